@@ -1,0 +1,40 @@
+#pragma once
+
+// The scheduler's entry point: one call is one calendar run, from the ordered
+// team names to the finished text in a line sink.
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "LineSink.h"
+
+namespace sferandi {
+
+// Raised, before anything is written, for a list of fewer than kMinTeams or
+// more than kMaxTeams names.
+class TeamCountError : public std::invalid_argument {
+public:
+    explicit TeamCountError(std::size_t teamCount);
+    std::size_t TeamCount() const { return teamCount_; }
+
+private:
+    std::size_t teamCount_;
+};
+
+// Throws TeamCountError unless the count is within 2..40.
+void CheckTeamCount(std::size_t teamCount);
+
+// Clears the sink and writes the calendar of the teams, the name at position
+// i being team i. `stamp` is the date-time line of the header, taken by the
+// caller when the run starts. Names are never compared: equal names are
+// distinct teams.
+void BuildChampionship(std::span<const std::string> names, LineSink& sink,
+                       std::string_view stamp);
+
+// The line that opens and closes every block of the report.
+inline constexpr std::string_view kSeparator = "===================================";
+
+}  // namespace sferandi
