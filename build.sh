@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# One-stop set-up for a Debian 12 machine: installs the Debian packages that
+# are missing (with sudo when not root), configures, builds, then either
+# starts the program or runs every test.
+#
+#   ./build.sh run     build the release tree and start Sferandi
+#   ./build.sh test    build the sanitized test tree and run every test
+set -euo pipefail
+
+cd "$(dirname "$0")"
+jobs=$(nproc 2>/dev/null || echo 2)
+
+packages=(
+    build-essential cmake pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+    libgl-dev fonts-dejavu-core
+    libgtest-dev libgmock-dev libbenchmark-dev
+    binutils xvfb xauth
+)
+
+install_missing_packages() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build_preset() {
+    cmake --preset "$1"
+    cmake --build --preset "$1" --parallel "$jobs"
+}
+
+case "${1:-}" in
+    run)
+        install_missing_packages
+        build_preset release
+        if [ -x build/release/app/sferandi ]; then
+            exec build/release/app/sferandi
+        fi
+        # Until the window exists, show the calendar of a sample league.
+        exec build/release/cli/sferandi-calendario Atalanta Bologna Fiorentina Genoa \
+            Inter Juventus Lazio Napoli
+        ;;
+    test)
+        install_missing_packages
+        build_preset test
+        ctest --preset test --parallel "$jobs"
+        ;;
+    *)
+        echo "usage: $0 run|test" >&2
+        exit 2
+        ;;
+esac
