@@ -1,0 +1,79 @@
+// sferandi-calendario: prints the calendar of the teams named on the command
+// line, or on standard input, without any window.
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "CalendarReport.h"
+#include "DriverInput.h"
+#include "SysUtils.h"
+#include "TextBufferSink.h"
+#include "UsageText.h"
+
+namespace {
+
+using namespace sferandi;
+
+constexpr int kExitSuccess = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+bool WriteAll(std::FILE* stream, std::string_view bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
+           std::fflush(stream) == 0;
+}
+
+void ReportError(std::string_view message, bool suggestHelp) {
+    std::string text = std::string(cli::kProgramName) + ": " + std::string(message) + "\n";
+    if (suggestHelp) {
+        text += "Usare \"" + std::string(cli::kProgramName) + " --help\" per le istruzioni.\n";
+    }
+    WriteAll(stderr, text);
+}
+
+int WriteOutput(std::string_view text) {
+    if (!WriteAll(stdout, text)) {
+        ReportError("Impossibile scrivere sull'output standard.", false);
+        return kExitFailure;
+    }
+    return kExitSuccess;
+}
+
+int Run(const std::vector<std::string_view>& arguments) {
+    const cli::DriverInput input = cli::ReadDriverInput(arguments, std::cin);
+    if (const auto* error = std::get_if<cli::DriverInputError>(&input)) {
+        const bool usage = error->kind == cli::DriverInputError::Kind::kUsage;
+        ReportError(error->message, usage);
+        return usage ? kExitUsage : kExitFailure;
+    }
+    const auto& request = std::get<cli::DriverRequest>(input);
+    if (request.showHelp) {
+        return WriteOutput(cli::UsageText());
+    }
+
+    const std::string stamp = request.stamp
+                                  ? *request.stamp
+                                  : platform::DateTimeToStr(platform::Now()).toStdString();
+    cli::TextBufferSink calendar;
+    BuildChampionship(request.names, calendar, stamp);
+    return WriteOutput(calendar.Text());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Unsynchronised, std::cin reads in large blocks and reports a failed
+    // read through badbit instead of taking it for the end of the input.
+    std::ios_base::sync_with_stdio(false);
+    try {
+        return Run(std::vector<std::string_view>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        ReportError(std::string("Errore inatteso: ") + error.what(), false);
+        return kExitFailure;
+    }
+}
