@@ -49,7 +49,9 @@ std::optional<Block> ReadBlock(std::span<const std::uint8_t> record, std::size_t
     block.value.bytes = block.value.isText ? std::size_t{block.value.length} * 2
                                            : std::size_t{block.value.length};
     block.value.offset = AlignUp(nameEnd + 2);
-    if (block.value.offset > block.end || block.value.bytes > block.end - block.value.offset)
+    // A block without a value may end before the padding that would precede one.
+    if (block.value.bytes > 0 &&
+        (block.value.offset > block.end || block.value.bytes > block.end - block.value.offset))
         return std::nullopt;
     block.childrenBegin = AlignUp(block.value.offset + block.value.bytes);
     return block;

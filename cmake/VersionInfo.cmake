@@ -1,0 +1,66 @@
+# Version information built into the executables.
+#
+#   sferandi_embed_version_info(<target> [FILE_VERSION a.b.c.d]
+#                                        [PRODUCT_VERSION a.b.c.d])
+#
+# gives an executable the Windows version record the program reads at start
+# (platform/WinVer.h), in an allocated section of its ELF file that survives
+# strip and installation. Both versions default to the project's version; the
+# text entries take the rights holder and e-mail settings
+# (cmake/ProgramSettings.cmake) and the executable's own file name.
+
+include_guard(GLOBAL)
+
+if(NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    message(FATAL_ERROR "Version records are embedded only in ELF executables so far")
+endif()
+
+add_subdirectory(${PROJECT_SOURCE_DIR}/resources/version ${PROJECT_BINARY_DIR}/resources/version)
+
+function(sferandi_embed_version_info target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FILE_VERSION;PRODUCT_VERSION" "")
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "sferandi_embed_version_info: unexpected ${arg_UNPARSED_ARGUMENTS}")
+    endif()
+    if(NOT arg_FILE_VERSION)
+        set(arg_FILE_VERSION "${PROJECT_VERSION}")
+    endif()
+    if(NOT arg_PRODUCT_VERSION)
+        set(arg_PRODUCT_VERSION "${PROJECT_VERSION}")
+    endif()
+
+    # The text entries, in the record's order. The build tool takes the
+    # fixed block's numbers from FileVersion and ProductVersion.
+    set(description "${CMAKE_CURRENT_BINARY_DIR}/${target}-version.txt")
+    set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}-version.cpp")
+    file(GENERATE OUTPUT "${description}" CONTENT
+"CompanyName=${SFERANDI_RIGHTS_HOLDER}
+FileDescription=Sferandi
+FileVersion=${arg_FILE_VERSION}
+InternalName=Sferandi
+LegalTrademarks=-
+OriginalFilename=$<TARGET_FILE_NAME:${target}>
+ProductName=Sferandi
+ProductVersion=${arg_PRODUCT_VERSION}
+Comments=${SFERANDI_EMAIL}
+")
+    add_custom_command(OUTPUT "${source}"
+        COMMAND sferandi-version-source "${description}" "${source}"
+        DEPENDS sferandi-version-source "${description}"
+        COMMENT "Writing the version record of ${target}"
+        VERBATIM)
+    # A target of its own runs the tool, so that the call may also be made
+    # from outside the directory that defines the executable.
+    add_custom_target(${target}-version-record DEPENDS "${source}")
+    add_dependencies(${target} ${target}-version-record)
+    target_sources(${target} PRIVATE "${source}")
+endfunction()
+
+# The command-line driver carries the same record, when it is built; checked
+# once every directory has defined its targets.
+function(_sferandi_embed_version_info_in_driver)
+    if(TARGET sferandi-calendario)
+        sferandi_embed_version_info(sferandi-calendario)
+    endif()
+endfunction()
+cmake_language(DEFER CALL _sferandi_embed_version_info_in_driver)
