@@ -1,0 +1,69 @@
+// Whole calendar runs, header to last matchday, into an in-memory sink.
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "CalendarReport.h"
+#include "FixtureTable.h"
+#include "MemorySink.h"
+
+namespace {
+
+using sferandi::BuildChampionship;
+using sferandi::bench::MemorySink;
+
+constexpr std::string_view kStamp = "15/12/2024 10:30:00";
+
+const std::vector<std::string>& FortyNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (std::int32_t i = 1; i <= sferandi::kMaxTeams; ++i) {
+            all.push_back("Squadra " + std::to_string(i));
+        }
+        return all;
+    }();
+    return names;
+}
+
+std::span<const std::string> FirstNames(std::int32_t teams) {
+    return std::span(FortyNames()).first(static_cast<std::size_t>(teams));
+}
+
+// The largest championship the application lets the user build.
+void BM_EightTeams(benchmark::State& state) {
+    const auto names = FirstNames(8);
+    MemorySink sink;
+    for (auto _ : state) {
+        BuildChampionship(names, sink, kStamp);
+        benchmark::DoNotOptimize(sink.Lines().data());
+        benchmark::ClobberMemory();
+    }
+    if (sink.Lines().size() != 64) {
+        state.SkipWithError("an eight-team calendar has 64 lines");
+    }
+}
+BENCHMARK(BM_EightTeams)->Unit(benchmark::kMicrosecond);
+
+// One run for every team count the engine accepts, including the large
+// ones that end in the failure block after an exhaustive search.
+void BM_SweepTwoToForty(benchmark::State& state) {
+    MemorySink sink;
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        lines = 0;
+        for (std::int32_t teams = sferandi::kMinTeams; teams <= sferandi::kMaxTeams; ++teams) {
+            BuildChampionship(FirstNames(teams), sink, kStamp);
+            lines += sink.Lines().size();
+            benchmark::DoNotOptimize(sink.Lines().data());
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_SweepTwoToForty)->Unit(benchmark::kMillisecond);
+
+}  // namespace
