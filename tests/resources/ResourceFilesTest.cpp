@@ -1,0 +1,114 @@
+// The pictures and texts compiled into the program, read back through their
+// resource aliases the way the windows read them.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+
+#ifndef SFERANDI_WEBSITE
+#error "SFERANDI_WEBSITE must be defined by the build"
+#endif
+#ifndef SFERANDI_EMAIL
+#error "SFERANDI_EMAIL must be defined by the build"
+#endif
+#ifndef SFERANDI_RIGHTS_HOLDER
+#error "SFERANDI_RIGHTS_HOLDER must be defined by the build"
+#endif
+
+namespace {
+
+struct Picture {
+    const char* alias;
+    int width;
+    int height;
+    int paletteSize;  // 0: a full-colour picture with transparency
+};
+
+void PrintTo(const Picture& picture, std::ostream* out) { *out << picture.alias; }
+
+const Picture kPictures[] = {
+    {":/logo.bmp", 32, 32, 256},
+    {":/mark.bmp", 30, 16, 16},
+    {":/icons/sferandi.png", 256, 256, 0},
+    {":/icons/sferandi-16.png", 16, 16, 0},
+    {":/icons/sferandi-32.png", 32, 32, 0},
+    {":/icons/sferandi-48.png", 48, 48, 0},
+    {":/icons/sferandi-64.png", 64, 64, 0},
+    {":/icons/sferandi-128.png", 128, 128, 0},
+    {":/icons/sferandi-256.png", 256, 256, 0},
+};
+
+class PictureTest : public ::testing::TestWithParam<Picture> {};
+
+TEST_P(PictureTest, LoadsWithItsSizeAndColours) {
+    const Picture& want = GetParam();
+    const QImage image(QString::fromLatin1(want.alias));
+    ASSERT_FALSE(image.isNull()) << want.alias << " is missing or unreadable";
+    EXPECT_EQ(image.width(), want.width);
+    EXPECT_EQ(image.height(), want.height);
+    if (want.paletteSize != 0) {
+        EXPECT_EQ(image.format(), QImage::Format_Indexed8);
+        EXPECT_EQ(image.colorCount(), want.paletteSize);
+    } else {
+        // Icons lie on whatever is behind them: the corners are see-through.
+        ASSERT_TRUE(image.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(want.width - 1, 0)), 0);
+    }
+}
+
+// ":/icons/sferandi-16.png" is named icons_sferandi_16_png.
+std::string pictureName(const ::testing::TestParamInfo<Picture>& info) {
+    std::string name;
+    for (const char* c = info.param.alias + 2; *c != '\0'; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, PictureTest, ::testing::ValuesIn(kPictures), pictureName);
+
+QByteArray readResource(const char* alias) {
+    QFile file(QString::fromLatin1(alias));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+TEST(ScalableIcon, IsTheSvgDrawing) {
+    const QByteArray svg = readResource(":/icons/sferandi.svg");
+    ASSERT_FALSE(svg.isEmpty());
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).constData();
+    EXPECT_TRUE(svg.contains("viewBox=\"0 0 256 256\""));
+}
+
+TEST(LicenceText, CarriesTheBuildSettings) {
+    const QByteArray data = readResource(":/Licenza.txt");
+    ASSERT_FALSE(data.isEmpty());
+    ASSERT_TRUE(data.endsWith('\n'));
+    const QStringList lines = QString::fromUtf8(data.chopped(1)).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 40);
+    EXPECT_EQ(lines.at(0), QString(40, QLatin1Char('=')));
+    EXPECT_EQ(lines.at(35), QString::fromUtf8(SFERANDI_WEBSITE));
+    EXPECT_EQ(lines.at(36), QString::fromUtf8(SFERANDI_EMAIL));
+    EXPECT_EQ(lines.at(37), QStringLiteral("Copyright \u00A9 2026 ") + QString::fromUtf8(SFERANDI_RIGHTS_HOLDER));
+    EXPECT_EQ(lines.at(39), QString(38, QLatin1Char('=')));
+}
+
+TEST(DisclaimerText, IsOneItalianSentence) {
+    const QByteArray data = readResource(":/disclaimer.txt");
+    const QString text = QString::fromUtf8(data).trimmed();
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_FALSE(text.contains(QLatin1Char('\n')));
+    EXPECT_FALSE(text.contains(QLatin1Char('@'))) << qPrintable(text);
+    EXPECT_TRUE(text.endsWith(QLatin1Char('.'))) << qPrintable(text);
+}
+
+}  // namespace
