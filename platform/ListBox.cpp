@@ -1,0 +1,71 @@
+#include "ListBox.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <ranges>
+
+#include "NameCollation.h"
+
+namespace sferandi::platform {
+
+namespace {
+
+bool NameLess(const QString& left, const QString& right) { return CompareNames(left, right) < 0; }
+
+}  // namespace
+
+int TListBoxItems::Add(const QString& text) {
+    int position = Count();
+    if (sorted_) {
+        // After every equal text, so an equal name joins the end of its run.
+        const auto positions = std::views::iota(0, Count());
+        const auto place = std::ranges::upper_bound(positions, text, NameLess,
+                                                    [this](int index) { return (*this)[index]; });
+        position = static_cast<int>(place - positions.begin());
+    }
+    list_.insertItem(position, text);
+    return position;
+}
+
+int TListBoxItems::Count() const { return list_.count(); }
+
+QString TListBoxItems::operator[](int index) const { return list_.item(index)->text(); }
+
+void TListBoxItems::Delete(int index) {
+    const bool wasSelected = list_.item(index)->isSelected();
+    delete list_.takeItem(index);
+    if (wasSelected) {
+        // Qt would move the current row to a neighbour; the selection ends instead.
+        list_.setCurrentRow(-1);
+    }
+}
+
+void TListBoxItems::Clear() { list_.clear(); }
+
+TListBox::TListBox(QWidget* parent) : QListWidget(parent), items_(*this) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void TListBox::SetSorted(bool sorted) {
+    items_.sorted_ = sorted;
+    if (sorted && count() > 1) {
+        // Texts already present are put in order once, keeping equal ones in turn.
+        QStringList texts;
+        for (int i = 0; i < count(); ++i) {
+            texts.append(item(i)->text());
+        }
+        std::stable_sort(texts.begin(), texts.end(), NameLess);
+        clear();
+        addItems(texts);
+    }
+}
+
+int TListBox::ItemIndex() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.first());
+}
+
+void TListBox::SetItemIndex(int index) { setCurrentRow(index); }
+
+}  // namespace sferandi::platform
