@@ -23,7 +23,7 @@ void PadTo(std::vector<std::uint8_t>& bytes, std::size_t alignment) {
 
 }  // namespace
 
-ElfImage::ElfImage(Class elfClass, Order order, const std::vector<ElfSectionSpec>& sections,
+ElfImage::ElfImage(Class elfClass, Order order, const std::vector<ImageSection>& sections,
                    bool extendedNumbering)
     : is64_(elfClass == Class::Elf64), bigEndian_(order == Order::Big) {
     const std::size_t headerSize = is64_ ? 64 : 52;
@@ -37,7 +37,7 @@ ElfImage::ElfImage(Class elfClass, Order order, const std::vector<ElfSectionSpec
     bytes_[5] = bigEndian_ ? 2 : 1;
     bytes_[6] = 1;  // EV_CURRENT
 
-    std::vector<ElfSectionSpec> all = sections;
+    std::vector<ImageSection> all = sections;
     all.push_back({".shstrtab", {}, 3});  // SHT_STRTAB
     std::vector<std::uint8_t> names{0};
     std::vector<std::uint64_t> nameOffsets;

@@ -11,7 +11,7 @@
 
 namespace sferandi::testing {
 
-struct ElfSectionSpec {
+struct ImageSection {
     std::string name;
     std::vector<std::uint8_t> contents;
     std::uint32_t type = 1;  // SHT_PROGBITS
@@ -27,7 +27,7 @@ public:
     // Section 0 is the null section and the name table comes last. With
     // extendedNumbering the count and name-table index are kept in section
     // 0, as for files with very many sections.
-    ElfImage(Class elfClass, Order order, const std::vector<ElfSectionSpec>& sections,
+    ElfImage(Class elfClass, Order order, const std::vector<ImageSection>& sections,
              bool extendedNumbering = false);
 
     std::vector<std::uint8_t>& Bytes() { return bytes_; }
