@@ -59,7 +59,9 @@ void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clea
 void TApplication::Run() {
     if (mainForm_ != nullptr && !terminated_ && !escapedError_) {
         mainForm_->show();
+        running_ = true;
         QApplication::exec();
+        running_ = false;
     }
     if (escapedError_) {
         std::rethrow_exception(std::exchange(escapedError_, nullptr));
@@ -68,7 +70,11 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
     terminated_ = true;
-    QCoreApplication::exit(0);
+    // Only a running loop may be told to exit: outside one, Qt would keep the
+    // request and end every later dialog's loop at once.
+    if (running_) {
+        QCoreApplication::exit(0);
+    }
 }
 
 void TApplication::ShowException(const Exception& error) {

@@ -84,6 +84,7 @@ private:
     std::vector<OwnedForm> forms_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    bool running_ = false;
     std::exception_ptr escapedError_;
 };
 
