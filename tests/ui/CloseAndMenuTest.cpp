@@ -1,0 +1,177 @@
+// Closing the main window always asks first; "&Esci" and "&Readme.txt".
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+#include "MainWindowFixture.h"
+#include "ModalDriver.h"
+#include "OpenedTargets.h"
+
+using namespace sferandi;
+using namespace sferandi::platform;
+using sferandi::testing::DialogScript;
+using sferandi::testing::MainWindowFixture;
+using sferandi::testing::ModalDriver;
+using sferandi::testing::OpenedTargets;
+using sferandi::testing::PressKey;
+
+class CloseAndMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyWayOfClosingAsksAndOnlyYesCloses_data();
+    void everyWayOfClosingAsksAndOnlyYesCloses();
+    void refusedCloseChangesNothing();
+    void enterAtTheRealExitQuestionKeepsTheWindow();
+    void readmeFromTheCurrentDirectoryIsOpened();
+    void missingReadmeShowsAndChangesNothing();
+
+private:
+    std::optional<MainWindowFixture> window_;
+};
+
+namespace {
+
+ui::TFormMain& Form() { return MainWindowFixture::Form(); }
+
+enum class CloseWay { CloseBox, Esci, WindowSystem };
+
+void RequestClose(CloseWay way) {
+    switch (way) {
+        case CloseWay::CloseBox:
+            Form().close();
+            break;
+        case CloseWay::Esci:
+            Form().Esci1->trigger();
+            break;
+        case CloseWay::WindowSystem: {
+            // What Alt+F4 and the session manager at log-off deliver.
+            QCloseEvent event;
+            QCoreApplication::sendEvent(&Form(), &event);
+            if (event.isAccepted()) {
+                Form().hide();
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void CloseAndMenuTest::init() {
+    window_.emplace();
+    Form().show();
+}
+
+void CloseAndMenuTest::cleanup() { window_.reset(); }
+
+void CloseAndMenuTest::everyWayOfClosingAsksAndOnlyYesCloses_data() {
+    QTest::addColumn<int>("way");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    const std::pair<const char*, CloseWay> ways[] = {
+        {"close box", CloseWay::CloseBox}, {"Esci", CloseWay::Esci}, {"window system", CloseWay::WindowSystem}};
+    for (const auto& [name, way] : ways) {
+        QTest::addRow("%s, Yes", name) << int(way) << IDYES << true;
+        QTest::addRow("%s, No", name) << int(way) << IDNO << false;
+        QTest::addRow("%s, Cancel", name) << int(way) << IDCANCEL << false;
+    }
+}
+
+void CloseAndMenuTest::everyWayOfClosingAsksAndOnlyYesCloses() {
+    QFETCH(int, way);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    DialogScript dialogs;
+    dialogs.AnswerMessageBox(answer);
+    RequestClose(CloseWay(way));
+    QCOMPARE(dialogs.MessageBoxes().size(), 1);
+    const auto& question = dialogs.MessageBoxes()[0];
+    QCOMPARE(question.text, QStringLiteral("Sei sicuro di voler uscire?"));
+    QCOMPARE(question.caption, QStringLiteral("Sferandi"));
+    QCOMPARE(question.flags, MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3);
+    QCOMPARE(question.owner, &Form());
+    QCOMPARE(Form().isVisible(), !closed);
+}
+
+void CloseAndMenuTest::refusedCloseChangesNothing() {
+    DialogScript dialogs;
+    MainWindowFixture::AddTeams(dialogs, {"Roma", "Lazio"});
+    dialogs.AnswerMessageBox(IDYES);
+    Form().ButtonCreaCampionato->click();
+    const QString calendar = Form().MemoCampionato->toPlainText();
+    dialogs.AnswerMessageBox(IDNO);
+    Form().close();
+    QVERIFY(Form().isVisible());
+    QCOMPARE(MainWindowFixture::Teams(), (QStringList{"Lazio", "Roma"}));
+    QCOMPARE(Form().MemoCampionato->toPlainText(), calendar);
+}
+
+void CloseAndMenuTest::enterAtTheRealExitQuestionKeepsTheWindow() {
+    ModalDriver driver([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->text(), QStringLiteral("Sei sicuro di voler uscire?"));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Sferandi"));
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(box->defaultButton()->text().remove(u'&'), QStringLiteral("Annulla"));
+        QStringList buttons;
+        for (const QAbstractButton* button : box->buttons()) {
+            buttons.append(button->text().remove(u'&'));
+        }
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Annulla", "No", "Sì"}));
+        PressKey(box, Qt::Key_Return);
+    });
+    Form().close();
+    QVERIFY(driver.Acted());
+    QVERIFY(!driver.Unanswered());
+    QVERIFY(Form().isVisible());
+}
+
+void CloseAndMenuTest::readmeFromTheCurrentDirectoryIsOpened() {
+    QTemporaryDir directory;
+    QFile readme(directory.filePath(QStringLiteral("Readme.txt")));
+    QVERIFY(readme.open(QIODevice::WriteOnly));
+    readme.close();
+    const QString saved = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(directory.path()));
+    DialogScript dialogs;
+    OpenedTargets opened;
+    Form().Readmetxt1->trigger();
+    QDir::setCurrent(saved);
+    QCOMPARE(opened.Targets(),
+             QList<QUrl>{QUrl::fromLocalFile(QDir(directory.path()).absoluteFilePath("Readme.txt"))});
+    QVERIFY(dialogs.MessageBoxes().isEmpty());
+}
+
+void CloseAndMenuTest::missingReadmeShowsAndChangesNothing() {
+    QTemporaryDir empty;
+    const QString saved = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(empty.path()));
+    DialogScript dialogs;
+    MainWindowFixture::AddTeams(dialogs, {"Roma", "Lazio"});
+    OpenedTargets opened;
+    Form().Readmetxt1->trigger();
+    QDir::setCurrent(saved);
+    QVERIFY(opened.Targets().isEmpty());
+    QVERIFY(dialogs.MessageBoxes().isEmpty());
+    QCOMPARE(MainWindowFixture::Teams(), (QStringList{"Lazio", "Roma"}));
+    QCOMPARE(Form().MemoCampionato->toPlainText(), QString());
+    QVERIFY(Form().isVisible());
+}
+
+QTEST_MAIN(CloseAndMenuTest)
+#include "CloseAndMenuTest.moc"

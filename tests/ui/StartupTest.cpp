@@ -1,0 +1,103 @@
+// The entry routine run in process: a normal run to the close of the main
+// window, and a main window that cannot be built.
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QTest>
+
+#include <stdexcept>
+
+#include "Application.h"
+#include "DialogScript.h"
+#include "RunApplication.h"
+#include "UnitMain.h"
+
+using namespace sferandi;
+using namespace sferandi::platform;
+using sferandi::testing::DialogScript;
+
+namespace {
+
+// Counts the windows that are shown while it is installed.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            ++count;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runsUntilTheMainWindowClosesAndReturnsZero();
+    void mainWindowThatCannotBeBuiltIsReportedOnce();
+};
+
+void StartupTest::runsUntilTheMainWindowClosesAndReturnsZero() {
+    DialogScript dialogs;
+    dialogs.AnswerMessageBox(IDNO);
+    dialogs.AnswerMessageBox(IDYES);
+    ShownWindows shown;
+    QString caption;
+    QString title;
+    bool isMain = false;
+    bool stillOpenAfterNo = false;
+    QTimer::singleShot(0, [&] {
+        caption = ui::FormMain->windowTitle();
+        title = Application->Title;
+        isMain = Application->MainForm() == ui::FormMain && ui::FormMain->isVisible();
+        ui::FormMain->close();
+        stillOpenAfterNo = ui::FormMain->isVisible();
+        ui::FormMain->close();
+    });
+    QCOMPARE(RunApplication(), 0);
+    QCOMPARE(title, QStringLiteral("Sferandi"));
+    QCOMPARE(caption, QStringLiteral("Sferandi"));
+    QVERIFY(isMain);
+    QVERIFY(stillOpenAfterNo);
+    QCOMPARE(shown.count, 1);
+    QCOMPARE(dialogs.MessageBoxes().size(), 2);
+    QCOMPARE(ui::FormMain, nullptr);  // the windows went with the application object
+}
+
+void StartupTest::mainWindowThatCannotBeBuiltIsReportedOnce() {
+    DialogScript dialogs;
+    ShownWindows shown;
+    ScopedReplacement<void(TForm&)> fault(FormLayoutHook, [](TForm&) {
+        throw std::runtime_error("Impossibile leggere il modello della finestra.");
+    });
+    // Would close the main window, should the event loop ever run.
+    QTimer guard;
+    bool loopRan = false;
+    connect(&guard, &QTimer::timeout, [&] {
+        loopRan = true;
+        QCoreApplication::exit(0);
+    });
+    guard.start(0);
+
+    QCOMPARE(RunApplication(), 0);
+    QVERIFY(!loopRan);
+    QCOMPARE(shown.count, 0);
+    QCOMPARE(dialogs.MessageBoxes().size(), 1);
+    const auto& error = dialogs.MessageBoxes()[0];
+    QCOMPARE(error.text, QStringLiteral("Impossibile leggere il modello della finestra."));
+    QCOMPARE(error.caption, QStringLiteral("Sferandi"));
+    QCOMPARE(error.flags, MB_OK | MB_ICONSTOP);
+    QCOMPARE(ui::FormMain, nullptr);
+}
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"
