@@ -15,7 +15,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     libgl-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
-    binutils xvfb xauth
+    binutils xvfb xauth xdotool imagemagick
 )
 
 install_missing_packages() {
