@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "ChampionshipWalk.h"
 #include "FixtureTable.h"
 #include "MatchdayBuilder.h"
 
@@ -48,6 +49,60 @@ private:
     std::string line_;
 };
 
+// The report's lines for each step of the walk over the matchdays.
+class ReportEvents final : public ChampionshipEvents {
+public:
+    ReportEvents(std::span<const std::string> names, LineSink& sink, std::string_view stamp)
+        : names_(names), sink_(sink), out_(sink), stamp_(stamp) {}
+
+    void Begin(const FixtureTable& table) override {
+        sink_.Clear();
+        out_.Line(kSeparator);
+        out_.Line(stamp_);
+        out_.Line(kSeparator);
+        out_.Line("");
+        out_.Labelled("Numero squadre: ", table.TeamCount());
+        out_.Labelled("Numero totale partite: ", table.MatchCount());
+        out_.Labelled("Numero giornate: ", table.MatchdayCount());
+        out_.Labelled("Numero partite per giornata: ", table.MatchesPerMatchday());
+    }
+
+    void MatchdayOpened(std::int32_t day) override {
+        out_.Line("");
+        out_.Line(kSeparator);
+        out_.Labelled("Giornata: ", day);
+    }
+
+    void MatchdayCompleted(std::int32_t /*day*/, const Matchday& matchday,
+                           const FixtureTable& table) override {
+        for (const std::int32_t match : matchday.Matches()) {
+            const Pairing& pairing = table.PairingOf(match);
+            out_.Match(Name(pairing.first), Name(pairing.second));
+        }
+        if (matchday.restingTeam != kNoTeam) {
+            out_.Labelled("Riposa: ", Name(matchday.restingTeam));
+        }
+        out_.Line(kSeparator);
+    }
+
+    void MatchdayFailed(std::int32_t /*day*/) override {
+        out_.Line("");
+        out_.Line(kSeparator);
+        out_.Line("ERRORE");
+        out_.Line(kSeparator);
+    }
+
+private:
+    std::string_view Name(std::int32_t team) const {
+        return names_[static_cast<std::size_t>(team)];
+    }
+
+    std::span<const std::string> names_;
+    LineSink& sink_;
+    ReportWriter out_;
+    std::string_view stamp_;
+};
+
 }  // namespace
 
 TeamCountError::TeamCountError(std::size_t teamCount)
@@ -62,46 +117,8 @@ void CheckTeamCount(std::size_t teamCount) {
 
 void BuildChampionship(std::span<const std::string> names, LineSink& sink,
                        std::string_view stamp) {
-    CheckTeamCount(names.size());
-    const auto teamCount = static_cast<std::int32_t>(names.size());
-    const auto name = [&names](std::int32_t team) -> std::string_view {
-        return names[static_cast<std::size_t>(team)];
-    };
-
-    FixtureTable table(teamCount);
-    ReportWriter out(sink);
-
-    sink.Clear();
-    out.Line(kSeparator);
-    out.Line(stamp);
-    out.Line(kSeparator);
-    out.Line("");
-    out.Labelled("Numero squadre: ", teamCount);
-    out.Labelled("Numero totale partite: ", table.MatchCount());
-    out.Labelled("Numero giornate: ", table.MatchdayCount());
-    out.Labelled("Numero partite per giornata: ", table.MatchesPerMatchday());
-
-    for (std::int32_t day = 1; day <= table.MatchdayCount(); ++day) {
-        out.Line("");
-        out.Line(kSeparator);
-        out.Labelled("Giornata: ", day);
-        const Matchday matchday = BuildMatchday(table);
-        if (!matchday.complete) {
-            out.Line("");
-            out.Line(kSeparator);
-            out.Line("ERRORE");
-            out.Line(kSeparator);
-            return;
-        }
-        for (const std::int32_t match : matchday.Matches()) {
-            const Pairing& pairing = table.PairingOf(match);
-            out.Match(name(pairing.first), name(pairing.second));
-        }
-        if (matchday.restingTeam != kNoTeam) {
-            out.Labelled("Riposa: ", name(matchday.restingTeam));
-        }
-        out.Line(kSeparator);
-    }
+    ReportEvents report(names, sink, stamp);
+    WalkChampionship(names.size(), report);
 }
 
 }  // namespace sferandi
