@@ -18,6 +18,8 @@
 #include "ProbeForm.h"
 
 using namespace sferandi::platform;
+using sferandi::testing::ButtonTexts;
+using sferandi::testing::FindButton;
 using sferandi::testing::ModalDriver;
 using sferandi::testing::ProbeForm;
 using sferandi::testing::PressKey;
@@ -43,15 +45,6 @@ namespace {
 
 QLineEdit* FieldOf(QWidget* dialog) { return dialog->findChild<QLineEdit*>(); }
 
-QPushButton* ButtonReading(QWidget* dialog, const QString& text) {
-    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-        if (button->text() == text) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void InputBoxTest::init() {
@@ -68,14 +61,9 @@ void InputBoxTest::showsCaptionPromptAndButtons() {
         QVERIFY(prompt != nullptr);
         QCOMPARE(prompt->text(), QStringLiteral("Inserire il nome:"));
         QCOMPARE(FieldOf(dialog)->text(), QStringLiteral("Predefinito"));
-        QStringList buttons;
-        for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
-            buttons.append(button->text());
-        }
-        buttons.sort();
-        QCOMPARE(buttons, (QStringList{"Cancel", "OK"}));
-        QVERIFY(ButtonReading(dialog, QStringLiteral("OK"))->isDefault());
-        QVERIFY(!ButtonReading(dialog, QStringLiteral("Cancel"))->isDefault());
+        QCOMPARE(ButtonTexts(dialog), (QStringList{"Cancel", "OK"}));
+        QVERIFY(qobject_cast<QPushButton*>(FindButton(dialog, QStringLiteral("OK")))->isDefault());
+        QVERIFY(!qobject_cast<QPushButton*>(FindButton(dialog, QStringLiteral("Cancel")))->isDefault());
         PressKey(dialog, Qt::Key_Escape);
     });
     InputBox(QStringLiteral("Sferandi"), QStringLiteral("Inserire il nome:"), QStringLiteral("Predefinito"));
@@ -107,9 +95,9 @@ void InputBoxTest::answers() {
         if (action == QLatin1String("enter")) {
             PressKey(dialog, Qt::Key_Return);
         } else if (action == QLatin1String("ok")) {
-            QTest::mouseClick(ButtonReading(dialog, QStringLiteral("OK")), Qt::LeftButton);
+            QTest::mouseClick(FindButton(dialog, QStringLiteral("OK")), Qt::LeftButton);
         } else if (action == QLatin1String("cancel")) {
-            QTest::mouseClick(ButtonReading(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
+            QTest::mouseClick(FindButton(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
         } else if (action == QLatin1String("escape")) {
             PressKey(dialog, Qt::Key_Escape);
         } else {

@@ -17,6 +17,8 @@
 
 using namespace sferandi::platform;
 using sferandi::testing::DialogScript;
+using sferandi::testing::ButtonTexts;
+using sferandi::testing::FindButton;
 using sferandi::testing::ModalDriver;
 using sferandi::testing::PressKey;
 
@@ -44,23 +46,12 @@ private:
 
 namespace {
 
-QString WithoutMnemonic(QString text) { return text.remove(u'&'); }
-
 QMessageBox* AsBox(QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (box == nullptr) {
         qFatal("the modal window is not a message box");
     }
     return box;
-}
-
-QAbstractButton* ButtonReading(QMessageBox* box, const QString& text) {
-    for (QAbstractButton* button : box->buttons()) {
-        if (WithoutMnemonic(button->text()) == text) {
-            return button;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -113,16 +104,11 @@ void MessageBoxTest::showsWhatTheFlagsAsk() {
         QCOMPARE(int(box->icon()), icon);
         QCOMPARE(box->parentWidget(), owner_.get());
         QVERIFY(box->isModal());
-        QStringList shown;
-        for (QAbstractButton* button : box->buttons()) {
-            shown.append(WithoutMnemonic(button->text()));
-        }
-        shown.sort();
         QStringList expected = buttons;
         expected.sort();
-        QCOMPARE(shown, expected);
+        QCOMPARE(ButtonTexts(box), expected);
         QVERIFY(box->defaultButton() != nullptr);
-        QCOMPARE(WithoutMnemonic(box->defaultButton()->text()), defaultButton);
+        QCOMPARE(FindButton(box, defaultButton), box->defaultButton());
         PressKey(box, Qt::Key_Escape);
     });
     const int answer = MessageBox(owner_.get(), QStringLiteral("Testo"), QStringLiteral("Sferandi"), flags);
@@ -167,7 +153,7 @@ void MessageBoxTest::clickedButtonIsTheAnswer() {
     QFETCH(QString, button);
     QFETCH(int, answer);
     ModalDriver driver([&](QWidget* modal) {
-        QAbstractButton* target = ButtonReading(AsBox(modal), button);
+        QAbstractButton* target = FindButton(modal, button);
         QVERIFY(target != nullptr);
         QTest::mouseClick(target, Qt::LeftButton);
     });

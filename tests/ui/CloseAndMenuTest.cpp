@@ -1,6 +1,5 @@
 // Closing the main window always asks first; "&Esci" and "&Readme.txt".
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -20,6 +19,8 @@ using namespace sferandi;
 using namespace sferandi::platform;
 using sferandi::testing::DialogScript;
 using sferandi::testing::MainWindowFixture;
+using sferandi::testing::ButtonTexts;
+using sferandi::testing::FindButton;
 using sferandi::testing::ModalDriver;
 using sferandi::testing::OpenedTargets;
 using sferandi::testing::PressKey;
@@ -126,13 +127,8 @@ void CloseAndMenuTest::enterAtTheRealExitQuestionKeepsTheWindow() {
         QCOMPARE(box->text(), QStringLiteral("Sei sicuro di voler uscire?"));
         QCOMPARE(box->windowTitle(), QStringLiteral("Sferandi"));
         QCOMPARE(box->icon(), QMessageBox::Question);
-        QCOMPARE(box->defaultButton()->text().remove(u'&'), QStringLiteral("Annulla"));
-        QStringList buttons;
-        for (const QAbstractButton* button : box->buttons()) {
-            buttons.append(button->text().remove(u'&'));
-        }
-        buttons.sort();
-        QCOMPARE(buttons, (QStringList{"Annulla", "No", "Sì"}));
+        QCOMPARE(FindButton(box, QStringLiteral("Annulla")), box->defaultButton());
+        QCOMPARE(ButtonTexts(box), (QStringList{"Annulla", "No", "Sì"}));
         PressKey(box, Qt::Key_Return);
     });
     Form().close();

@@ -1,5 +1,6 @@
 #include "ModalDriver.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int kPollMilliseconds = 10;
 constexpr int kPollsBeforeGivingUp = 50;
+
+QString WithoutMnemonic(QString text) { return text.remove(u'&'); }
 
 }  // namespace
 
@@ -38,6 +41,24 @@ void ModalDriver::Poll() {
     if (modal_ == nullptr || !modal_->isVisible()) {
         timer_.stop();
     }
+}
+
+QAbstractButton* FindButton(QWidget* dialog, const QString& text) {
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        if (WithoutMnemonic(button->text()) == text) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+QStringList ButtonTexts(QWidget* dialog) {
+    QStringList texts;
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        texts.append(WithoutMnemonic(button->text()));
+    }
+    texts.sort();
+    return texts;
 }
 
 void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {

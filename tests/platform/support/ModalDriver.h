@@ -4,10 +4,13 @@
 // arranges the action first, then runs the code that opens the dialog.
 
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+
+class QAbstractButton;
 
 namespace sferandi::testing {
 
@@ -32,6 +35,11 @@ private:
     bool acted_ = false;
     bool unanswered_ = false;
 };
+
+// The button of `dialog` whose text, ignoring the mnemonic "&", is `text`.
+QAbstractButton* FindButton(QWidget* dialog, const QString& text);
+// The texts of the buttons of `dialog`, without mnemonics, sorted.
+QStringList ButtonTexts(QWidget* dialog);
 
 // Sends a key press and release to the widget that has the keyboard focus
 // inside `window`, the way the user's key would arrive.
