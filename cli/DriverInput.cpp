@@ -11,7 +11,7 @@ namespace sferandi::cli {
 namespace {
 
 constexpr std::string_view kStampOption = "--stamp";
-constexpr std::string_view kStampWithValue = "--stamp=";
+constexpr std::string_view kFormatOption = "--formato";
 constexpr std::string_view kEndOfOptions = "--";
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -62,12 +62,57 @@ std::optional<DriverInputError> CheckStamp(std::string_view stamp) {
     return std::nullopt;
 }
 
+// Quoting bytes that are not one line of text would garble a message.
+bool Quotable(std::string_view text) {
+    return CheckStampText(text) == TextFault::kNone;
+}
+
+DriverInputError MissingValue(std::string_view option) {
+    return UsageError("L'opzione " + std::string(option) + " richiede un valore.");
+}
+
+std::optional<DriverInputError> SetFormat(std::string_view value, OutputFormat& format) {
+    if (const std::optional<OutputFormat> known = ParseOutputFormat(value)) {
+        format = *known;
+        return std::nullopt;
+    }
+    const std::string choices = " I formati sono testo, csv e json.";
+    if (!Quotable(value)) {
+        return UsageError("Formato sconosciuto." + choices);
+    }
+    return UsageError("Formato sconosciuto: \"" + std::string(value) + "\"." + choices);
+}
+
 DriverInputError UnknownOption(std::string_view argument, std::size_t number) {
-    // Quoting bytes that are not one line of text would garble the message.
-    if (CheckStampText(argument) != TextFault::kNone) {
+    if (!Quotable(argument)) {
         return UsageError("Opzione sconosciuta nell'argomento " + std::to_string(number) + ".");
     }
     return UsageError("Opzione sconosciuta: \"" + std::string(argument) + "\".");
+}
+
+// Reads the option at arguments[i], "--name VALUE" or "--name=VALUE", into
+// the request (moving i past a separate value), or says why it cannot.
+std::optional<DriverInputError> TakeValueOption(std::span<const std::string_view> arguments,
+                                                std::size_t& i, DriverRequest& request) {
+    const std::string_view argument = arguments[i];
+    const std::size_t equals = argument.find('=');
+    const std::string_view option = argument.substr(0, equals);
+    if (option != kStampOption && option != kFormatOption) {
+        return UnknownOption(argument, i + 1);
+    }
+    std::string_view value;
+    if (equals != std::string_view::npos) {
+        value = argument.substr(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+    } else {
+        return MissingValue(option);
+    }
+    if (option == kStampOption) {
+        request.stamp = std::string(value);
+        return std::nullopt;
+    }
+    return SetFormat(value, request.format);
 }
 
 std::optional<std::string> ReadAll(std::istream& in) {
@@ -117,25 +162,19 @@ DriverInput ReadDriverInput(std::span<const std::string_view> arguments,
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        const std::size_t number = i + 1;
         if (optionsEnded || !argument.starts_with('-')) {
             namesGiven = true;
-            if (auto error = AddName(argument, {true, number}, request.names)) {
+            if (auto error = AddName(argument, {true, i + 1}, request.names)) {
                 return *error;
             }
         } else if (argument == kEndOfOptions) {
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
-            return DriverRequest{.showHelp = true, .names = {}, .stamp = std::nullopt};
-        } else if (argument == kStampOption) {
-            if (i + 1 == arguments.size()) {
-                return UsageError("L'opzione --stamp richiede un valore.");
-            }
-            request.stamp = std::string(arguments[++i]);
-        } else if (argument.starts_with(kStampWithValue)) {
-            request.stamp = std::string(argument.substr(kStampWithValue.size()));
-        } else {
-            return UnknownOption(argument, number);
+            DriverRequest help;
+            help.showHelp = true;
+            return help;
+        } else if (auto error = TakeValueOption(arguments, i, request)) {
+            return *error;
         }
     }
 

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "OutputFormat.h"
+
 namespace sferandi::cli {
 
 struct DriverRequest {
@@ -21,6 +23,7 @@ struct DriverRequest {
     std::vector<std::string> names;
     // The header's date-time line as given; without it the clock is read.
     std::optional<std::string> stamp;
+    OutputFormat format = OutputFormat::kText;
 };
 
 struct DriverInputError {

@@ -6,7 +6,7 @@ namespace sferandi::cli {
 
 std::string UsageText() {
     const std::string program(kProgramName);
-    return "Uso: " + program + " [--stamp TESTO] [--] [SQUADRA...]\n"
+    return "Uso: " + program + " [--stamp TESTO] [--formato FORMATO] [--] [SQUADRA...]\n"
            "\n"
            "Compila il calendario di un girone all'italiana di sola andata e lo\n"
            "scrive sull'output standard, in UTF-8.\n"
@@ -22,6 +22,10 @@ std::string UsageText() {
            "  --stamp TESTO, --stamp=TESTO\n"
            "              scrive TESTO al posto della data e dell'ora\n"
            "              nell'intestazione, così il calendario è riproducibile\n"
+           "  --formato FORMATO, --formato=FORMATO\n"
+           "              testo (predefinito): il resoconto, riga per riga;\n"
+           "              csv: una partita per riga, per i fogli di calcolo;\n"
+           "              json: l'intero calendario, per altri programmi\n"
            "  -h, --help  mostra questo aiuto ed esce\n"
            "  --          termina le opzioni: gli argomenti che seguono sono nomi\n"
            "              di squadre anche se iniziano con \"-\"\n"

@@ -1,5 +1,6 @@
 // sferandi-calendario: prints the calendar of the teams named on the command
-// line, or on standard input, without any window.
+// line, or on standard input, without any window, as the report's text, as
+// CSV or as JSON.
 
 #include <cstdio>
 #include <exception>
@@ -9,10 +10,9 @@
 #include <variant>
 #include <vector>
 
-#include "CalendarReport.h"
+#include "CalendarOutput.h"
 #include "DriverInput.h"
 #include "SysUtils.h"
-#include "TextBufferSink.h"
 #include "UsageText.h"
 
 namespace {
@@ -59,9 +59,7 @@ int Run(const std::vector<std::string_view>& arguments) {
     const std::string stamp = request.stamp
                                   ? *request.stamp
                                   : platform::DateTimeToStr(platform::Now()).toStdString();
-    cli::TextBufferSink calendar;
-    BuildChampionship(request.names, calendar, stamp);
-    return WriteOutput(calendar.Text());
+    return WriteOutput(cli::CalendarOutput(request.format, request.names, stamp));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "OutputFormat.h"
+
+#include <array>
+
+namespace sferandi::cli {
+
+namespace {
+
+constexpr std::array kFormats = {OutputFormat::kText, OutputFormat::kCsv, OutputFormat::kJson};
+
+}  // namespace
+
+std::string_view OutputFormatName(OutputFormat format) {
+    switch (format) {
+        case OutputFormat::kText:
+            return "testo";
+        case OutputFormat::kCsv:
+            return "csv";
+        case OutputFormat::kJson:
+            return "json";
+    }
+    return {};
+}
+
+std::optional<OutputFormat> ParseOutputFormat(std::string_view name) {
+    for (const OutputFormat format : kFormats) {
+        if (name == OutputFormatName(format)) {
+            return format;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace sferandi::cli

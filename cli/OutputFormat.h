@@ -1,0 +1,22 @@
+#pragma once
+
+// The forms in which the driver writes the calendar, chosen with --formato.
+
+#include <optional>
+#include <string_view>
+
+namespace sferandi::cli {
+
+enum class OutputFormat {
+    kText,  // the report, line for line as the window shows it
+    kCsv,   // one match per row, for spreadsheets
+    kJson,  // the whole calendar as one object, for programs
+};
+
+// The format's name on the command line: "testo", "csv" or "json".
+std::string_view OutputFormatName(OutputFormat format);
+
+// The format named exactly (lower case) by `name`, if any.
+std::optional<OutputFormat> ParseOutputFormat(std::string_view name);
+
+}  // namespace sferandi::cli
