@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CalendarOutput.h"
 #include "CaseName.h"
 #include "ChildProcess.h"
 #include "ExpectedReport.h"
@@ -15,6 +16,8 @@
 namespace {
 
 using namespace std::string_literals;
+using sferandi::cli::CalendarOutput;
+using sferandi::cli::OutputFormat;
 using sferandi::testing::ExpectedReport;
 using sferandi::testing::ProcessOutcome;
 using sferandi::testing::RunProcess;
@@ -65,13 +68,19 @@ struct CalendarCase {
 
 class CalendarWritten : public ::testing::TestWithParam<CalendarCase> {};
 
-TEST_P(CalendarWritten, PrintsTheWholeReportAndExitsZero) {
-    const CalendarCase& c = GetParam();
-    const ProcessOutcome outcome = RunDriver(c.arguments, c.standardInput);
+// The run wrote `expected` to standard output, nothing to standard error,
+// and exited 0.
+void ExpectWritten(const ProcessOutcome& outcome, const std::string& expected) {
     ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
     EXPECT_EQ(outcome.exitStatus, 0);
     EXPECT_EQ(outcome.standardError, "");
-    EXPECT_EQ(outcome.standardOutput, ExpectedReport(c.fixture, c.stamp, c.teams));
+    EXPECT_EQ(outcome.standardOutput, expected);
+}
+
+TEST_P(CalendarWritten, PrintsTheWholeReportAndExitsZero) {
+    const CalendarCase& c = GetParam();
+    ExpectWritten(RunDriver(c.arguments, c.standardInput),
+                  ExpectedReport(c.fixture, c.stamp, c.teams));
 }
 
 const std::string kLongAsciiName(100'000, 'x');
@@ -104,6 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "three_teams.txt", "X", {"Uno", "Due", "Tre"}},
         CalendarCase{"DoubleDashEndsOptions", {"--stamp", "X", "--", "-Foo", "--help", "B"}, "",
                      "three_teams.txt", "X", {"-Foo", "--help", "B"}},
+        CalendarCase{"FormatAfterDoubleDashIsATeam",
+                     {"--stamp", "X", "--", "--formato=csv", "--formato", "json"}, "",
+                     "three_teams.txt", "X", {"--formato=csv", "--formato", "json"}},
+        CalendarCase{"TextFormatByName", {"--formato", "testo", "--stamp", "X", "A", "B", "C"}, "",
+                     "three_teams.txt", "X", {"A", "B", "C"}},
         CalendarCase{"ArgumentsTrimmedAndEmptyOnesSkipped",
                      {"--stamp", "X", " \tAlfa ", "", "   ", "Beta\n", "Gamma"}, "",
                      "three_teams.txt", "X", {"Alfa", "Beta", "Gamma"}},
@@ -135,6 +149,47 @@ INSTANTIATE_TEST_SUITE_P(
                      "X", kNineUnsorted},
         CalendarCase{"NineTeamsFromStandardInput", {"--stamp", "X"}, Lines(kNineUnsorted),
                      "nine_teams.txt", "X", kNineUnsorted}),
+    sferandi::testing::CaseName());
+
+// --formato picks what reaches standard output: the same text the format's
+// writer makes of the same names (its content is tested on its own).
+struct FormatCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string standardInput;
+    OutputFormat format;
+    std::vector<std::string> teams;
+
+    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FormatChosen : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatChosen, WritesThatFormatAndExitsZero) {
+    const FormatCase& c = GetParam();
+    ExpectWritten(RunDriver(c.arguments, c.standardInput),
+                  CalendarOutput(c.format, c.teams, "X"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, FormatChosen,
+    ::testing::Values(
+        FormatCase{"CsvAsSeparateValue", {"--formato", "csv", "--stamp", "X", "A", "B, C", "D"}, "",
+                   OutputFormat::kCsv, {"A", "B, C", "D"}},
+        FormatCase{"JsonAfterEqualsSign", {"--stamp=X", "--formato=json", "A", "B\"", "C"}, "",
+                   OutputFormat::kJson, {"A", "B\"", "C"}},
+        FormatCase{"OptionBetweenNames", {"--stamp", "X", "A", "--formato=csv", "B"}, "",
+                   OutputFormat::kCsv, {"A", "B"}},
+        FormatCase{"LastFormatWins", {"--formato=csv", "--stamp", "X", "--formato", "json", "A", "B"},
+                   "", OutputFormat::kJson, {"A", "B"}},
+        FormatCase{"NamesFromStandardInput", {"--formato", "csv", "--stamp", "X"},
+                   "\xEF\xBB\xBF Uno\r\nDue \r\n", OutputFormat::kCsv, {"Uno", "Due"}},
+        FormatCase{"NineTeamsJson", WithStampX({"--formato=json", "A", "B", "C", "D", "E", "F", "G",
+                                                "H", "I"}),
+                   "", OutputFormat::kJson, {"A", "B", "C", "D", "E", "F", "G", "H", "I"}},
+        FormatCase{"NineTeamsCsv", WithStampX({"--formato=csv", "A", "B", "C", "D", "E", "F", "G",
+                                               "H", "I"}),
+                   "", OutputFormat::kCsv, {"A", "B", "C", "D", "E", "F", "G", "H", "I"}}),
     sferandi::testing::CaseName());
 
 // Without --stamp the header carries the clock's date and time. Under the C
@@ -178,11 +233,13 @@ TEST(CalendarHelp, PrintsItalianUsageAndExitsZero) {
         EXPECT_EQ(outcome.exitStatus, 0);
         EXPECT_EQ(outcome.standardError, "");
         const std::string& usage = outcome.standardOutput;
-        EXPECT_TRUE(usage.starts_with("Uso: sferandi-calendario [--stamp TESTO] [--] [SQUADRA...]\n"))
+        EXPECT_TRUE(usage.starts_with(
+            "Uso: sferandi-calendario [--stamp TESTO] [--formato FORMATO] [--] [SQUADRA...]\n"))
             << usage;
         EXPECT_NE(usage.find("input standard, una per riga"), std::string::npos) << usage;
         EXPECT_NE(usage.find("da 2 a 40"), std::string::npos) << usage;
         EXPECT_NE(usage.find("--stamp=TESTO"), std::string::npos) << usage;
+        EXPECT_NE(usage.find("--formato=FORMATO"), std::string::npos) << usage;
         EXPECT_EQ(usage.find("====="), std::string::npos) << "help must not run the calendar";
     }
 }
@@ -245,7 +302,21 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"StampNotUtf8", {"--stamp", "\xFF", "A", "B"}, "",
                     "Il valore di --stamp non \xC3\xA8 testo UTF-8 valido."},
         RefusalCase{"StampHoldingLineBreak", {"--stamp=15/12\n2026", "A", "B"}, "",
-                    "Il valore di --stamp contiene un a capo."}),
+                    "Il valore di --stamp contiene un a capo."},
+        RefusalCase{"UnknownFormat", {"--formato", "xml", "A", "B"}, "",
+                    "Formato sconosciuto: \"xml\". I formati sono testo, csv e json."},
+        RefusalCase{"FormatNamesAreLowerCase", {"A", "B", "--formato=CSV"}, "",
+                    "Formato sconosciuto: \"CSV\". I formati sono testo, csv e json."},
+        RefusalCase{"EmptyFormat", {"--formato=", "A", "B"}, "",
+                    "Formato sconosciuto: \"\". I formati sono testo, csv e json."},
+        RefusalCase{"UnknownFormatBeforeHelp", {"--formato", "pdf", "--help"}, "",
+                    "Formato sconosciuto: \"pdf\". I formati sono testo, csv e json."},
+        RefusalCase{"FormatNotUtf8", {"--formato=\xFF", "A", "B"}, "",
+                    "Formato sconosciuto. I formati sono testo, csv e json."},
+        RefusalCase{"FormatWithoutValue", {"A", "B", "--formato"}, "",
+                    "L'opzione --formato richiede un valore."},
+        RefusalCase{"FormatWithTooFewTeams", {"--formato", "json", "A"}, "",
+                    "Numero di squadre non valido: 1. Un campionato richiede da 2 a 40 squadre."}),
     sferandi::testing::CaseName());
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,128 @@
+#include "JsonReader.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <stdexcept>
+
+namespace sferandi::testing {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error("JSON: " + what);
+}
+
+QJsonValue Member(const QJsonObject& object, const char* key) {
+    if (!object.contains(QLatin1String(key))) {
+        Fail(std::string("no \"") + key + "\"");
+    }
+    return object.value(QLatin1String(key));
+}
+
+std::string Text(const QJsonValue& value, const char* what) {
+    if (!value.isString()) {
+        Fail(std::string(what) + " is not a string");
+    }
+    return value.toString().toStdString();
+}
+
+std::int32_t Integer(const QJsonValue& value, const char* what) {
+    if (!value.isDouble() || value.toDouble() != static_cast<double>(value.toInt())) {
+        Fail(std::string(what) + " is not an integer");
+    }
+    return value.toInt();
+}
+
+QJsonArray Array(const QJsonValue& value, const char* what) {
+    if (!value.isArray()) {
+        Fail(std::string(what) + " is not an array");
+    }
+    return value.toArray();
+}
+
+QJsonObject Object(const QJsonValue& value, const char* what) {
+    if (!value.isObject()) {
+        Fail(std::string(what) + " is not an object");
+    }
+    return value.toObject();
+}
+
+// {"indice": i, "nome": name} with name the i-th of "squadre".
+std::string Team(const QJsonValue& value, const std::vector<std::string>& names) {
+    const QJsonObject team = Object(value, "a team");
+    const std::int32_t index = Integer(Member(team, "indice"), "\"indice\"");
+    const std::string name = Text(Member(team, "nome"), "\"nome\"");
+    if (index < 0 || static_cast<std::size_t>(index) >= names.size() ||
+        names[static_cast<std::size_t>(index)] != name) {
+        Fail("team index " + std::to_string(index) + " does not name \"" + name + "\"");
+    }
+    return name;
+}
+
+MatchdayRecord Matchday(const QJsonValue& value, const std::vector<std::string>& names) {
+    const QJsonObject object = Object(value, "a matchday");
+    MatchdayRecord matchday;
+    matchday.day = Integer(Member(object, "giornata"), "\"giornata\"");
+    for (const QJsonValue& matchValue : Array(Member(object, "partite"), "\"partite\"")) {
+        const QJsonObject match = Object(matchValue, "a match");
+        matchday.matches.push_back(
+            {Team(Member(match, "squadra_1"), names), Team(Member(match, "squadra_2"), names)});
+    }
+    const QJsonValue resting = Member(object, "riposa");
+    if (!resting.isNull()) {
+        matchday.resting = Team(resting, names);
+    }
+    return matchday;
+}
+
+}  // namespace
+
+JsonCalendarRecord CalendarFromJson(std::string_view text) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
+    if (error.error != QJsonParseError::NoError) {
+        Fail(error.errorString().toStdString() + " at offset " + std::to_string(error.offset));
+    }
+    if (!document.isObject()) {
+        Fail("not an object");
+    }
+    const QJsonObject root = document.object();
+
+    JsonCalendarRecord record;
+    record.stamp = Text(Member(root, "generato"), "\"generato\"");
+    for (const QJsonValue& name : Array(Member(root, "squadre"), "\"squadre\"")) {
+        record.names.push_back(Text(name, "a name"));
+    }
+    record.teamCount = Integer(Member(root, "numero_squadre"), "\"numero_squadre\"");
+    record.matchCount = Integer(Member(root, "numero_partite"), "\"numero_partite\"");
+    record.matchdayCount = Integer(Member(root, "numero_giornate"), "\"numero_giornate\"");
+    record.matchesPerMatchday =
+        Integer(Member(root, "partite_per_giornata"), "\"partite_per_giornata\"");
+
+    for (const QJsonValue& matchday : Array(Member(root, "giornate"), "\"giornate\"")) {
+        record.calendar.matchdays.push_back(Matchday(matchday, record.names));
+        if (record.calendar.matchdays.back().day !=
+            static_cast<std::int32_t>(record.calendar.matchdays.size())) {
+            Fail("matchdays not numbered 1, 2, ...");
+        }
+    }
+
+    const QJsonValue complete = Member(root, "completo");
+    const QJsonValue failedDay = Member(root, "giornata_fallita");
+    if (!complete.isBool()) {
+        Fail("\"completo\" is not true or false");
+    }
+    if (complete.toBool() != failedDay.isNull()) {
+        Fail("\"completo\" and \"giornata_fallita\" disagree");
+    }
+    if (!failedDay.isNull()) {
+        record.calendar.failedDay = Integer(failedDay, "\"giornata_fallita\"");
+    }
+    return record;
+}
+
+}  // namespace sferandi::testing

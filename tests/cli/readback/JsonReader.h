@@ -1,0 +1,30 @@
+#pragma once
+
+// The calendar read from the driver's JSON with Qt's own JSON parser.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CalendarRecord.h"
+
+namespace sferandi::testing {
+
+struct JsonCalendarRecord {
+    std::string stamp;
+    std::vector<std::string> names;
+    std::int32_t teamCount = 0;
+    std::int32_t matchCount = 0;
+    std::int32_t matchdayCount = 0;
+    std::int32_t matchesPerMatchday = 0;
+    CalendarRecord calendar;
+};
+
+// Throws std::runtime_error when the text is not JSON, or not an object in
+// the driver's layout: every key present with the right type, every team's
+// index naming the team of that name in "squadre", matchdays numbered
+// 1, 2, ..., and "completo" agreeing with "giornata_fallita".
+JsonCalendarRecord CalendarFromJson(std::string_view text);
+
+}  // namespace sferandi::testing
