@@ -8,6 +8,19 @@ namespace {
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
+// Characters beyond ASCII written as escapes although JSON allows them raw:
+// JavaScript ends a line at U+2028 and U+2029, and readers (Qt's among
+// them) drop a U+FEFF that opens a string, taking it for a byte-order mark.
+struct EscapedCharacter {
+    std::string_view bytes;
+    std::uint32_t codePoint;
+};
+constexpr EscapedCharacter kEscapedCharacters[] = {
+    {"\xE2\x80\xA8", 0x2028},
+    {"\xE2\x80\xA9", 0x2029},
+    {"\xEF\xBB\xBF", 0xFEFF},
+};
+
 void AppendUnicodeEscape(std::string& out, std::uint32_t codePoint) {
     out.append("\\u");
     for (int shift = 12; shift >= 0; shift -= 4) {
@@ -33,6 +46,16 @@ std::uint8_t ByteAt(std::string_view text, std::size_t i) {
     return i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0;
 }
 
+// The escaped character that `text` starts with, if any.
+const EscapedCharacter* EscapedAtStart(std::string_view text) {
+    for (const EscapedCharacter& character : kEscapedCharacters) {
+        if (text.starts_with(character.bytes)) {
+            return &character;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
@@ -48,11 +71,10 @@ void AppendJsonString(std::string& out, std::string_view text) {
         } else if (byte == 0xC2 && ByteAt(text, i + 1) >= 0x80 && ByteAt(text, i + 1) <= 0x9F) {
             // C1 control character, U+0080 to U+009F.
             AppendUnicodeEscape(out, ByteAt(text, ++i));
-        } else if (byte == 0xE2 && ByteAt(text, i + 1) == 0x80 &&
-                   (ByteAt(text, i + 2) == 0xA8 || ByteAt(text, i + 2) == 0xA9)) {
-            // U+2028 LINE SEPARATOR and U+2029 PARAGRAPH SEPARATOR.
-            AppendUnicodeEscape(out, 0x2000u + ByteAt(text, i + 2) - 0x80u);
-            i += 2;
+        } else if (const EscapedCharacter* escaped =
+                       byte >= 0xE0 ? EscapedAtStart(text.substr(i)) : nullptr) {
+            AppendUnicodeEscape(out, escaped->codePoint);
+            i += escaped->bytes.size() - 1;
         } else {
             out.push_back(c);
         }

@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         StringCase{"NoBreakSpaceCopied", "\xC2\xA0", "\"\xC2\xA0\""},
         StringCase{"LineSeparator", "A\xE2\x80\xA8" "B", "\"A\\u2028B\""},
         StringCase{"ParagraphSeparator", "\xE2\x80\xA9", "\"\\u2029\""},
+        StringCase{"LeadingByteOrderMark", "\xEF\xBB\xBF" "Roma", "\"\\ufeffRoma\""},
+        StringCase{"ByteOrderMarkInside", "A\xEF\xBB\xBF" "B", "\"A\\ufeffB\""},
         StringCase{"HyphenationPointCopied", "\xE2\x80\xA7", "\"\xE2\x80\xA7\""},
         StringCase{"NonLatin", "\xE6\x9D\xB1\xE4\xBA\xAC", "\"\xE6\x9D\xB1\xE4\xBA\xAC\""},
         StringCase{"BeyondTheBasicPlane", "\xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF",

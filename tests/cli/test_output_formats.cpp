@@ -41,6 +41,7 @@ std::vector<std::string> AwkwardNames(int count) {
         "Back\\slash\ttab ",
         "Ctrl\x01\x1F\x7F ",
         "L'Aquila ",
+        "\xEF\xBB\xBF" "Bom ",
     };
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) {
