@@ -4,7 +4,8 @@
 # starts the program or runs every test.
 #
 #   ./build.sh run     build the release tree and start Sferandi
-#   ./build.sh test    build the sanitized test tree and run every test
+#   ./build.sh test    build the sanitized test tree and run every test, then
+#                      build the Clang fuzz tree and fuzz the driver for 60 s
 set -euo pipefail
 
 cd "$(dirname "$0")"
@@ -53,6 +54,8 @@ case "${1:-}" in
         install_missing_packages
         build_preset test
         ctest --preset test --parallel "$jobs"
+        build_preset fuzz
+        ctest --preset fuzz
         ;;
     *)
         echo "usage: $0 run|test" >&2

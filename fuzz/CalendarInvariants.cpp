@@ -1,0 +1,131 @@
+#include "CalendarInvariants.h"
+
+#include <vector>
+
+#include "ChampionshipWalk.h"
+#include "Require.h"
+
+namespace sferandi::fuzz {
+
+namespace {
+
+std::size_t At(std::int32_t i) {
+    Require(i >= 0, "index not negative");
+    return static_cast<std::size_t>(i);
+}
+
+class InvariantChecker final : public ChampionshipEvents {
+public:
+    explicit InvariantChecker(std::span<const std::string> names)
+        : names_(names), teams_(static_cast<std::int32_t>(names.size())) {}
+
+    void Begin(const FixtureTable& table) override {
+        Require(table.TeamCount() == teams_, "team count is the number of names");
+        Require(table.MatchCount() == teams_ * (teams_ - 1) / 2, "match count is n(n-1)/2");
+        Require(table.MatchesPerMatchday() == teams_ / 2, "matches per matchday is n/2");
+        Require(table.MatchdayCount() == (teams_ % 2 == 0 ? teams_ - 1 : teams_),
+                "matchday count is n-1 for even n, n for odd n");
+        Require(table.PlacedCount() == 0, "a fresh table has nothing placed");
+        pairPlaced_.assign(At(teams_) * At(teams_), false);
+        played_.assign(At(teams_), 0);
+        matchdayCount_ = table.MatchdayCount();
+    }
+
+    void MatchdayOpened(std::int32_t day) override {
+        Require(day == lastDay_ + 1 && day <= matchdayCount_, "matchdays in order 1, 2, ...");
+        Require(!failed_, "no matchday after a failure");
+        lastDay_ = day;
+    }
+
+    void MatchdayCompleted(std::int32_t day, const Matchday& matchday,
+                           const FixtureTable& table) override {
+        Require(day == lastDay_, "the opened matchday completes");
+        Require(matchday.complete, "a completed matchday says so");
+        Require(matchday.selectedCount == table.MatchesPerMatchday(),
+                "a matchday holds the matches per matchday");
+
+        testing::MatchdayRecord record;
+        record.day = day;
+        std::vector<bool> playing(At(teams_), false);
+        for (const std::int32_t match : matchday.Matches()) {
+            Require(match >= 0 && match < table.MatchCount(), "match index within the table");
+            const Pairing pairing = table.PairingOf(match);
+            Require(pairing.first >= 0 && pairing.first < pairing.second &&
+                        pairing.second < teams_,
+                    "a pairing is of two different teams, lower index first");
+            Require(MatchIndexOf(teams_, pairing.first, pairing.second) == match,
+                    "the match index is the pairing's place in the pair table");
+            const std::size_t pairSlot = At(pairing.first) * At(teams_) + At(pairing.second);
+            Require(!pairPlaced_[pairSlot], "each pairing at most once in the calendar");
+            pairPlaced_[pairSlot] = true;
+            Require(!playing[At(pairing.first)] && !playing[At(pairing.second)],
+                    "no team twice on one matchday");
+            playing[At(pairing.first)] = playing[At(pairing.second)] = true;
+            ++played_[At(pairing.first)];
+            ++played_[At(pairing.second)];
+            record.matches.push_back({names_[At(pairing.first)], names_[At(pairing.second)]});
+        }
+
+        std::int32_t idle = 0;
+        for (std::int32_t team = 0; team < teams_; ++team) {
+            if (!playing[At(team)]) {
+                ++idle;
+                Require(team == matchday.restingTeam, "the resting team is the one not playing");
+            }
+        }
+        if (teams_ % 2 != 0) {
+            Require(idle == 1, "exactly one team rests when n is odd");
+            record.resting = names_[At(matchday.restingTeam)];
+        } else {
+            Require(idle == 0 && matchday.restingTeam == kNoTeam, "nobody rests when n is even");
+        }
+
+        const auto counters = table.PlayedCounters();
+        for (std::int32_t team = 0; team < teams_; ++team) {
+            Require(counters[At(team)] == played_[At(team)], "played counters count the commits");
+            Require(counters[At(team)] <= teams_ - 1, "no team plays more than n-1 matches");
+        }
+        placedCount_ += matchday.selectedCount;
+        Require(table.PlacedCount() == placedCount_, "placed count counts the commits");
+        calendar_.matchdays.push_back(std::move(record));
+    }
+
+    void MatchdayFailed(std::int32_t day) override {
+        Require(day == lastDay_, "the opened matchday fails");
+        Require(teams_ > 8, "2 to 8 teams always complete");
+        failed_ = true;
+        calendar_.failedDay = day;
+    }
+
+    testing::CalendarRecord Finish(bool complete) {
+        Require(complete == !failed_, "the walk's result tells whether a matchday failed");
+        if (complete) {
+            Require(lastDay_ == matchdayCount_, "a complete calendar has every matchday");
+            for (const std::int32_t count : played_) {
+                Require(count == teams_ - 1, "in a complete calendar every team meets every other");
+            }
+        }
+        return std::move(calendar_);
+    }
+
+private:
+    std::span<const std::string> names_;
+    std::int32_t teams_;
+    std::vector<bool> pairPlaced_;
+    std::vector<std::int32_t> played_;
+    std::int32_t matchdayCount_ = 0;
+    std::int32_t placedCount_ = 0;
+    std::int32_t lastDay_ = 0;
+    bool failed_ = false;
+    testing::CalendarRecord calendar_;
+};
+
+}  // namespace
+
+testing::CalendarRecord CheckedCalendar(std::span<const std::string> names) {
+    InvariantChecker checker(names);
+    const bool complete = WalkChampionship(names.size(), checker);
+    return checker.Finish(complete);
+}
+
+}  // namespace sferandi::fuzz

@@ -1,0 +1,106 @@
+// libFuzzer target: arbitrary bytes as the command line and standard input
+// of sferandi-calendario, through the driver's input checks into the engine
+// and every output format. Each run either is refused with a one-line
+// message, or yields a calendar that keeps every invariant and that the
+// text, the CSV and the JSON all show alike.
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "CalendarInvariants.h"
+#include "CalendarOutput.h"
+#include "CsvReader.h"
+#include "DriverInput.h"
+#include "FuzzInput.h"
+#include "JsonReader.h"
+#include "ReportFromRecord.h"
+#include "Require.h"
+#include "Utf8Check.h"
+
+namespace {
+
+using namespace sferandi;
+using fuzz::Require;
+
+// Without --stamp the driver reads the clock; a fixed text keeps runs
+// reproducible.
+constexpr std::string_view kFuzzStamp = "fuzz";
+
+bool HoldsLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+bool IsBlankByte(char byte) {
+    return static_cast<unsigned char>(byte) <= 0x20;
+}
+
+void CheckRefusal(const cli::DriverInputError& error) {
+    Require(!error.message.empty(), "a refusal says why");
+    Require(fuzz::IsWellFormedUtf8(error.message), "a refusal is UTF-8");
+    Require(!HoldsLineBreak(error.message), "a refusal is one line");
+    Require(error.kind == cli::DriverInputError::Kind::kUsage,
+            "reading a string stream never fails");
+}
+
+void CheckNames(const cli::DriverRequest& request) {
+    Require(request.names.size() >= 2 && request.names.size() <= 40, "2 to 40 names accepted");
+    for (const std::string& name : request.names) {
+        Require(!name.empty(), "no empty name");
+        Require(fuzz::IsWellFormedUtf8(name), "names are UTF-8");
+        Require(!HoldsLineBreak(name), "a name is one line");
+        Require(!IsBlankByte(name.front()) && !IsBlankByte(name.back()), "names are trimmed");
+    }
+    if (request.stamp) {
+        Require(fuzz::IsWellFormedUtf8(*request.stamp), "the stamp is UTF-8");
+        Require(!HoldsLineBreak(*request.stamp), "the stamp is one line");
+    }
+}
+
+// The three outputs, read back, show the calendar the engine built.
+void CheckOutputs(const cli::DriverRequest& request, const testing::CalendarRecord& calendar) {
+    const std::string stamp(request.stamp.value_or(std::string(kFuzzStamp)));
+    const std::string text = cli::CalendarOutput(cli::OutputFormat::kText, request.names, stamp);
+    const std::string csv = cli::CalendarOutput(cli::OutputFormat::kCsv, request.names, stamp);
+    const std::string json = cli::CalendarOutput(cli::OutputFormat::kJson, request.names, stamp);
+    for (const std::string* output : {&text, &csv, &json}) {
+        Require(fuzz::IsWellFormedUtf8(*output), "every output is UTF-8");
+    }
+
+    try {
+        const testing::JsonCalendarRecord fromJson = testing::CalendarFromJson(json);
+        Require(fromJson.stamp == stamp, "JSON carries the stamp");
+        Require(fromJson.names == request.names, "JSON carries the names in order");
+        Require(fromJson.calendar == calendar, "JSON shows the engine's calendar");
+        Require(testing::CalendarFromCsv(csv) == calendar, "CSV shows the engine's calendar");
+        Require(text == testing::ReportFromRecord(fromJson), "the text report shows it too");
+    } catch (const std::runtime_error& error) {
+        Require(false, error.what());
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::DriverBytes bytes = fuzz::SplitFuzzInput({data, size});
+    const std::vector<std::string_view> arguments(bytes.arguments.begin(), bytes.arguments.end());
+    std::istringstream standardInput(bytes.standardInput);
+
+    const cli::DriverInput input = cli::ReadDriverInput(arguments, standardInput);
+    if (const auto* error = std::get_if<cli::DriverInputError>(&input)) {
+        CheckRefusal(*error);
+        return 0;
+    }
+    const auto& request = std::get<cli::DriverRequest>(input);
+    if (request.showHelp) {
+        return 0;
+    }
+    CheckNames(request);
+    CheckOutputs(request, fuzz::CheckedCalendar(request.names));
+    return 0;
+}
