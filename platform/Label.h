@@ -1,0 +1,52 @@
+#pragma once
+
+// The label of the program's windows: a text that can size itself to its
+// caption and that reports a click.
+
+#include <QLabel>
+#include <QString>
+
+#include "Replaceable.h"
+
+class QEvent;
+class QMouseEvent;
+
+namespace sferandi::platform {
+
+class TLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(bool autoSize READ AutoSize WRITE SetAutoSize)
+
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    QString Caption() const { return text(); }
+    // An auto-sized label takes the size of its new caption.
+    void SetCaption(const QString& caption);
+
+    // While on, the label is as wide as its caption and one text line high,
+    // whatever its alignment, and keeps its left edge; turning it on fits
+    // the label at once. Meant for labels that do not wrap.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+
+signals:
+    // A left-button click: pressed and released over the label.
+    void Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void FitToCaption();
+
+    bool autoSize_ = false;
+};
+
+// The width of a label's caption in its font, which auto-size gives the
+// label: measured by Qt unless a test puts a function here.
+extern Replaceable<int(const QLabel& label)> LabelTextWidth;
+
+}  // namespace sferandi::platform

@@ -1,0 +1,17 @@
+#include "Screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace sferandi::platform {
+
+Replaceable<QRect()> PrimaryScreenGeometry{[] {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry() : QRect();
+}};
+
+int ScreenWidth() { return PrimaryScreenGeometry().width(); }
+
+int ScreenHeight() { return PrimaryScreenGeometry().height(); }
+
+}  // namespace sferandi::platform

@@ -1,0 +1,120 @@
+// The label of the windows: sizing itself to its caption, and its click.
+
+#include <QFont>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Label.h"
+
+using namespace sferandi::platform;
+
+class LabelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void turningAutoSizeOnFitsTheCaptionAtItsLeftEdge();
+    void newCaptionRefitsOnlyAnAutoSizedLabel_data();
+    void newCaptionRefitsOnlyAnAutoSizedLabel();
+    void newFontRefitsAnAutoSizedLabel();
+    void widthIsTheMeasuredTextWidth();
+    void clickIsALeftPressAndReleaseOverTheLabel_data();
+    void clickIsALeftPressAndReleaseOverTheLabel();
+};
+
+namespace {
+
+// A label as a layout leaves it: 300 x 40 at 50, 20, centred text.
+struct LaidOutLabel {
+    QWidget window;
+    TLabel* label = new TLabel(&window);
+
+    LaidOutLabel() {
+        window.resize(400, 100);
+        label->setGeometry(50, 20, 300, 40);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->SetCaption(QStringLiteral("Sferandi"));
+    }
+};
+
+}  // namespace
+
+void LabelTest::turningAutoSizeOnFitsTheCaptionAtItsLeftEdge() {
+    LaidOutLabel laidOut;
+    TLabel& label = *laidOut.label;
+    QCOMPARE(label.size(), QSize(300, 40));
+    label.SetAutoSize(true);
+    QCOMPARE(label.pos(), QPoint(50, 20));
+    QCOMPARE(label.size(), label.sizeHint());
+    QVERIFY(label.width() < 300);
+    QCOMPARE(label.height(), label.fontMetrics().height());
+}
+
+void LabelTest::newCaptionRefitsOnlyAnAutoSizedLabel_data() {
+    QTest::addColumn<bool>("autoSize");
+    QTest::newRow("auto-sized") << true;
+    QTest::newRow("fixed") << false;
+}
+
+void LabelTest::newCaptionRefitsOnlyAnAutoSizedLabel() {
+    QFETCH(bool, autoSize);
+    LaidOutLabel laidOut;
+    TLabel& label = *laidOut.label;
+    label.SetAutoSize(autoSize);
+    const QSize before = label.size();
+    label.SetCaption(QStringLiteral("Informazioni su Sferandi"));
+    QCOMPARE(label.Caption(), QStringLiteral("Informazioni su Sferandi"));
+    if (autoSize) {
+        QVERIFY(label.width() > before.width());
+        QCOMPARE(label.size(), label.sizeHint());
+    } else {
+        QCOMPARE(label.size(), QSize(300, 40));
+    }
+    QCOMPARE(label.pos(), QPoint(50, 20));
+}
+
+void LabelTest::newFontRefitsAnAutoSizedLabel() {
+    LaidOutLabel laidOut;
+    TLabel& label = *laidOut.label;
+    label.SetAutoSize(true);
+    const QSize before = label.size();
+    QFont font = label.font();
+    font.setPixelSize(40);
+    label.setFont(font);
+    QVERIFY(label.width() > before.width());
+    QVERIFY(label.height() > before.height());
+    QCOMPARE(label.size(), label.sizeHint());
+}
+
+void LabelTest::widthIsTheMeasuredTextWidth() {
+    const ScopedReplacement<int(const QLabel&)> measure(LabelTextWidth, [](const QLabel&) { return 123; });
+    LaidOutLabel laidOut;
+    laidOut.label->SetAutoSize(true);
+    QCOMPARE(laidOut.label->width(), 123);
+    QCOMPARE(laidOut.label->height(), laidOut.label->sizeHint().height());
+}
+
+void LabelTest::clickIsALeftPressAndReleaseOverTheLabel_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("left, released over it") << int(Qt::LeftButton) << QPoint(10, 10) << 1;
+    QTest::newRow("left, released outside") << int(Qt::LeftButton) << QPoint(310, 10) << 0;
+    QTest::newRow("right") << int(Qt::RightButton) << QPoint(10, 10) << 0;
+}
+
+void LabelTest::clickIsALeftPressAndReleaseOverTheLabel() {
+    QFETCH(int, button);
+    QFETCH(QPoint, release);
+    QFETCH(int, clicks);
+    LaidOutLabel laidOut;
+    laidOut.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&laidOut.window));
+    const QSignalSpy clicked(laidOut.label, &TLabel::Click);
+    QTest::mousePress(laidOut.label, Qt::MouseButton(button), Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(laidOut.label, Qt::MouseButton(button), Qt::NoModifier, release);
+    QCOMPARE(clicked.count(), clicks);
+}
+
+QTEST_MAIN(LabelTest)
+#include "LabelTest.moc"
