@@ -9,9 +9,12 @@
 #include "InputBox.h"
 #include "MemoLineSink.h"
 #include "MessageBox.h"
+#include "ProgramIcon.h"
+#include "Screen.h"
 #include "ShellExecute.h"
 #include "SysUtils.h"
 #include "Unitutils.h"
+#include "unAbout.h"
 
 namespace sferandi::ui {
 
@@ -79,6 +82,7 @@ TFormMain::TFormMain() = default;
 
 void TFormMain::LoadLayout() {
     setupUi(this);
+    setWindowIcon(ProgramIcon());
     SetSingleBorder();
     BindHandlers();
 }
@@ -152,8 +156,17 @@ void TFormMain::Readmetxt1Click(QObject* /*Sender*/) {
 }
 
 void TFormMain::Informazioni1Click(QObject* /*Sender*/) {
-    // Shows the About window, which has a unit of its own; until that window
-    // is part of the program the command does nothing.
+    // The window comes back as it was left, with its frames and disclaimer
+    // hidden; only its vertical position is set again at every showing.
+    frmAbout->SetSingleBorder();
+    frmAbout->cmdChiudi->show();
+    frmAbout->MemoLicense->show();
+    frmAbout->lblDisclaimer->hide();
+    frmAbout->shpBorder1->hide();
+    frmAbout->shpBorder2->hide();
+    // No lower bound: on a screen lower than the window its top is above it.
+    frmAbout->move(frmAbout->x(), (platform::ScreenHeight() - frmAbout->Height()) / 2);
+    frmAbout->ShowModal();
 }
 
 void TFormMain::FormCloseQuery(QObject* /*Sender*/, bool& CanClose) {
