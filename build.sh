@@ -17,6 +17,7 @@ packages=(
     libgl-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     binutils xvfb xauth xdotool imagemagick
+    clang-14 libclang-rt-14-dev
 )
 
 install_missing_packages() {
