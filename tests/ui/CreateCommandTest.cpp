@@ -5,10 +5,9 @@
 #include <QTest>
 
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "CalendarReport.h"
+#include "EngineCalendar.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "SysUtils.h"
@@ -16,6 +15,7 @@
 using namespace sferandi;
 using namespace sferandi::platform;
 using sferandi::testing::DialogScript;
+using sferandi::testing::EngineCalendar;
 using sferandi::testing::MainWindowFixture;
 using sferandi::testing::ModalDriver;
 using sferandi::testing::PressKey;
@@ -45,26 +45,7 @@ namespace {
 
 ui::TFormMain& Form() { return MainWindowFixture::Form(); }
 
-QStringList CalendarLines() { return Form().MemoCampionato->toPlainText().split(u'\n'); }
-
-class CollectingSink final : public LineSink {
-public:
-    void Clear() override { lines.clear(); }
-    void Append(std::string_view line) override {
-        lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-    }
-    QStringList lines;
-};
-
-QStringList EngineCalendar(const QStringList& names) {
-    std::vector<std::string> utf8;
-    for (const QString& name : names) {
-        utf8.push_back(name.toStdString());
-    }
-    CollectingSink sink;
-    BuildChampionship(utf8, sink, "STAMP");
-    return sink.lines;
-}
+QStringList CalendarLines() { return MainWindowFixture::CalendarLines(); }
 
 // Adds the teams and makes a calendar, answering Yes.
 void MakeCalendar(DialogScript& dialogs, const QStringList& teams) {

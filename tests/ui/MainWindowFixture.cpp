@@ -19,6 +19,10 @@ QStringList MainWindowFixture::Teams() {
     return teams;
 }
 
+QStringList MainWindowFixture::CalendarLines() {
+    return Form().MemoCampionato->toPlainText().split(u'\n');
+}
+
 void MainWindowFixture::AddTeams(DialogScript& dialogs, const QStringList& names) {
     for (const QString& name : names) {
         dialogs.AnswerInputBox(name);

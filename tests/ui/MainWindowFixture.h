@@ -25,6 +25,8 @@ public:
 
     // The texts of ListBoxSquadre, top to bottom.
     static QStringList Teams();
+    // The lines of MemoCampionato as shown.
+    static QStringList CalendarLines();
     // Adds each name through "&Aggiungi", answering its input dialog.
     static void AddTeams(DialogScript& dialogs, const QStringList& names);
 
