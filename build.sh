@@ -18,6 +18,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     binutils xvfb xauth xdotool imagemagick
     clang-14 libclang-rt-14-dev
+    python3 file dpkg-dev desktop-file-utils appstream
 )
 
 install_missing_packages() {

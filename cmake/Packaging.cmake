@@ -1,0 +1,38 @@
+# The Debian package, made by CPack from what "cmake --install" puts in
+# place: the program, the command-line driver, the Readme, the icons, the
+# menu entry and the AppStream description.
+#
+#   cmake -S . -B build/pkg -DCMAKE_BUILD_TYPE=Release -DSFERANDI_BUILD_TESTS=OFF
+#   cmake --build build/pkg && (cd build/pkg && cpack)
+#
+# gives build/pkg/sferandi_<version>_<arch>.deb.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME sferandi)
+# The package carries the version the About window shows.
+set(CPACK_PACKAGE_VERSION
+    "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
+set(CPACK_PACKAGE_VENDOR "${SFERANDI_RIGHTS_HOLDER}")
+set(CPACK_PACKAGE_CONTACT "${SFERANDI_RIGHTS_HOLDER} <${SFERANDI_EMAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Sferandi draws up the calendar of a single round-robin championship for "
+    "2 to 8 teams: every pairing once, spread over matchdays so that no team "
+    "plays twice on one day, with the resting team named when the number of "
+    "teams is odd. Italian user interface. Includes the command-line driver "
+    "sferandi-calendario.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SFERANDI_WEBSITE}")
+# The libraries come from dpkg-shlibdeps. Qt loads the rest at run time: its
+# windowing plugins, its Italian texts for the standard buttons and dialogs,
+# and at least one font.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core")
+
+include(CPack)
