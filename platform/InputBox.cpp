@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "Application.h"
 
@@ -15,6 +16,30 @@ namespace sferandi::platform {
 namespace {
 
 constexpr int kMaxInputLength = 255;
+
+// The field's limit counts UTF-16 units, so a cut at the limit can fall
+// inside a character outside the Basic Multilingual Plane (most emoji). Half
+// a character is no text: it would come out as "?" in the calendar. This
+// drops any half the field is left with.
+class WholeCharacters final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override {
+        qsizetype i = 0;
+        while (i < input.size()) {
+            if (input.at(i).isHighSurrogate() && i + 1 < input.size() && input.at(i + 1).isLowSurrogate()) {
+                i += 2;
+            } else if (input.at(i).isSurrogate()) {
+                input.remove(i, 1);
+                position -= position > i ? 1 : 0;
+            } else {
+                ++i;
+            }
+        }
+        return Acceptable;
+    }
+};
 
 void CentreOnScreen(QWidget& window) {
     const QRect area = window.screen()->availableGeometry();
@@ -30,6 +55,7 @@ QString ShowInputBox(const QString& caption, const QString& prompt, const QStrin
     label->setTextFormat(Qt::PlainText);
     auto* field = new QLineEdit(defaultText, &dialog);
     field->setMaxLength(kMaxInputLength);
+    field->setValidator(new WholeCharacters(field));
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
