@@ -16,11 +16,11 @@ set(CPACK_PACKAGE_VENDOR "${SFERANDI_RIGHTS_HOLDER}")
 set(CPACK_PACKAGE_CONTACT "${SFERANDI_RIGHTS_HOLDER} <${SFERANDI_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Sferandi draws up the calendar of a single round-robin championship for "
-    "2 to 8 teams: every pairing once, spread over matchdays so that no team "
-    "plays twice on one day, with the resting team named when the number of "
-    "teams is odd. Italian user interface. Includes the command-line driver "
-    "sferandi-calendario.")
+    "Sferandi draws up the calendar of a single round-robin championship\n"
+    "for 2 to 8 teams: every pairing once, spread over matchdays so that no\n"
+    "team plays twice on one day, with the resting team named when the\n"
+    "number of teams is odd. Italian user interface. Includes the\n"
+    "command-line driver sferandi-calendario.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -31,8 +31,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SFERANDI_WEBSITE}")
 # The libraries come from dpkg-shlibdeps. Qt loads the rest at run time: its
 # windowing plugins, its Italian texts for the standard buttons and dialogs,
-# and at least one font.
+# and the fonts that stand in for the layouts' own (platform/FontSubstitutes):
+# Liberation has their metrics, so texts keep the size the layouts expect.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2, fonts-dejavu-core")
 
 include(CPack)
