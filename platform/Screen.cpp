@@ -10,8 +10,6 @@ Replaceable<QRect()> PrimaryScreenGeometry{[] {
     return screen != nullptr ? screen->geometry() : QRect();
 }};
 
-int ScreenWidth() { return PrimaryScreenGeometry().width(); }
-
 int ScreenHeight() { return PrimaryScreenGeometry().height(); }
 
 }  // namespace sferandi::platform

@@ -11,7 +11,6 @@ namespace sferandi::platform {
 // The whole primary display in pixels, task bars included.
 extern Replaceable<QRect()> PrimaryScreenGeometry;
 
-int ScreenWidth();
 int ScreenHeight();
 
 }  // namespace sferandi::platform
