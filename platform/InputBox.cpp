@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include <algorithm>
+
 #include "Application.h"
 
 namespace sferandi::platform {
@@ -17,15 +19,25 @@ namespace {
 
 constexpr int kMaxInputLength = 255;
 
-// The field's limit counts UTF-16 units, so a cut at the limit can fall
-// inside a character outside the Basic Multilingual Plane (most emoji). Half
-// a character is no text: it would come out as "?" in the calendar. This
-// drops any half the field is left with.
-class WholeCharacters final : public QValidator {
+// What a single-line field may hold. Of text pasted from several lines only
+// the first line goes in, as in any single-line field: a line break inside a team name
+// would split its match over two lines of the calendar. And the field's limit
+// counts UTF-16 units, so a cut at the limit can fall inside a character
+// outside the Basic Multilingual Plane (most emoji); half a character is no
+// text (it would come out as "?" in the calendar), so any half is dropped.
+class SingleLineWholeCharacters final : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& position) const override {
+        // The field never holds a line break, so one here came with text just
+        // inserted, which ends at the caret: the rest of that text goes.
+        for (qsizetype lineEnd = FirstLineBreak(input); lineEnd < input.size();
+             lineEnd = FirstLineBreak(input)) {
+            const qsizetype insertedEnd = position > lineEnd ? position : input.size();
+            input.remove(lineEnd, insertedEnd - lineEnd);
+            position = std::min(position, static_cast<int>(lineEnd));
+        }
         qsizetype i = 0;
         while (i < input.size()) {
             if (input.at(i).isHighSurrogate() && i + 1 < input.size() && input.at(i + 1).isLowSurrogate()) {
@@ -38,6 +50,17 @@ public:
             }
         }
         return Acceptable;
+    }
+
+private:
+    static qsizetype FirstLineBreak(const QString& text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029) {
+                return i;
+            }
+        }
+        return text.size();
     }
 };
 
@@ -55,7 +78,7 @@ QString ShowInputBox(const QString& caption, const QString& prompt, const QStrin
     label->setTextFormat(Qt::PlainText);
     auto* field = new QLineEdit(defaultText, &dialog);
     field->setMaxLength(kMaxInputLength);
-    field->setValidator(new WholeCharacters(field));
+    field->setValidator(new SingleLineWholeCharacters(field));
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);

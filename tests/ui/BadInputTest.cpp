@@ -176,6 +176,13 @@ void BadInputTest::textPastedIntoTheRealDialogIsCutToTheField_data() {
         << Letters(254) << kTrophy + QStringLiteral("x") << Letters(254);
     QTest::newRow("letters pasted before 250 letters cut to fit")
         << Letters(250) << QStringLiteral("Roma1234") << QStringLiteral("Roma1") + Letters(250);
+    // Of text pasted from several lines only the first line goes in.
+    QTest::newRow("two lines pasted keep the first")
+        << QString() << QStringLiteral("Virtus\r\nEntella") << QStringLiteral("Virtus");
+    QTest::newRow("two lines pasted before typed text")
+        << QStringLiteral("Entella") << QStringLiteral("Virtus\nLanciano") << QStringLiteral("VirtusEntella");
+    QTest::newRow("paragraph separator ends the line")
+        << QString() << QStringLiteral("Pro Vercelli\u2029Novara") << QStringLiteral("Pro Vercelli");
 }
 
 void BadInputTest::textPastedIntoTheRealDialogIsCutToTheField() {
