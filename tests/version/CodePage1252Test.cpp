@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CodePage1252.h"
-#include "RowName.h"
+#include "CaseName.h"
 
 namespace sferandi::testing {
 namespace {
@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Unit{"UndefinedByteControl", u'\u0081', 0x81}, Unit{"OtherC1Control", u'\u0080', '?'},
                       Unit{"ABar", u'\u0101', '?'}, Unit{"HighSurrogate", u'\xD83D', '?'},
                       Unit{"LastUnit", u'\xFFFF', '?'}),
-    RowName());
+    CaseName());
 
 }  // namespace
 }  // namespace sferandi::testing

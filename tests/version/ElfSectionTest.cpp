@@ -7,7 +7,7 @@
 
 #include "ElfImage.h"
 #include "ElfSection.h"
-#include "RowName.h"
+#include "CaseName.h"
 #include "VersionSection.h"
 
 namespace sferandi::testing {
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeFile{"Elf32Big", Class::Elf32, Order::Big, false},
                       WholeFile{"Elf64ExtendedNumbering", Class::Elf64, Order::Little, true},
                       WholeFile{"Elf32ExtendedNumbering", Class::Elf32, Order::Big, true}),
-    RowName());
+    CaseName());
 
 // --- Damaged files ----------------------------------------------------------
 
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"SectionSizeWrapsAround", Class::Elf64, [](ElfImage& e) { e.Set(kVersionIndex, Field::Size, kHuge); }},
         Damage{"SectionSizeBeyondTheFile32", Class::Elf32,
                [](ElfImage& e) { e.Set(kVersionIndex, Field::Size, 0xFFFFFFF0); }}),
-    RowName());
+    CaseName());
 
 // --- Every byte damaged in turn ---------------------------------------------
 
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WholeFile{"Elf64Little", Class::Elf64, Order::Little, false},
                       WholeFile{"Elf32Big", Class::Elf32, Order::Big, false},
                       WholeFile{"Elf64ExtendedNumbering", Class::Elf64, Order::Little, true}),
-    RowName());
+    CaseName());
 
 }  // namespace
 }  // namespace sferandi::testing

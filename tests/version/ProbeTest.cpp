@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "ElfSection.h"
-#include "RowName.h"
+#include "CaseName.h"
 #include "VersionFiles.h"
 #include "VersionSection.h"
 #include "WinVer.h"
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProbeRun{"NoRecordLeavesCallerValues", SFERANDI_PROBE_NONE, {"7", "8", "9", "10"}, "7 8 9 10 false"},
         ProbeRun{"NoRecordWithApplicationObject", SFERANDI_PROBE_NONE, {"--application", "7"}, "7 0 0 0 false"},
         ProbeRun{"StrippedCopy", SFERANDI_PROBE_STRIPPED, {}, "2 15 3 1017 true"}),
-    RowName());
+    CaseName());
 
 // The numbers come from the file at run time: a copy of a probe whose record
 // was changed on disk reports the changed file version.
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{"OtherProductVersionText", SFERANDI_PROBE_PRODUCT, "ProductVersion", "9.8.7.6"},
         Entry{"OtherOriginalFilename", SFERANDI_PROBE_PRODUCT, "OriginalFilename",
               FileName(SFERANDI_PROBE_PRODUCT)}),
-    RowName());
+    CaseName());
 
 TEST(VersionStamp, TranslationIsItalianInCodePage1252) {
     auto info = ReadVersionInfo(SFERANDI_PROBE_DEFAULT);

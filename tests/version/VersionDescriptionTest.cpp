@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "RowName.h"
+#include "CaseName.h"
 #include "VersionDescription.h"
 #include "VersionRecord.h"
 
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"Blank", " 1.0.0.0", std::nullopt},
                       NumberCase{"Letters", "1.0.0.0a", std::nullopt},
                       NumberCase{"Empty", "", std::nullopt}),
-    RowName());
+    CaseName());
 
 TEST(VersionDescription, NumbersAndEntriesComeFromTheLines) {
     QString error;
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"LineWithoutEquals", "FileVersion=1.0.0.0\nSferandi\n", "\"Sferandi\" is not a Key=Value"},
         BadDescription{"EmptyKey", "=Sferandi\n", "is not a Key=Value"},
         BadDescription{"KeyTwice", "FileVersion=1.0.0.0\nFileVersion=2.0.0.0\n", "FileVersion is given twice"}),
-    RowName());
+    CaseName());
 
 // Every block length is 16 bits: a record that would need more is refused
 // rather than written with lengths that wrapped around.

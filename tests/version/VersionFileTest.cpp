@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "RowName.h"
+#include "CaseName.h"
 #include "VersionFiles.h"
 #include "WinVer.h"
 
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unusable{"RootLengthZero", [](const QTemporaryDir& dir, const QByteArray& record) {
                      return WriteElfWithVersion(dir, "zero", QByteArray(2, '\0') + record.mid(2));
                  }}),
-    RowName());
+    CaseName());
 
 TEST(VersionFile, NoFileName) {
     DWORD handle = 77;

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "RowName.h"
+#include "CaseName.h"
 #include "VersionBlock.h"
 #include "VersionFiles.h"
 #include "WinVer.h"
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         Lookup{"PrefixOfAName", "\\StringFileInfo\\041004E4\\Company", std::nullopt},
         Lookup{"BlockWithoutValue", "\\StringFileInfo", std::nullopt},
         Lookup{"BelowALeaf", "\\VarFileInfo\\Translation\\Extra", std::nullopt}),
-    RowName());
+    CaseName());
 
 TEST_F(VersionInfoFixture, RootIsTheFixedFileInformation) {
     const auto root = Query(info_, "\\");
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](auto& r) { PutWord(r, BlockOffset(r, "CompanyName"), 16); }},
         Inconsistency{"SiblingBeforeRunsPastParent", kTranslation,
                       [](auto& r) { PutWord(r, BlockOffset(r, "StringFileInfo"), 0xFFF0); }}),
-    RowName());
+    CaseName());
 
 // Whatever one damaged byte does, every look-up ends, reads inside the block
 // (the sanitizers watch) and hands out only bytes of the block it was given.
