@@ -24,8 +24,10 @@ namespace {
 
 using platform::Application;
 
-constexpr int kMaxTeams = 8;
-constexpr int kMinTeams = 2;
+// The roster holds at most eight teams (the engine itself takes up to 40);
+// a championship needs two.
+constexpr int kRosterCapacity = 8;
+constexpr int kTeamsForAChampionship = 2;
 
 // A refusal: warning icon, OK alone; the answer does not matter.
 void Refuse(const QString& text) {
@@ -108,7 +110,7 @@ void TFormMain::FormCreate(QObject* /*Sender*/) {
 }
 
 void TFormMain::ButtonAggiungiClick(QObject* /*Sender*/) {
-    if (ListBoxSquadre->Items().Count() >= kMaxTeams) {
+    if (ListBoxSquadre->Items().Count() >= kRosterCapacity) {
         Refuse(QStringLiteral("Impossibile aggiungere: numero massimo di squadre raggiunto."));
         return;
     }
@@ -133,7 +135,7 @@ void TFormMain::ButtonEliminaClick(QObject* /*Sender*/) {
 }
 
 void TFormMain::ButtonCreaCampionatoClick(QObject* /*Sender*/) {
-    if (ListBoxSquadre->Items().Count() < kMinTeams) {
+    if (ListBoxSquadre->Items().Count() < kTeamsForAChampionship) {
         Refuse(QStringLiteral(
             "Impossibile creare il campionato: sono necessarie almeno due squadre."));
         return;
