@@ -4,18 +4,71 @@
 #                                        [PRODUCT_VERSION a.b.c.d])
 #
 # gives an executable the Windows version record the program reads at start
-# (platform/WinVer.h), in an allocated section of its ELF file that survives
-# strip and installation. Both versions default to the project's version; the
+# (platform/WinVer.h): on Linux in an allocated section of its ELF file that
+# survives strip and installation, on Windows as its version resource. Both versions default to the project's version; the
 # text entries take the rights holder and e-mail settings
 # (cmake/ProgramSettings.cmake) and the executable's own file name.
 
 include_guard(GLOBAL)
 
-if(NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
-    message(FATAL_ERROR "Version records are embedded only in ELF executables so far")
+if(WIN32)
+    # Windows keeps the record as a resource of its own, compiled from a
+    # resource script, and reads it with the system's own calls.
+    enable_language(RC)
+elseif(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    add_subdirectory(${PROJECT_SOURCE_DIR}/resources/version ${PROJECT_BINARY_DIR}/resources/version)
+else()
+    message(FATAL_ERROR "Version records are embedded only in ELF and Windows executables")
 endif()
 
-add_subdirectory(${PROJECT_SOURCE_DIR}/resources/version ${PROJECT_BINARY_DIR}/resources/version)
+# A resource script's string: quotes doubled, ended by a NUL as Windows'
+# own records end their values.
+function(_sferandi_rc_string out value)
+    string(REPLACE "\"" "\"\"" value "${value}")
+    set(${out} "\"${value}\\0\"" PARENT_SCOPE)
+endfunction()
+
+# The same record as a resource script, for Windows builds.
+function(_sferandi_embed_version_resource target file_version product_version)
+    string(REPLACE "." "," file_numbers "${file_version}")
+    string(REPLACE "." "," product_numbers "${product_version}")
+    _sferandi_rc_string(company "${SFERANDI_RIGHTS_HOLDER}")
+    _sferandi_rc_string(comments "${SFERANDI_EMAIL}")
+    set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}-version.rc")
+    file(GENERATE OUTPUT "${script}" CONTENT
+"LANGUAGE 0x10, 0x01
+1 VERSIONINFO
+FILEVERSION ${file_numbers}
+PRODUCTVERSION ${product_numbers}
+FILEFLAGSMASK 0x3FL
+FILEFLAGS 0x0L
+FILEOS 0x4L
+FILETYPE 0x1L
+FILESUBTYPE 0x0L
+BEGIN
+    BLOCK \"StringFileInfo\"
+    BEGIN
+        BLOCK \"041004E4\"
+        BEGIN
+            VALUE \"CompanyName\", ${company}
+            VALUE \"FileDescription\", \"Sferandi\\0\"
+            VALUE \"FileVersion\", \"${file_version}\\0\"
+            VALUE \"InternalName\", \"Sferandi\\0\"
+            VALUE \"LegalTrademarks\", \"-\\0\"
+            VALUE \"OriginalFilename\", \"$<TARGET_FILE_NAME:${target}>\\0\"
+            VALUE \"ProductName\", \"Sferandi\\0\"
+            VALUE \"ProductVersion\", \"${product_version}\\0\"
+            VALUE \"Comments\", ${comments}
+        END
+    END
+    BLOCK \"VarFileInfo\"
+    BEGIN
+        VALUE \"Translation\", 0x410, 1252
+    END
+END
+")
+    target_sources(${target} PRIVATE "${script}")
+endfunction()
 
 function(sferandi_embed_version_info target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "FILE_VERSION;PRODUCT_VERSION" "")
@@ -27,6 +80,11 @@ function(sferandi_embed_version_info target)
     endif()
     if(NOT arg_PRODUCT_VERSION)
         set(arg_PRODUCT_VERSION "${PROJECT_VERSION}")
+    endif()
+
+    if(WIN32)
+        _sferandi_embed_version_resource(${target} "${arg_FILE_VERSION}" "${arg_PRODUCT_VERSION}")
+        return()
     endif()
 
     # The text entries, in the record's order. The build tool takes the
