@@ -1,6 +1,5 @@
 #include "CalendarOutput.h"
 
-#include "CalendarReport.h"
 #include "CsvCalendar.h"
 #include "JsonCalendar.h"
 #include "TextBufferSink.h"
@@ -8,17 +7,17 @@
 namespace sferandi::cli {
 
 std::string CalendarOutput(OutputFormat format, std::span<const std::string> names,
-                           std::string_view stamp) {
+                           std::string_view stamp, const ReportOptions& options) {
     switch (format) {
         case OutputFormat::kCsv:
-            return CsvCalendar(names);
+            return CsvCalendar(names, options.calendar);
         case OutputFormat::kJson:
-            return JsonCalendar(names, stamp);
+            return JsonCalendar(names, stamp, options.calendar);
         case OutputFormat::kText:
             break;
     }
     TextBufferSink report;
-    BuildChampionship(names, report, stamp);
+    BuildChampionship(names, report, stamp, options);
     return report.Text();
 }
 

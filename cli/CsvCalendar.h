@@ -5,19 +5,21 @@
 #include <span>
 #include <string>
 
+#include "CalendarOptions.h"
+
 namespace sferandi::cli {
 
 // RFC 4180 text in UTF-8, preceded by a byte-order mark so that
 // spreadsheets take it for UTF-8, every record ended by CR LF. The header
 // record is
-//     Giornata,Partita,Squadra 1,Squadra 2,Riposa
+//     Giornata,Girone,Partita,Casa,Trasferta,Riposa
 // then one record per match, in the report's order: the matchday number,
-// the match's place within its matchday (1, 2, ...), the team named first
-// and the team named second, and the matchday's resting team (empty when
-// the number of teams is even). When the run ends in the failure outcome, a
-// last record holds the failed matchday's number and "ERRORE" in the
-// Partita column, with the other fields empty. Throws TeamCountError unless
-// there are 2 to 40 names.
-std::string CsvCalendar(std::span<const std::string> names);
+// its leg ("andata" or "ritorno"), the match's place within its matchday
+// (1, 2, ...), the home team and the away team, and the matchday's resting
+// team (empty when nobody rests). When the run ends in the failure
+// outcome, a last record holds the failed matchday's number, its leg and
+// "ERRORE" in the Partita column, with the other fields empty. Throws
+// TeamCountError unless there are 2 to 40 names.
+std::string CsvCalendar(std::span<const std::string> names, const CalendarOptions& options = {});
 
 }  // namespace sferandi::cli

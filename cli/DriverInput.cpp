@@ -4,20 +4,15 @@
 #include <istream>
 
 #include "CalendarReport.h"
+#include "DriverOptions.h"
 #include "InputText.h"
 
 namespace sferandi::cli {
 
 namespace {
 
-constexpr std::string_view kStampOption = "--stamp";
-constexpr std::string_view kFormatOption = "--formato";
 constexpr std::string_view kEndOfOptions = "--";
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
-DriverInputError UsageError(std::string message) {
-    return {DriverInputError::Kind::kUsage, std::move(message)};
-}
 
 // Where a name came from, for the messages: the argument's number (from 1,
 // after the program's name) or the line of standard input (from 1).
@@ -60,59 +55,6 @@ std::optional<DriverInputError> CheckStamp(std::string_view stamp) {
             return UsageError("Il valore di --stamp contiene un a capo.");
     }
     return std::nullopt;
-}
-
-// Quoting bytes that are not one line of text would garble a message.
-bool Quotable(std::string_view text) {
-    return CheckStampText(text) == TextFault::kNone;
-}
-
-DriverInputError MissingValue(std::string_view option) {
-    return UsageError("L'opzione " + std::string(option) + " richiede un valore.");
-}
-
-std::optional<DriverInputError> SetFormat(std::string_view value, OutputFormat& format) {
-    if (const std::optional<OutputFormat> known = ParseOutputFormat(value)) {
-        format = *known;
-        return std::nullopt;
-    }
-    const std::string choices = " I formati sono testo, csv e json.";
-    if (!Quotable(value)) {
-        return UsageError("Formato sconosciuto." + choices);
-    }
-    return UsageError("Formato sconosciuto: \"" + std::string(value) + "\"." + choices);
-}
-
-DriverInputError UnknownOption(std::string_view argument, std::size_t number) {
-    if (!Quotable(argument)) {
-        return UsageError("Opzione sconosciuta nell'argomento " + std::to_string(number) + ".");
-    }
-    return UsageError("Opzione sconosciuta: \"" + std::string(argument) + "\".");
-}
-
-// Reads the option at arguments[i], "--name VALUE" or "--name=VALUE", into
-// the request (moving i past a separate value), or says why it cannot.
-std::optional<DriverInputError> TakeValueOption(std::span<const std::string_view> arguments,
-                                                std::size_t& i, DriverRequest& request) {
-    const std::string_view argument = arguments[i];
-    const std::size_t equals = argument.find('=');
-    const std::string_view option = argument.substr(0, equals);
-    if (option != kStampOption && option != kFormatOption) {
-        return UnknownOption(argument, i + 1);
-    }
-    std::string_view value;
-    if (equals != std::string_view::npos) {
-        value = argument.substr(equals + 1);
-    } else if (i + 1 < arguments.size()) {
-        value = arguments[++i];
-    } else {
-        return MissingValue(option);
-    }
-    if (option == kStampOption) {
-        request.stamp = std::string(value);
-        return std::nullopt;
-    }
-    return SetFormat(value, request.format);
 }
 
 std::optional<std::string> ReadAll(std::istream& in) {
@@ -173,7 +115,7 @@ DriverInput ReadDriverInput(std::span<const std::string_view> arguments,
             DriverRequest help;
             help.showHelp = true;
             return help;
-        } else if (auto error = TakeValueOption(arguments, i, request)) {
+        } else if (auto error = TakeOption(arguments, i, request)) {
             return *error;
         }
     }

@@ -5,35 +5,12 @@
 // cannot. Nothing here writes anywhere, so any bytes can be fed through it.
 
 #include <iosfwd>
-#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
 
-#include "OutputFormat.h"
+#include "DriverRequest.h"
 
 namespace sferandi::cli {
-
-struct DriverRequest {
-    bool showHelp = false;
-    // Trimmed, well-formed UTF-8 and in the order given (position = team
-    // index); their count is one the calendar accepts. Empty for help.
-    std::vector<std::string> names;
-    // The header's date-time line as given; without it the clock is read.
-    std::optional<std::string> stamp;
-    OutputFormat format = OutputFormat::kText;
-};
-
-struct DriverInputError {
-    enum class Kind { kUsage, kReadFailure };
-    Kind kind = Kind::kUsage;
-    // Italian, one line, without the program's name in front.
-    std::string message;
-};
-
-using DriverInput = std::variant<DriverRequest, DriverInputError>;
 
 // `arguments` leaves out the program's own name. Options may come anywhere
 // before "--"; every other argument is a team name. Standard input is read

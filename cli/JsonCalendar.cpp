@@ -1,8 +1,10 @@
 #include "JsonCalendar.h"
 
 #include "AppendNumber.h"
+#include "CalendarNames.h"
 #include "ChampionshipWalk.h"
 #include "JsonString.h"
+#include "VenueTally.h"
 
 namespace sferandi::cli {
 
@@ -14,12 +16,16 @@ public:
     JsonEvents(std::span<const std::string> names, std::string_view stamp)
         : names_(names), stamp_(stamp) {}
 
-    void Begin(const FixtureTable& table) override {
-        text_.assign("{\n  \"generato\": ");
+    void Begin(const FixtureTable& table, const CalendarPlan& plan) override {
+        text_.assign("{\n  \"versione_formato\": ");
+        AppendNumber(text_, kJsonFormatVersion);
+        text_.append(",\n  \"generato\": ");
         AppendJsonString(text_, stamp_);
+        Word("metodo", MethodName(plan.method));
+        Word("ritorno", ReturnLegName(plan.returnLeg));
         Count("numero_squadre", table.TeamCount());
-        Count("numero_partite", table.MatchCount());
-        Count("numero_giornate", table.MatchdayCount());
+        Count("numero_partite", plan.matchCount);
+        Count("numero_giornate", plan.matchdayCount);
         Count("partite_per_giornata", table.MatchesPerMatchday());
         text_.append(",\n  \"squadre\": [");
         for (std::size_t team = 0; team < names_.size(); ++team) {
@@ -27,21 +33,24 @@ public:
             AppendJsonString(text_, names_[team]);
         }
         text_.append("\n  ],\n  \"giornate\": [");
+        tally_.Reset(table.TeamCount());
     }
+
+    void MatchdayOpened(std::int32_t /*day*/, Leg leg) override { leg_ = leg; }
 
     void MatchdayCompleted(std::int32_t day, const Matchday& matchday,
                            const FixtureTable& table) override {
         text_.append(day == 1 ? "\n    {\n      \"giornata\": " : ",\n    {\n      \"giornata\": ");
         AppendNumber(text_, day);
-        text_.append(",\n      \"partite\": [");
-        bool first = true;
-        for (const std::int32_t match : matchday.Matches()) {
-            const Pairing& pairing = table.PairingOf(match);
-            text_.append(first ? "\n        {\"squadra_1\": " : ",\n        {\"squadra_1\": ");
-            first = false;
-            Team(pairing.first);
-            text_.append(", \"squadra_2\": ");
-            Team(pairing.second);
+        text_.append(",\n      \"girone\": \"");
+        text_.append(LegName(leg_));
+        text_.append("\",\n      \"partite\": [");
+        for (std::size_t i = 0; i < matchday.Matches().size(); ++i) {
+            const MatchSides sides = matchday.Sides(i, table);
+            text_.append(i == 0 ? "\n        {\"casa\": " : ",\n        {\"casa\": ");
+            Team(sides.home);
+            text_.append(", \"trasferta\": ");
+            Team(sides.away);
             text_.push_back('}');
         }
         text_.append("\n      ],\n      \"riposa\": ");
@@ -51,6 +60,7 @@ public:
             Team(matchday.restingTeam);
         }
         text_.append("\n    }");
+        tally_.Add(matchday, table);
     }
 
     void MatchdayFailed(std::int32_t day) override { failedDay_ = day; }
@@ -59,21 +69,54 @@ public:
         // Day 1 always opens the list, so an empty one is only a failure on it.
         text_.append(failedDay_ == 1 ? "]" : "\n  ]");
         if (failedDay_ == 0) {
-            text_.append(",\n  \"completo\": true,\n  \"giornata_fallita\": null\n}\n");
+            text_.append(",\n  \"completo\": true,\n  \"giornata_fallita\": null");
         } else {
             text_.append(",\n  \"completo\": false,\n  \"giornata_fallita\": ");
             AppendNumber(text_, failedDay_);
-            text_.append("\n}\n");
         }
+        Summary();
+        text_.append("\n}\n");
         return std::move(text_);
     }
 
 private:
+    void Summary() {
+        text_.append(",\n  \"riepilogo\": [");
+        const auto teams = tally_.Teams();
+        for (std::size_t team = 0; team < teams.size(); ++team) {
+            const TeamVenues& venues = teams[team];
+            text_.append(team == 0 ? "\n    {\"squadra\": " : ",\n    {\"squadra\": ");
+            Team(static_cast<std::int32_t>(team));
+            InlineCount("casa", venues.home);
+            InlineCount("trasferta", venues.away);
+            InlineCount("riposi", venues.rests);
+            InlineCount("break", venues.breaks);
+            InlineCount("serie_massima", venues.longestRun);
+            text_.push_back('}');
+        }
+        text_.append("\n  ]");
+    }
+
     void Count(std::string_view key, std::int32_t value) {
         text_.append(",\n  \"");
         text_.append(key);
         text_.append("\": ");
         AppendNumber(text_, value);
+    }
+
+    void InlineCount(std::string_view key, std::int32_t value) {
+        text_.append(", \"");
+        text_.append(key);
+        text_.append("\": ");
+        AppendNumber(text_, value);
+    }
+
+    void Word(std::string_view key, std::string_view word) {
+        text_.append(",\n  \"");
+        text_.append(key);
+        text_.append("\": \"");
+        text_.append(word);
+        text_.push_back('"');
     }
 
     void Team(std::int32_t team) {
@@ -87,14 +130,17 @@ private:
     std::span<const std::string> names_;
     std::string_view stamp_;
     std::string text_;
+    Leg leg_ = Leg::kFirst;
     std::int32_t failedDay_ = 0;  // 0 while no matchday has failed
+    VenueTally tally_;
 };
 
 }  // namespace
 
-std::string JsonCalendar(std::span<const std::string> names, std::string_view stamp) {
+std::string JsonCalendar(std::span<const std::string> names, std::string_view stamp,
+                         const CalendarOptions& options) {
     JsonEvents json(names, stamp);
-    WalkChampionship(names.size(), json);
+    WalkChampionship(names.size(), json, options);
     return json.Finish();
 }
 

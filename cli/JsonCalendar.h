@@ -2,24 +2,38 @@
 
 // The calendar as one JSON object, for programs.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "CalendarOptions.h"
+
 namespace sferandi::cli {
 
+// The layout's version: 1 named the sides "squadra_1"/"squadra_2"; 2 names
+// them home and away and adds the method, the legs and the summary.
+inline constexpr std::int32_t kJsonFormatVersion = 2;
+
 // UTF-8 JSON text ending in a line feed:
-//     {"generato": stamp, "numero_squadre", "numero_partite",
-//      "numero_giornate", "partite_per_giornata": the four counts,
+//     {"versione_formato": 2, "generato": stamp,
+//      "metodo": "classico" or "berger",
+//      "ritorno": "nessuno", "speculare" or "fide",
+//      "numero_squadre", "numero_partite", "numero_giornate",
+//      "partite_per_giornata": the four counts, over every leg,
 //      "squadre": the names in team-index order,
-//      "giornate": [{"giornata": number,
-//                    "partite": [{"squadra_1": team, "squadra_2": team}, ...],
+//      "giornate": [{"giornata": number, "girone": "andata" or "ritorno",
+//                    "partite": [{"casa": team, "trasferta": team}, ...],
 //                    "riposa": team or null}, ...],
 //      "completo": false when the run ended in the failure outcome,
-//      "giornata_fallita": the failed matchday's number, or null}
+//      "giornata_fallita": the failed matchday's number, or null,
+//      "riepilogo": [{"squadra": team, "casa", "trasferta", "riposi",
+//                     "break", "serie_massima": counts}, ...]}
 // where a team is {"indice": team index, "nome": name}. "giornate" holds
-// the completed matchdays, matches in selection order. Throws
-// TeamCountError unless there are 2 to 40 names.
-std::string JsonCalendar(std::span<const std::string> names, std::string_view stamp);
+// the completed matchdays, matches in the report's order; "riepilogo" one
+// entry per team, counted on those matchdays. Throws TeamCountError unless
+// there are 2 to 40 names.
+std::string JsonCalendar(std::span<const std::string> names, std::string_view stamp,
+                         const CalendarOptions& options = {});
 
 }  // namespace sferandi::cli

@@ -19,7 +19,7 @@ public:
     explicit InvariantChecker(std::span<const std::string> names)
         : names_(names), teams_(static_cast<std::int32_t>(names.size())) {}
 
-    void Begin(const FixtureTable& table) override {
+    void Begin(const FixtureTable& table, const CalendarPlan& /*plan*/) override {
         Require(table.TeamCount() == teams_, "team count is the number of names");
         Require(table.MatchCount() == teams_ * (teams_ - 1) / 2, "match count is n(n-1)/2");
         Require(table.MatchesPerMatchday() == teams_ / 2, "matches per matchday is n/2");
@@ -31,7 +31,7 @@ public:
         matchdayCount_ = table.MatchdayCount();
     }
 
-    void MatchdayOpened(std::int32_t day) override {
+    void MatchdayOpened(std::int32_t day, Leg /*leg*/) override {
         Require(day == lastDay_ + 1 && day <= matchdayCount_, "matchdays in order 1, 2, ...");
         Require(!failed_, "no matchday after a failure");
         lastDay_ = day;

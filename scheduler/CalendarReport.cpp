@@ -2,9 +2,10 @@
 
 #include <charconv>
 
+#include "CalendarNames.h"
 #include "ChampionshipWalk.h"
 #include "FixtureTable.h"
-#include "MatchdayBuilder.h"
+#include "VenueTally.h"
 
 namespace sferandi {
 
@@ -25,9 +26,33 @@ public:
 
     void Labelled(std::string_view label, std::int32_t number) {
         line_.assign(label);
-        char digits[16];
-        const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-        line_.append(digits, end);
+        AppendDigits(number);
+        sink_.Append(line_);
+    }
+
+    // "Giornata: 8 (ritorno)".
+    void LabelledWithNote(std::string_view label, std::int32_t number, std::string_view note) {
+        line_.assign(label);
+        AppendDigits(number);
+        line_.append(" (");
+        line_.append(note);
+        line_.push_back(')');
+        sink_.Append(line_);
+    }
+
+    // "Atalanta: casa 4, trasferta 3, riposi 0, break 1, serie massima 2".
+    void Summary(std::string_view name, const TeamVenues& venues) {
+        line_.assign(name);
+        line_.append(": casa ");
+        AppendDigits(venues.home);
+        line_.append(", trasferta ");
+        AppendDigits(venues.away);
+        line_.append(", riposi ");
+        AppendDigits(venues.rests);
+        line_.append(", break ");
+        AppendDigits(venues.breaks);
+        line_.append(", serie massima ");
+        AppendDigits(venues.longestRun);
         sink_.Append(line_);
     }
 
@@ -45,50 +70,101 @@ public:
     }
 
 private:
+    void AppendDigits(std::int32_t number) {
+        char digits[16];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+        line_.append(digits, end);
+    }
+
     LineSink& sink_;
     std::string line_;
 };
 
+std::string_view MethodTitle(Method method) {
+    return method == Method::kBerger ? "Berger" : "classico";
+}
+
+std::string_view ReturnLegTitle(ReturnLeg returnLeg) {
+    switch (returnLeg) {
+        case ReturnLeg::kMirrored:
+            return "andata e ritorno (speculare)";
+        case ReturnLeg::kFide:
+            return "andata e ritorno (FIDE)";
+        case ReturnLeg::kNone:
+            break;
+    }
+    return "sola andata";
+}
+
 // The report's lines for each step of the walk over the matchdays.
 class ReportEvents final : public ChampionshipEvents {
 public:
-    ReportEvents(std::span<const std::string> names, LineSink& sink, std::string_view stamp)
-        : names_(names), sink_(sink), out_(sink), stamp_(stamp) {}
+    ReportEvents(std::span<const std::string> names, LineSink& sink, std::string_view stamp,
+                 bool teamSummary)
+        : names_(names), sink_(sink), out_(sink), stamp_(stamp), teamSummary_(teamSummary) {}
 
-    void Begin(const FixtureTable& table) override {
+    void Begin(const FixtureTable& table, const CalendarPlan& plan) override {
         sink_.Clear();
         out_.Line(kSeparator);
         out_.Line(stamp_);
         out_.Line(kSeparator);
         out_.Line("");
         out_.Labelled("Numero squadre: ", table.TeamCount());
-        out_.Labelled("Numero totale partite: ", table.MatchCount());
-        out_.Labelled("Numero giornate: ", table.MatchdayCount());
+        out_.Labelled("Numero totale partite: ", plan.matchCount);
+        out_.Labelled("Numero giornate: ", plan.matchdayCount);
         out_.Labelled("Numero partite per giornata: ", table.MatchesPerMatchday());
+        if (plan.Extended()) {
+            out_.Labelled("Metodo: ", MethodTitle(plan.method));
+            out_.Labelled("Girone: ", ReturnLegTitle(plan.returnLeg));
+        }
+        namesLegs_ = plan.returnLeg != ReturnLeg::kNone;
+        tally_.Reset(table.TeamCount());
     }
 
-    void MatchdayOpened(std::int32_t day) override {
+    void MatchdayOpened(std::int32_t day, Leg leg) override {
         out_.Line("");
         out_.Line(kSeparator);
-        out_.Labelled("Giornata: ", day);
+        if (namesLegs_) {
+            out_.LabelledWithNote("Giornata: ", day, LegName(leg));
+        } else {
+            out_.Labelled("Giornata: ", day);
+        }
     }
 
     void MatchdayCompleted(std::int32_t /*day*/, const Matchday& matchday,
                            const FixtureTable& table) override {
-        for (const std::int32_t match : matchday.Matches()) {
-            const Pairing& pairing = table.PairingOf(match);
-            out_.Match(Name(pairing.first), Name(pairing.second));
+        for (std::size_t i = 0; i < matchday.Matches().size(); ++i) {
+            const MatchSides sides = matchday.Sides(i, table);
+            out_.Match(Name(sides.home), Name(sides.away));
         }
         if (matchday.restingTeam != kNoTeam) {
             out_.Labelled("Riposa: ", Name(matchday.restingTeam));
         }
         out_.Line(kSeparator);
+        tally_.Add(matchday, table);
     }
 
     void MatchdayFailed(std::int32_t /*day*/) override {
         out_.Line("");
         out_.Line(kSeparator);
         out_.Line("ERRORE");
+        out_.Line(kSeparator);
+    }
+
+    // After the walk: the per-team summary, when asked for.
+    void Finish() {
+        if (!teamSummary_) {
+            return;
+        }
+        out_.Line("");
+        out_.Line(kSeparator);
+        out_.Line("Riepilogo per squadra");
+        out_.Line(kSeparator);
+        const auto teams = tally_.Teams();
+        for (std::size_t team = 0; team < teams.size(); ++team) {
+            out_.Summary(names_[team], teams[team]);
+        }
+        out_.Labelled("Break in totale: ", tally_.TotalBreaks());
         out_.Line(kSeparator);
     }
 
@@ -101,6 +177,9 @@ private:
     LineSink& sink_;
     ReportWriter out_;
     std::string_view stamp_;
+    bool teamSummary_;
+    bool namesLegs_ = false;
+    VenueTally tally_;
 };
 
 }  // namespace
@@ -117,8 +196,14 @@ void CheckTeamCount(std::size_t teamCount) {
 
 void BuildChampionship(std::span<const std::string> names, LineSink& sink,
                        std::string_view stamp) {
-    ReportEvents report(names, sink, stamp);
-    WalkChampionship(names.size(), report);
+    BuildChampionship(names, sink, stamp, ReportOptions{});
+}
+
+void BuildChampionship(std::span<const std::string> names, LineSink& sink,
+                       std::string_view stamp, const ReportOptions& options) {
+    ReportEvents report(names, sink, stamp, options.teamSummary);
+    WalkChampionship(names.size(), report, options.calendar);
+    report.Finish();
 }
 
 }  // namespace sferandi

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "CalendarOptions.h"
 #include "LineSink.h"
 
 namespace sferandi {
@@ -33,6 +34,20 @@ void CheckTeamCount(std::size_t teamCount);
 // distinct teams.
 void BuildChampionship(std::span<const std::string> names, LineSink& sink,
                        std::string_view stamp);
+
+// What the driver may ask of the report beyond the window's calendar.
+struct ReportOptions {
+    CalendarOptions calendar;
+    // The per-team venue counts after the last matchday.
+    bool teamSummary = false;
+};
+
+// The same report for the method and legs in `options`. Beyond the window's
+// calendar the header names the method and the return leg, and each
+// matchday of a two-leg calendar names its leg. With default options the
+// text is the window's, line for line.
+void BuildChampionship(std::span<const std::string> names, LineSink& sink,
+                       std::string_view stamp, const ReportOptions& options);
 
 // The line that opens and closes every block of the report.
 inline constexpr std::string_view kSeparator = "===================================";

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "CalendarOutput.h"
@@ -17,6 +18,9 @@
 
 namespace {
 
+using sferandi::Method;
+using sferandi::ReportOptions;
+using sferandi::ReturnLeg;
 using sferandi::TeamCountError;
 using sferandi::cli::CalendarOutput;
 using sferandi::cli::OutputFormat;
@@ -58,13 +62,20 @@ std::size_t MatchesIn(const CalendarRecord& calendar) {
                            });
 }
 
-class FormatsAgree : public ::testing::TestWithParam<int> {};
+// A team count, a method and a return leg.
+using CalendarShape = std::tuple<int, Method, ReturnLeg>;
+
+class FormatsAgree : public ::testing::TestWithParam<CalendarShape> {};
 
 TEST_P(FormatsAgree, CsvAndJsonCarryTheCalendarOfTheTextReport) {
-    const std::vector<std::string> names = AwkwardNames(GetParam());
-    const std::string text = CalendarOutput(OutputFormat::kText, names, kStamp);
-    const std::string csv = CalendarOutput(OutputFormat::kCsv, names, kStamp);
-    const std::string json = CalendarOutput(OutputFormat::kJson, names, kStamp);
+    const auto [count, method, returnLeg] = GetParam();
+    const std::vector<std::string> names = AwkwardNames(count);
+    ReportOptions options;
+    options.calendar.method = method;
+    options.calendar.returnLeg = returnLeg;
+    const std::string text = CalendarOutput(OutputFormat::kText, names, kStamp, options);
+    const std::string csv = CalendarOutput(OutputFormat::kCsv, names, kStamp, options);
+    const std::string json = CalendarOutput(OutputFormat::kJson, names, kStamp, options);
 
     JsonCalendarRecord fromJson;
     CalendarRecord fromCsv;
@@ -85,23 +96,48 @@ TEST_P(FormatsAgree, CsvAndJsonCarryTheCalendarOfTheTextReport) {
     EXPECT_EQ(MatchesIn(fromJson.calendar), fromJson.calendar.matchdays.size() * perMatchday);
     if (!fromJson.calendar.failedDay) {
         EXPECT_EQ(MatchesIn(fromJson.calendar), static_cast<std::size_t>(fromJson.matchCount));
+        EXPECT_EQ(fromJson.calendar.matchdays.size(),
+                  static_cast<std::size_t>(fromJson.matchdayCount));
     }
+
+    // The summary counts every match once for each side.
+    int homeMatches = 0;
+    int awayMatches = 0;
+    for (const auto& team : fromJson.summary) {
+        homeMatches += team.home;
+        awayMatches += team.away;
+    }
+    EXPECT_EQ(static_cast<std::size_t>(homeMatches), MatchesIn(fromJson.calendar));
+    EXPECT_EQ(homeMatches, awayMatches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, FormatsAgree, ::testing::Range(2, 41),
-                         [](const auto& row) { return "Teams" + std::to_string(row.param); });
+std::string ShapeName(const ::testing::TestParamInfo<CalendarShape>& row) {
+    const auto [count, method, returnLeg] = row.param;
+    static const char* const legs[] = {"FirstLegOnly", "Mirrored", "Fide"};
+    return "Teams" + std::to_string(count) + (method == Method::kBerger ? "Berger" : "Classic") +
+           legs[static_cast<int>(returnLeg)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, FormatsAgree,
+                         ::testing::Combine(::testing::Range(2, 41),
+                                            ::testing::Values(Method::kClassic, Method::kBerger),
+                                            ::testing::Values(ReturnLeg::kNone,
+                                                              ReturnLeg::kMirrored,
+                                                              ReturnLeg::kFide)),
+                         ShapeName);
 
 TEST(FailureMarker, NineTeamsEndWithTheFailedMatchdayInEveryFormat) {
     const std::vector<std::string> names = AwkwardNames(9);
     const std::string csv = CalendarOutput(OutputFormat::kCsv, names, kStamp);
     const std::string json = CalendarOutput(OutputFormat::kJson, names, kStamp);
 
-    EXPECT_TRUE(csv.ends_with("\r\n8,ERRORE,,,\r\n")) << csv;
+    EXPECT_TRUE(csv.ends_with("\r\n8,andata,ERRORE,,,\r\n")) << csv;
     const CalendarRecord fromCsv = CalendarFromCsv(csv);
     EXPECT_EQ(fromCsv.failedDay, 8);
     EXPECT_EQ(fromCsv.matchdays.size(), 7u);
 
-    EXPECT_TRUE(json.ends_with("  \"completo\": false,\n  \"giornata_fallita\": 8\n}\n")) << json;
+    EXPECT_NE(json.find("  \"completo\": false,\n  \"giornata_fallita\": 8,\n"), std::string::npos)
+        << json;
     const JsonCalendarRecord fromJson = CalendarFromJson(json);
     EXPECT_EQ(fromJson.calendar.failedDay, 8);
     EXPECT_EQ(fromJson.calendar.matchdays.size(), 7u);
@@ -110,7 +146,8 @@ TEST(FailureMarker, NineTeamsEndWithTheFailedMatchdayInEveryFormat) {
 
 TEST(CompleteMarker, EightTeamsAreMarkedComplete) {
     const std::string json = CalendarOutput(OutputFormat::kJson, AwkwardNames(8), kStamp);
-    EXPECT_TRUE(json.ends_with("  \"completo\": true,\n  \"giornata_fallita\": null\n}\n")) << json;
+    EXPECT_NE(json.find("  \"completo\": true,\n  \"giornata_fallita\": null,\n"), std::string::npos)
+        << json;
     const std::string csv = CalendarOutput(OutputFormat::kCsv, AwkwardNames(8), kStamp);
     EXPECT_EQ(csv.find("ERRORE"), std::string::npos);
 }
@@ -120,17 +157,32 @@ TEST(OutputLayout, CsvOfThreeTeams) {
     const std::vector<std::string> names = {"Atalanta", "Bologna, \"FC\"", "Cagliari"};
     EXPECT_EQ(CalendarOutput(OutputFormat::kCsv, names, "X"),
               "\xEF\xBB\xBF"
-              "Giornata,Partita,Squadra 1,Squadra 2,Riposa\r\n"
-              "1,1,Atalanta,\"Bologna, \"\"FC\"\"\",Cagliari\r\n"
-              "2,1,Atalanta,Cagliari,\"Bologna, \"\"FC\"\"\"\r\n"
-              "3,1,\"Bologna, \"\"FC\"\"\",Cagliari,Atalanta\r\n");
+              "Giornata,Girone,Partita,Casa,Trasferta,Riposa\r\n"
+              "1,andata,1,Atalanta,\"Bologna, \"\"FC\"\"\",Cagliari\r\n"
+              "2,andata,1,Atalanta,Cagliari,\"Bologna, \"\"FC\"\"\"\r\n"
+              "3,andata,1,\"Bologna, \"\"FC\"\"\",Cagliari,Atalanta\r\n");
+}
+
+TEST(OutputLayout, CsvOfABergerReturnLeg) {
+    const std::vector<std::string> names = {"Atalanta", "Bologna"};
+    ReportOptions options;
+    options.calendar.method = Method::kBerger;
+    options.calendar.returnLeg = ReturnLeg::kMirrored;
+    EXPECT_EQ(CalendarOutput(OutputFormat::kCsv, names, "X", options),
+              "\xEF\xBB\xBF"
+              "Giornata,Girone,Partita,Casa,Trasferta,Riposa\r\n"
+              "1,andata,1,Atalanta,Bologna,\r\n"
+              "2,ritorno,1,Bologna,Atalanta,\r\n");
 }
 
 TEST(OutputLayout, JsonOfTwoTeams) {
     const std::vector<std::string> names = {"Atalanta", "Bologna"};
     EXPECT_EQ(CalendarOutput(OutputFormat::kJson, names, "15/12/2026 17:05:09"),
               R"({
+  "versione_formato": 2,
   "generato": "15/12/2026 17:05:09",
+  "metodo": "classico",
+  "ritorno": "nessuno",
   "numero_squadre": 2,
   "numero_partite": 1,
   "numero_giornate": 1,
@@ -142,14 +194,19 @@ TEST(OutputLayout, JsonOfTwoTeams) {
   "giornate": [
     {
       "giornata": 1,
+      "girone": "andata",
       "partite": [
-        {"squadra_1": {"indice": 0, "nome": "Atalanta"}, "squadra_2": {"indice": 1, "nome": "Bologna"}}
+        {"casa": {"indice": 0, "nome": "Atalanta"}, "trasferta": {"indice": 1, "nome": "Bologna"}}
       ],
       "riposa": null
     }
   ],
   "completo": true,
-  "giornata_fallita": null
+  "giornata_fallita": null,
+  "riepilogo": [
+    {"squadra": {"indice": 0, "nome": "Atalanta"}, "casa": 1, "trasferta": 0, "riposi": 0, "break": 0, "serie_massima": 1},
+    {"squadra": {"indice": 1, "nome": "Bologna"}, "casa": 0, "trasferta": 1, "riposi": 0, "break": 0, "serie_massima": 1}
+  ]
 }
 )");
 }

@@ -13,13 +13,14 @@
 namespace sferandi::testing {
 
 struct MatchRecord {
-    std::string first;
-    std::string second;
+    std::string first;   // the home team
+    std::string second;  // the away team
     friend bool operator==(const MatchRecord&, const MatchRecord&) = default;
 };
 
 struct MatchdayRecord {
     std::int32_t day = 0;
+    std::string leg = "andata";        // or "ritorno"
     std::vector<MatchRecord> matches;  // in selection order
     std::optional<std::string> resting;
     friend bool operator==(const MatchdayRecord&, const MatchdayRecord&) = default;
@@ -34,7 +35,7 @@ struct CalendarRecord {
 // For readable failures in GoogleTest.
 inline std::ostream& operator<<(std::ostream& os, const CalendarRecord& calendar) {
     for (const MatchdayRecord& matchday : calendar.matchdays) {
-        os << "\n  " << matchday.day << ':';
+        os << "\n  " << matchday.day << ' ' << matchday.leg << ':';
         for (const MatchRecord& match : matchday.matches) {
             os << " [" << match.first << "|" << match.second << "]";
         }

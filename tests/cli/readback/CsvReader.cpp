@@ -8,7 +8,7 @@ namespace sferandi::testing {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-const CsvRecord kHeader = {"Giornata", "Partita", "Squadra 1", "Squadra 2", "Riposa"};
+const CsvRecord kHeader = {"Giornata", "Girone", "Partita", "Casa", "Trasferta", "Riposa"};
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error("CSV: " + what);
@@ -95,8 +95,13 @@ CalendarRecord CalendarFromCsv(std::string_view text) {
         const std::int32_t day = Number(record[0], row);
         const std::int32_t nextDay =
             calendar.matchdays.empty() ? 1 : calendar.matchdays.back().day + 1;
-        if (record[1] == "ERRORE") {
-            if (day != nextDay || !record[2].empty() || !record[3].empty() || !record[4].empty()) {
+        const std::string& leg = record[1];
+        if (leg != "andata" && leg != "ritorno") {
+            Fail("record " + std::to_string(row) + ": no leg named \"" + leg + "\"");
+        }
+        if (record[2] == "ERRORE") {
+            if (day != nextDay || leg != "andata" || !record[3].empty() || !record[4].empty() ||
+                !record[5].empty()) {
                 Fail("malformed ERRORE record " + std::to_string(row));
             }
             calendar.failedDay = day;
@@ -108,19 +113,20 @@ CalendarRecord CalendarFromCsv(std::string_view text) {
             }
             MatchdayRecord matchday;
             matchday.day = day;
-            if (!record[4].empty()) {
-                matchday.resting = record[4];
+            matchday.leg = leg;
+            if (!record[5].empty()) {
+                matchday.resting = record[5];
             }
             calendar.matchdays.push_back(std::move(matchday));
         }
         MatchdayRecord& matchday = calendar.matchdays.back();
-        if (Number(record[1], row) != static_cast<std::int32_t>(matchday.matches.size()) + 1) {
+        if (Number(record[2], row) != static_cast<std::int32_t>(matchday.matches.size()) + 1) {
             Fail("record " + std::to_string(row) + ": match numbers not 1, 2, ...");
         }
-        if (matchday.resting.value_or("") != record[4]) {
-            Fail("record " + std::to_string(row) + ": another resting team on the same matchday");
+        if (matchday.resting.value_or("") != record[5] || matchday.leg != leg) {
+            Fail("record " + std::to_string(row) + ": another resting team or leg on the same matchday");
         }
-        matchday.matches.push_back({record[2], record[3]});
+        matchday.matches.push_back({record[3], record[4]});
     }
     return calendar;
 }

@@ -66,16 +66,32 @@ MatchdayRecord Matchday(const QJsonValue& value, const std::vector<std::string>&
     const QJsonObject object = Object(value, "a matchday");
     MatchdayRecord matchday;
     matchday.day = Integer(Member(object, "giornata"), "\"giornata\"");
+    matchday.leg = Text(Member(object, "girone"), "\"girone\"");
+    if (matchday.leg != "andata" && matchday.leg != "ritorno") {
+        Fail("no leg named \"" + matchday.leg + "\"");
+    }
     for (const QJsonValue& matchValue : Array(Member(object, "partite"), "\"partite\"")) {
         const QJsonObject match = Object(matchValue, "a match");
         matchday.matches.push_back(
-            {Team(Member(match, "squadra_1"), names), Team(Member(match, "squadra_2"), names)});
+            {Team(Member(match, "casa"), names), Team(Member(match, "trasferta"), names)});
     }
     const QJsonValue resting = Member(object, "riposa");
     if (!resting.isNull()) {
         matchday.resting = Team(resting, names);
     }
     return matchday;
+}
+
+TeamSummaryRecord Summary(const QJsonValue& value, const std::vector<std::string>& names) {
+    const QJsonObject object = Object(value, "a summary entry");
+    TeamSummaryRecord summary;
+    summary.name = Team(Member(object, "squadra"), names);
+    summary.home = Integer(Member(object, "casa"), "\"casa\"");
+    summary.away = Integer(Member(object, "trasferta"), "\"trasferta\"");
+    summary.rests = Integer(Member(object, "riposi"), "\"riposi\"");
+    summary.breaks = Integer(Member(object, "break"), "\"break\"");
+    summary.longestRun = Integer(Member(object, "serie_massima"), "\"serie_massima\"");
+    return summary;
 }
 
 }  // namespace
@@ -93,7 +109,12 @@ JsonCalendarRecord CalendarFromJson(std::string_view text) {
     const QJsonObject root = document.object();
 
     JsonCalendarRecord record;
+    if (Integer(Member(root, "versione_formato"), "\"versione_formato\"") != 2) {
+        Fail("\"versione_formato\" is not 2");
+    }
     record.stamp = Text(Member(root, "generato"), "\"generato\"");
+    record.method = Text(Member(root, "metodo"), "\"metodo\"");
+    record.returnLeg = Text(Member(root, "ritorno"), "\"ritorno\"");
     for (const QJsonValue& name : Array(Member(root, "squadre"), "\"squadre\"")) {
         record.names.push_back(Text(name, "a name"));
     }
@@ -121,6 +142,15 @@ JsonCalendarRecord CalendarFromJson(std::string_view text) {
     }
     if (!failedDay.isNull()) {
         record.calendar.failedDay = Integer(failedDay, "\"giornata_fallita\"");
+    }
+    for (const QJsonValue& entry : Array(Member(root, "riepilogo"), "\"riepilogo\"")) {
+        record.summary.push_back(Summary(entry, record.names));
+        if (record.summary.back().name != record.names[record.summary.size() - 1]) {
+            Fail("\"riepilogo\" not in team order");
+        }
+    }
+    if (record.summary.size() != record.names.size()) {
+        Fail("\"riepilogo\" does not hold every team");
     }
     return record;
 }

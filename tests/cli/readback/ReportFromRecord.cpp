@@ -23,10 +23,20 @@ std::string ReportFromRecord(const JsonCalendarRecord& record) {
     Line(text, "Numero totale partite: " + std::to_string(record.matchCount));
     Line(text, "Numero giornate: " + std::to_string(record.matchdayCount));
     Line(text, "Numero partite per giornata: " + std::to_string(record.matchesPerMatchday));
+    const bool twoLegs = record.returnLeg != "nessuno";
+    if (record.method != "classico" || twoLegs) {
+        Line(text, record.method == "berger" ? "Metodo: Berger" : "Metodo: classico");
+        Line(text, !twoLegs                          ? "Girone: sola andata"
+                   : record.returnLeg == "speculare" ? "Girone: andata e ritorno (speculare)"
+                                                     : "Girone: andata e ritorno (FIDE)");
+    }
+    const auto heading = [twoLegs](std::int32_t day, const std::string& leg) {
+        return "Giornata: " + std::to_string(day) + (twoLegs ? " (" + leg + ")" : "");
+    };
     for (const MatchdayRecord& matchday : record.calendar.matchdays) {
         Line(text, "");
         Line(text, kSeparator);
-        Line(text, "Giornata: " + std::to_string(matchday.day));
+        Line(text, heading(matchday.day, matchday.leg));
         for (const MatchRecord& match : matchday.matches) {
             Line(text, match.first + " - " + match.second);
         }
@@ -38,7 +48,7 @@ std::string ReportFromRecord(const JsonCalendarRecord& record) {
     if (record.calendar.failedDay) {
         Line(text, "");
         Line(text, kSeparator);
-        Line(text, "Giornata: " + std::to_string(*record.calendar.failedDay));
+        Line(text, heading(*record.calendar.failedDay, "andata"));
         Line(text, "");
         Line(text, kSeparator);
         Line(text, "ERRORE");

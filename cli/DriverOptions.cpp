@@ -1,0 +1,137 @@
+#include "DriverOptions.h"
+
+#include <array>
+
+#include "InputText.h"
+
+namespace sferandi::cli {
+
+namespace {
+
+// Whether an option takes a value, and how.
+enum class Value {
+    kNone,      // "--name" alone
+    kRequired,  // "--name VALUE" or "--name=VALUE"
+    kOptional,  // "--name" or "--name=VALUE", never a separate argument
+};
+
+using Apply = std::optional<DriverInputError> (*)(std::optional<std::string_view> value,
+                                                  DriverRequest& request);
+
+struct OptionRow {
+    std::string_view name;
+    Value value;
+    Apply apply;
+};
+
+// `"x"` when the text can be quoted, else nothing: bytes that are not one
+// line of text would garble the message.
+std::string QuotedOrNothing(std::string_view text) {
+    return Quotable(text) ? ": \"" + std::string(text) + "\"" : std::string();
+}
+
+std::optional<DriverInputError> SetStamp(std::optional<std::string_view> value,
+                                         DriverRequest& request) {
+    request.stamp = std::string(*value);
+    return std::nullopt;
+}
+
+std::optional<DriverInputError> SetFormat(std::optional<std::string_view> value,
+                                          DriverRequest& request) {
+    if (const std::optional<OutputFormat> known = ParseOutputFormat(*value)) {
+        request.format = *known;
+        return std::nullopt;
+    }
+    return UsageError("Formato sconosciuto" + QuotedOrNothing(*value) +
+                      ". I formati sono testo, csv e json.");
+}
+
+std::optional<DriverInputError> SetMethod(std::optional<std::string_view> value,
+                                          DriverRequest& request) {
+    if (*value == "classico") {
+        request.report.calendar.method = Method::kClassic;
+    } else if (*value == "berger") {
+        request.report.calendar.method = Method::kBerger;
+    } else {
+        return UsageError("Metodo sconosciuto" + QuotedOrNothing(*value) +
+                          ". I metodi sono classico e berger.");
+    }
+    return std::nullopt;
+}
+
+std::optional<DriverInputError> SetReturnLeg(std::optional<std::string_view> value,
+                                             DriverRequest& request) {
+    if (!value || *value == "speculare") {
+        request.report.calendar.returnLeg = ReturnLeg::kMirrored;
+    } else if (*value == "fide") {
+        request.report.calendar.returnLeg = ReturnLeg::kFide;
+    } else {
+        return UsageError("Girone di ritorno sconosciuto" + QuotedOrNothing(*value) +
+                          ". I gironi di ritorno sono speculare e fide.");
+    }
+    return std::nullopt;
+}
+
+std::optional<DriverInputError> SetTeamSummary(std::optional<std::string_view> /*value*/,
+                                               DriverRequest& request) {
+    request.report.teamSummary = true;
+    return std::nullopt;
+}
+
+constexpr std::array kOptions = {
+    OptionRow{"--stamp", Value::kRequired, SetStamp},
+    OptionRow{"--formato", Value::kRequired, SetFormat},
+    OptionRow{"--metodo", Value::kRequired, SetMethod},
+    OptionRow{"--andata-ritorno", Value::kOptional, SetReturnLeg},
+    OptionRow{"--riepilogo", Value::kNone, SetTeamSummary},
+};
+
+const OptionRow* FindOption(std::string_view name) {
+    for (const OptionRow& row : kOptions) {
+        if (row.name == name) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+DriverInputError UnknownOption(std::string_view argument, std::size_t number) {
+    if (!Quotable(argument)) {
+        return UsageError("Opzione sconosciuta nell'argomento " + std::to_string(number) + ".");
+    }
+    return UsageError("Opzione sconosciuta: \"" + std::string(argument) + "\".");
+}
+
+}  // namespace
+
+bool Quotable(std::string_view text) { return CheckStampText(text) == TextFault::kNone; }
+
+DriverInputError UsageError(std::string message) {
+    return {DriverInputError::Kind::kUsage, std::move(message)};
+}
+
+std::optional<DriverInputError> TakeOption(std::span<const std::string_view> arguments,
+                                           std::size_t& i, DriverRequest& request) {
+    const std::string_view argument = arguments[i];
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    const OptionRow* option = FindOption(name);
+    if (option == nullptr) {
+        return UnknownOption(argument, i + 1);
+    }
+    std::optional<std::string_view> value;
+    if (equals != std::string_view::npos) {
+        if (option->value == Value::kNone) {
+            return UsageError("L'opzione " + std::string(name) + " non accetta valori.");
+        }
+        value = argument.substr(equals + 1);
+    } else if (option->value == Value::kRequired) {
+        if (i + 1 >= arguments.size()) {
+            return UsageError("L'opzione " + std::string(name) + " richiede un valore.");
+        }
+        value = arguments[++i];
+    }
+    return option->apply(value, request);
+}
+
+}  // namespace sferandi::cli

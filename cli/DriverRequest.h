@@ -1,0 +1,36 @@
+#pragma once
+
+// What the driver is asked to do, or why it cannot be done.
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "CalendarReport.h"
+#include "OutputFormat.h"
+
+namespace sferandi::cli {
+
+struct DriverRequest {
+    bool showHelp = false;
+    // Trimmed, well-formed UTF-8 and in the order given (position = team
+    // index); their count is one the calendar accepts. Empty for help.
+    std::vector<std::string> names;
+    // The header's date-time line as given; without it the clock is read.
+    std::optional<std::string> stamp;
+    OutputFormat format = OutputFormat::kText;
+    // Method, return leg and per-team summary.
+    ReportOptions report;
+};
+
+struct DriverInputError {
+    enum class Kind { kUsage, kReadFailure };
+    Kind kind = Kind::kUsage;
+    // Italian, one line, without the program's name in front.
+    std::string message;
+};
+
+using DriverInput = std::variant<DriverRequest, DriverInputError>;
+
+}  // namespace sferandi::cli

@@ -1,0 +1,23 @@
+#include "CalendarNames.h"
+
+namespace sferandi {
+
+std::string_view MethodName(Method method) {
+    return method == Method::kBerger ? "berger" : "classico";
+}
+
+std::string_view ReturnLegName(ReturnLeg returnLeg) {
+    switch (returnLeg) {
+        case ReturnLeg::kMirrored:
+            return "speculare";
+        case ReturnLeg::kFide:
+            return "fide";
+        case ReturnLeg::kNone:
+            break;
+    }
+    return "nessuno";
+}
+
+std::string_view LegName(Leg leg) { return leg == Leg::kSecond ? "ritorno" : "andata"; }
+
+}  // namespace sferandi

@@ -1,0 +1,53 @@
+#include "VenueTally.h"
+
+#include <algorithm>
+
+namespace sferandi {
+
+namespace {
+
+std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+void VenueTally::Reset(std::int32_t teamCount) {
+    teamCount_ = teamCount;
+    teams_.fill({});
+    last_.fill(Venue::kNone);
+    run_.fill(0);
+}
+
+void VenueTally::Add(const Matchday& matchday, const FixtureTable& table) {
+    for (std::size_t i = 0; i < matchday.Matches().size(); ++i) {
+        const MatchSides sides = matchday.Sides(i, table);
+        ++teams_[At(sides.home)].home;
+        ++teams_[At(sides.away)].away;
+        Played(sides.home, Venue::kHome);
+        Played(sides.away, Venue::kAway);
+    }
+    if (matchday.restingTeam != kNoTeam) {
+        ++teams_[At(matchday.restingTeam)].rests;
+    }
+}
+
+void VenueTally::Played(std::int32_t team, Venue venue) {
+    TeamVenues& counts = teams_[At(team)];
+    if (last_[At(team)] == venue) {
+        ++counts.breaks;
+        ++run_[At(team)];
+    } else {
+        run_[At(team)] = 1;
+    }
+    last_[At(team)] = venue;
+    counts.longestRun = std::max(counts.longestRun, run_[At(team)]);
+}
+
+std::int32_t VenueTally::TotalBreaks() const {
+    std::int32_t total = 0;
+    for (const TeamVenues& team : Teams()) {
+        total += team.breaks;
+    }
+    return total;
+}
+
+}  // namespace sferandi
