@@ -9,6 +9,7 @@
 
 #include "CalendarReport.h"
 #include "OutputFormat.h"
+#include "SeasonDates.h"
 
 namespace sferandi::cli {
 
@@ -22,6 +23,8 @@ struct DriverRequest {
     OutputFormat format = OutputFormat::kText;
     // Method, return leg and per-team summary.
     ReportOptions report;
+    // Set by --inizio and the options that go with it.
+    std::optional<SeasonDates> dates;
 };
 
 struct DriverInputError {
