@@ -66,4 +66,25 @@ void BM_SweepTwoToForty(benchmark::State& state) {
 }
 BENCHMARK(BM_SweepTwoToForty)->Unit(benchmark::kMillisecond);
 
+// A full season for the largest field: 40 teams by the Berger tables with
+// the return leg, 78 matchdays, the whole text report with the per-team
+// summary.
+void BM_BergerFortyWithReturnLeg(benchmark::State& state) {
+    sferandi::ReportOptions options;
+    options.calendar.method = sferandi::Method::kBerger;
+    options.calendar.returnLeg = sferandi::ReturnLeg::kMirrored;
+    options.teamSummary = true;
+    MemorySink sink;
+    for (auto _ : state) {
+        BuildChampionship(FortyNames(), sink, kStamp, options);
+        benchmark::DoNotOptimize(sink.Lines().data());
+        benchmark::ClobberMemory();
+    }
+    // Header 10, per matchday 4 + 20, summary 4 + 40 + 2.
+    if (sink.Lines().size() != 10 + 78 * 24 + 46) {
+        state.SkipWithError("a 40-team season has 1928 lines");
+    }
+}
+BENCHMARK(BM_BergerFortyWithReturnLeg)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "CalendarOptions.h"
 #include "CalendarRecord.h"
 
 namespace sferandi::fuzz {
@@ -15,7 +16,9 @@ namespace sferandi::fuzz {
 // two different teams not placed before, no team twice; one team rests,
 // the one not playing, exactly when the number of teams is odd; the played
 // counters count what was committed; 2 to 8 teams always complete, and a
-// complete calendar places every pairing. Returns the calendar, by names.
-testing::CalendarRecord CheckedCalendar(std::span<const std::string> names);
+// complete calendar places every pairing, once per leg. Returns the
+// calendar, by names, home team first.
+testing::CalendarRecord CheckedCalendar(std::span<const std::string> names,
+                                        const CalendarOptions& options);
 
 }  // namespace sferandi::fuzz

@@ -118,7 +118,9 @@ public:
             out_.Labelled("Girone: ", ReturnLegTitle(plan.returnLeg));
         }
         namesLegs_ = plan.returnLeg != ReturnLeg::kNone;
-        tally_.Reset(table.TeamCount());
+        if (teamSummary_) {
+            tally_.Reset(table.TeamCount());
+        }
     }
 
     void MatchdayOpened(std::int32_t day, Leg leg) override {
@@ -141,7 +143,9 @@ public:
             out_.Labelled("Riposa: ", Name(matchday.restingTeam));
         }
         out_.Line(kSeparator);
-        tally_.Add(matchday, table);
+        if (teamSummary_) {
+            tally_.Add(matchday, table);
+        }
     }
 
     void MatchdayFailed(std::int32_t /*day*/) override {

@@ -192,6 +192,77 @@ INSTANTIATE_TEST_SUITE_P(
                    "", OutputFormat::kCsv, {"A", "B", "C", "D", "E", "F", "G", "H", "I"}}),
     sferandi::testing::CaseName());
 
+// The method, the return leg and the summary reach the writers as given.
+struct OptionsCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    OutputFormat format;
+    sferandi::Method method;
+    sferandi::ReturnLeg returnLeg;
+    bool teamSummary;
+
+    friend void PrintTo(const OptionsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CalendarOptionsChosen : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(CalendarOptionsChosen, WritesThatCalendarAndExitsZero) {
+    const OptionsCase& c = GetParam();
+    const std::vector<std::string> teams = {"A", "B", "C", "D", "E"};
+    std::vector<std::string> arguments = WithStampX(c.arguments);
+    arguments.insert(arguments.end(), teams.begin(), teams.end());
+    sferandi::ReportOptions options;
+    options.calendar.method = c.method;
+    options.calendar.returnLeg = c.returnLeg;
+    options.teamSummary = c.teamSummary;
+    ExpectWritten(RunDriver(arguments), CalendarOutput(c.format, teams, "X", options));
+}
+
+using sferandi::Method;
+using sferandi::ReturnLeg;
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, CalendarOptionsChosen,
+    ::testing::Values(
+        OptionsCase{"ClassicByName", {"--metodo", "classico"}, OutputFormat::kText,
+                    Method::kClassic, ReturnLeg::kNone, false},
+        OptionsCase{"Berger", {"--metodo=berger"}, OutputFormat::kText, Method::kBerger,
+                    ReturnLeg::kNone, false},
+        OptionsCase{"ReturnLegMirroredByDefault", {"--andata-ritorno"}, OutputFormat::kText,
+                    Method::kClassic, ReturnLeg::kMirrored, false},
+        OptionsCase{"ReturnLegMirroredByName", {"--andata-ritorno=speculare", "--metodo", "berger", "--formato", "csv"},
+                    OutputFormat::kCsv, Method::kBerger, ReturnLeg::kMirrored, false},
+        OptionsCase{"ReturnLegFide", {"--metodo", "berger", "--andata-ritorno=fide", "--formato=json"},
+                    OutputFormat::kJson, Method::kBerger, ReturnLeg::kFide, false},
+        OptionsCase{"Summary", {"--riepilogo", "--metodo", "berger"}, OutputFormat::kText,
+                    Method::kBerger, ReturnLeg::kNone, true},
+        OptionsCase{"SummaryLeavesCsvAlone", {"--riepilogo", "--formato", "csv"}, OutputFormat::kCsv,
+                    Method::kClassic, ReturnLeg::kNone, true}),
+    sferandi::testing::CaseName());
+
+// A season for twenty clubs: 38 matchdays, none failed, and a summary in
+// which every team has 19 home and 19 away matches.
+TEST(SeasonOfTwentyClubs, BergerWithReturnLegAndSummary) {
+    std::vector<std::string> arguments = {"--metodo", "berger", "--andata-ritorno", "--riepilogo"};
+    const std::vector<std::string> clubs = Numbered("Club ", 20);
+    arguments.insert(arguments.end(), clubs.begin(), clubs.end());
+    const ProcessOutcome outcome = RunDriver(arguments);
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitStatus, 0);
+    const std::string& text = outcome.standardOutput;
+    EXPECT_EQ(text.find("ERRORE"), std::string::npos);
+    EXPECT_NE(text.find("\nGiornata: 38 (ritorno)\n"), std::string::npos);
+    EXPECT_EQ(text.find("\nGiornata: 39"), std::string::npos);
+    const std::regex summaryLine(": casa (\\d+), trasferta (\\d+), riposi 0, break \\d+, serie massima \\d+\n");
+    int teams = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), summaryLine);
+         it != std::sregex_iterator(); ++it, ++teams) {
+        EXPECT_EQ((*it)[1], "19");
+        EXPECT_EQ((*it)[2], "19");
+    }
+    EXPECT_EQ(teams, 20);
+}
+
 // Without --stamp the header carries the clock's date and time. Under the C
 // locale there are no regional forms and the fixed ones apply.
 std::string TodayAsShortDate() {
@@ -234,7 +305,7 @@ TEST(CalendarHelp, PrintsItalianUsageAndExitsZero) {
         EXPECT_EQ(outcome.standardError, "");
         const std::string& usage = outcome.standardOutput;
         EXPECT_TRUE(usage.starts_with(
-            "Uso: sferandi-calendario [--stamp TESTO] [--formato FORMATO] [--] [SQUADRA...]\n"))
+            "Uso: sferandi-calendario [OPZIONE...] [--] [SQUADRA...]\n"))
             << usage;
         EXPECT_NE(usage.find("input standard, una per riga"), std::string::npos) << usage;
         EXPECT_NE(usage.find("da 2 a 40"), std::string::npos) << usage;
@@ -315,6 +386,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "Formato sconosciuto. I formati sono testo, csv e json."},
         RefusalCase{"FormatWithoutValue", {"A", "B", "--formato"}, "",
                     "L'opzione --formato richiede un valore."},
+        RefusalCase{"UnknownMethod", {"--metodo", "round-robin", "A", "B"}, "",
+                    "Metodo sconosciuto: \"round-robin\". I metodi sono classico e berger."},
+        RefusalCase{"MethodWithoutValue", {"A", "B", "--metodo"}, "",
+                    "L'opzione --metodo richiede un valore."},
+        RefusalCase{"UnknownReturnLeg", {"--andata-ritorno=doppio", "A", "B"}, "",
+                    "Girone di ritorno sconosciuto: \"doppio\". I gironi di ritorno sono "
+                    "speculare e fide."},
+        RefusalCase{"SummaryTakesNoValue", {"--riepilogo=si", "A", "B"}, "",
+                    "L'opzione --riepilogo non accetta valori."},
         RefusalCase{"FormatWithTooFewTeams", {"--formato", "json", "A"}, "",
                     "Numero di squadre non valido: 1. Un campionato richiede da 2 a 40 squadre."}),
     sferandi::testing::CaseName());
