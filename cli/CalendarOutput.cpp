@@ -7,7 +7,7 @@
 
 namespace sferandi::cli {
 
-std::string CalendarOutput(OutputFormat format, std::span<const std::string> names,
+CalendarText CalendarOutput(OutputFormat format, std::span<const std::string> names,
                            std::string_view stamp) {
     switch (format) {
         case OutputFormat::kCsv:
@@ -18,8 +18,8 @@ std::string CalendarOutput(OutputFormat format, std::span<const std::string> nam
             break;
     }
     TextBufferSink report;
-    BuildChampionship(names, report, stamp);
-    return report.Text();
+    const bool complete = BuildChampionship(names, report, stamp);
+    return {report.Text(), complete};
 }
 
 }  // namespace sferandi::cli

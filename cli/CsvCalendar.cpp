@@ -63,10 +63,10 @@ private:
 
 }  // namespace
 
-std::string CsvCalendar(std::span<const std::string> names) {
+CalendarText CsvCalendar(std::span<const std::string> names) {
     CsvEvents csv(names);
-    WalkChampionship(names.size(), csv);
-    return csv.TakeText();
+    const bool complete = WalkChampionship(names.size(), csv);
+    return {csv.TakeText(), complete};
 }
 
 }  // namespace sferandi::cli

@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "CalendarText.h"
+
 namespace sferandi::cli {
 
 // RFC 4180 text in UTF-8, preceded by a byte-order mark so that
@@ -18,6 +20,6 @@ namespace sferandi::cli {
 // last record holds the failed matchday's number and "ERRORE" in the
 // Partita column, with the other fields empty. Throws TeamCountError unless
 // there are 2 to 40 names.
-std::string CsvCalendar(std::span<const std::string> names);
+CalendarText CsvCalendar(std::span<const std::string> names);
 
 }  // namespace sferandi::cli

@@ -92,10 +92,10 @@ private:
 
 }  // namespace
 
-std::string JsonCalendar(std::span<const std::string> names, std::string_view stamp) {
+CalendarText JsonCalendar(std::span<const std::string> names, std::string_view stamp) {
     JsonEvents json(names, stamp);
-    WalkChampionship(names.size(), json);
-    return json.Finish();
+    const bool complete = WalkChampionship(names.size(), json);
+    return {json.Finish(), complete};
 }
 
 }  // namespace sferandi::cli

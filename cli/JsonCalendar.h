@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "CalendarText.h"
+
 namespace sferandi::cli {
 
 // UTF-8 JSON text ending in a line feed:
@@ -20,6 +22,6 @@ namespace sferandi::cli {
 // where a team is {"indice": team index, "nome": name}. "giornate" holds
 // the completed matchdays, matches in selection order. Throws
 // TeamCountError unless there are 2 to 40 names.
-std::string JsonCalendar(std::span<const std::string> names, std::string_view stamp);
+CalendarText JsonCalendar(std::span<const std::string> names, std::string_view stamp);
 
 }  // namespace sferandi::cli

@@ -65,12 +65,19 @@ void CheckNames(const cli::DriverRequest& request) {
 // The three outputs, read back, show the calendar the engine built.
 void CheckOutputs(const cli::DriverRequest& request, const testing::CalendarRecord& calendar) {
     const std::string stamp(request.stamp.value_or(std::string(kFuzzStamp)));
-    const std::string text = cli::CalendarOutput(cli::OutputFormat::kText, request.names, stamp);
-    const std::string csv = cli::CalendarOutput(cli::OutputFormat::kCsv, request.names, stamp);
-    const std::string json = cli::CalendarOutput(cli::OutputFormat::kJson, request.names, stamp);
-    for (const std::string* output : {&text, &csv, &json}) {
-        Require(fuzz::IsWellFormedUtf8(*output), "every output is UTF-8");
+    const cli::CalendarText textRun =
+        cli::CalendarOutput(cli::OutputFormat::kText, request.names, stamp);
+    const cli::CalendarText csvRun = cli::CalendarOutput(cli::OutputFormat::kCsv, request.names, stamp);
+    const cli::CalendarText jsonRun =
+        cli::CalendarOutput(cli::OutputFormat::kJson, request.names, stamp);
+    for (const cli::CalendarText* run : {&textRun, &csvRun, &jsonRun}) {
+        Require(fuzz::IsWellFormedUtf8(run->text), "every output is UTF-8");
+        Require(run->complete == !calendar.failedDay.has_value(),
+                "every output says whether the run completed");
     }
+    const std::string& text = textRun.text;
+    const std::string& csv = csvRun.text;
+    const std::string& json = jsonRun.text;
 
     try {
         const testing::JsonCalendarRecord fromJson = testing::CalendarFromJson(json);

@@ -27,11 +27,15 @@ private:
 // Throws TeamCountError unless the count is within 2..40.
 void CheckTeamCount(std::size_t teamCount);
 
+// The message of TeamCountError for a list cut off once it passed kMaxTeams,
+// whose whole count is not known.
+std::string TooManyTeamsMessage();
+
 // Clears the sink and writes the calendar of the teams, the name at position
 // i being team i. `stamp` is the date-time line of the header, taken by the
 // caller when the run starts. Names are never compared: equal names are
-// distinct teams.
-void BuildChampionship(std::span<const std::string> names, LineSink& sink,
+// distinct teams. Returns false when the run ended in ERRORE.
+bool BuildChampionship(std::span<const std::string> names, LineSink& sink,
                        std::string_view stamp);
 
 // The line that opens and closes every block of the report.

@@ -19,6 +19,7 @@ namespace {
 
 using sferandi::TeamCountError;
 using sferandi::cli::CalendarOutput;
+using sferandi::cli::CalendarText;
 using sferandi::cli::OutputFormat;
 using sferandi::testing::CalendarFromCsv;
 using sferandi::testing::CalendarFromJson;
@@ -62,9 +63,12 @@ class FormatsAgree : public ::testing::TestWithParam<int> {};
 
 TEST_P(FormatsAgree, CsvAndJsonCarryTheCalendarOfTheTextReport) {
     const std::vector<std::string> names = AwkwardNames(GetParam());
-    const std::string text = CalendarOutput(OutputFormat::kText, names, kStamp);
-    const std::string csv = CalendarOutput(OutputFormat::kCsv, names, kStamp);
-    const std::string json = CalendarOutput(OutputFormat::kJson, names, kStamp);
+    const CalendarText textRun = CalendarOutput(OutputFormat::kText, names, kStamp);
+    const CalendarText csvRun = CalendarOutput(OutputFormat::kCsv, names, kStamp);
+    const CalendarText jsonRun = CalendarOutput(OutputFormat::kJson, names, kStamp);
+    const std::string& text = textRun.text;
+    const std::string& csv = csvRun.text;
+    const std::string& json = jsonRun.text;
 
     JsonCalendarRecord fromJson;
     CalendarRecord fromCsv;
@@ -86,6 +90,12 @@ TEST_P(FormatsAgree, CsvAndJsonCarryTheCalendarOfTheTextReport) {
     if (!fromJson.calendar.failedDay) {
         EXPECT_EQ(MatchesIn(fromJson.calendar), static_cast<std::size_t>(fromJson.matchCount));
     }
+
+    // Each format says whether the run completed, as its text shows.
+    const bool complete = !fromJson.calendar.failedDay.has_value();
+    EXPECT_EQ(textRun.complete, complete);
+    EXPECT_EQ(csvRun.complete, complete);
+    EXPECT_EQ(jsonRun.complete, complete);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, FormatsAgree, ::testing::Range(2, 41),
@@ -93,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FormatsAgree, ::testing::Range(2, 41),
 
 TEST(FailureMarker, NineTeamsEndWithTheFailedMatchdayInEveryFormat) {
     const std::vector<std::string> names = AwkwardNames(9);
-    const std::string csv = CalendarOutput(OutputFormat::kCsv, names, kStamp);
-    const std::string json = CalendarOutput(OutputFormat::kJson, names, kStamp);
+    const std::string csv = CalendarOutput(OutputFormat::kCsv, names, kStamp).text;
+    const std::string json = CalendarOutput(OutputFormat::kJson, names, kStamp).text;
 
     EXPECT_TRUE(csv.ends_with("\r\n8,ERRORE,,,\r\n")) << csv;
     const CalendarRecord fromCsv = CalendarFromCsv(csv);
@@ -109,16 +119,16 @@ TEST(FailureMarker, NineTeamsEndWithTheFailedMatchdayInEveryFormat) {
 }
 
 TEST(CompleteMarker, EightTeamsAreMarkedComplete) {
-    const std::string json = CalendarOutput(OutputFormat::kJson, AwkwardNames(8), kStamp);
+    const std::string json = CalendarOutput(OutputFormat::kJson, AwkwardNames(8), kStamp).text;
     EXPECT_TRUE(json.ends_with("  \"completo\": true,\n  \"giornata_fallita\": null\n}\n")) << json;
-    const std::string csv = CalendarOutput(OutputFormat::kCsv, AwkwardNames(8), kStamp);
+    const std::string csv = CalendarOutput(OutputFormat::kCsv, AwkwardNames(8), kStamp).text;
     EXPECT_EQ(csv.find("ERRORE"), std::string::npos);
 }
 
 // The layouts the README shows, byte for byte.
 TEST(OutputLayout, CsvOfThreeTeams) {
     const std::vector<std::string> names = {"Atalanta", "Bologna, \"FC\"", "Cagliari"};
-    EXPECT_EQ(CalendarOutput(OutputFormat::kCsv, names, "X"),
+    EXPECT_EQ(CalendarOutput(OutputFormat::kCsv, names, "X").text,
               "\xEF\xBB\xBF"
               "Giornata,Partita,Squadra 1,Squadra 2,Riposa\r\n"
               "1,1,Atalanta,\"Bologna, \"\"FC\"\"\",Cagliari\r\n"
@@ -128,7 +138,7 @@ TEST(OutputLayout, CsvOfThreeTeams) {
 
 TEST(OutputLayout, JsonOfTwoTeams) {
     const std::vector<std::string> names = {"Atalanta", "Bologna"};
-    EXPECT_EQ(CalendarOutput(OutputFormat::kJson, names, "15/12/2026 17:05:09"),
+    EXPECT_EQ(CalendarOutput(OutputFormat::kJson, names, "15/12/2026 17:05:09").text,
               R"({
   "generato": "15/12/2026 17:05:09",
   "numero_squadre": 2,
