@@ -54,6 +54,8 @@ void CheckNames(const cli::DriverRequest& request) {
         Require(!name.empty(), "no empty name");
         Require(fuzz::IsWellFormedUtf8(name), "names are UTF-8");
         Require(!HoldsLineBreak(name), "a name is one line");
+        Require(!fuzz::HoldsControlCharacter(name), "no control character inside a name");
+        Require(fuzz::Utf16Length(name) <= 255, "a name fits the window's field");
         Require(!IsBlankByte(name.front()) && !IsBlankByte(name.back()), "names are trimmed");
     }
     if (request.stamp) {
