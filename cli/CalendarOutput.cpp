@@ -6,8 +6,8 @@
 
 namespace sferandi::cli {
 
-std::string CalendarOutput(OutputFormat format, std::span<const std::string> names,
-                           std::string_view stamp, const ReportOptions& options) {
+CalendarText CalendarOutput(OutputFormat format, std::span<const std::string> names,
+                            std::string_view stamp, const ReportOptions& options) {
     switch (format) {
         case OutputFormat::kCsv:
             return CsvCalendar(names, options.calendar);
@@ -17,8 +17,8 @@ std::string CalendarOutput(OutputFormat format, std::span<const std::string> nam
             break;
     }
     TextBufferSink report;
-    BuildChampionship(names, report, stamp, options);
-    return report.Text();
+    const bool complete = BuildChampionship(names, report, stamp, options);
+    return {report.Text(), complete};
 }
 
 }  // namespace sferandi::cli

@@ -7,16 +7,17 @@
 #include <string_view>
 
 #include "CalendarReport.h"
+#include "CalendarText.h"
 #include "OutputFormat.h"
 
 namespace sferandi::cli {
 
-// The whole text the driver writes to standard output. `stamp` is the
-// header's date-time line (the CSV has no header of its own and leaves it
-// out). The team summary is always in the JSON, in the text only when
-// `options` asks for it. Throws TeamCountError unless there are 2 to 40
-// names.
-std::string CalendarOutput(OutputFormat format, std::span<const std::string> names,
-                           std::string_view stamp, const ReportOptions& options = {});
+// The whole text the driver writes to standard output, and whether the run
+// completed. `stamp` is the header's date-time line (the CSV has no header
+// of its own and leaves it out). The team summary is always in the JSON, in
+// the text only when `options` asks for it. Throws TeamCountError unless
+// there are 2 to 40 names.
+CalendarText CalendarOutput(OutputFormat format, std::span<const std::string> names,
+                            std::string_view stamp, const ReportOptions& options = {});
 
 }  // namespace sferandi::cli

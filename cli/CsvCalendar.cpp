@@ -72,10 +72,10 @@ private:
 
 }  // namespace
 
-std::string CsvCalendar(std::span<const std::string> names, const CalendarOptions& options) {
+CalendarText CsvCalendar(std::span<const std::string> names, const CalendarOptions& options) {
     CsvEvents csv(names);
-    WalkChampionship(names.size(), csv, options);
-    return csv.TakeText();
+    const bool complete = WalkChampionship(names.size(), csv, options);
+    return {csv.TakeText(), complete};
 }
 
 }  // namespace sferandi::cli

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CalendarOptions.h"
+#include "CalendarText.h"
 
 namespace sferandi::cli {
 
@@ -20,6 +21,7 @@ namespace sferandi::cli {
 // outcome, a last record holds the failed matchday's number, its leg and
 // "ERRORE" in the Partita column, with the other fields empty. Throws
 // TeamCountError unless there are 2 to 40 names.
-std::string CsvCalendar(std::span<const std::string> names, const CalendarOptions& options = {});
+CalendarText CsvCalendar(std::span<const std::string> names,
+                         const CalendarOptions& options = {});
 
 }  // namespace sferandi::cli

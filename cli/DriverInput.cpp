@@ -5,6 +5,7 @@
 
 #include "CalendarReport.h"
 #include "DriverOptions.h"
+#include "FixtureTable.h"
 #include "InputText.h"
 
 namespace sferandi::cli {
@@ -26,21 +27,34 @@ struct NameOrigin {
     }
 };
 
+DriverInputError NameRefusal(TextFault fault, NameOrigin origin) {
+    switch (fault) {
+        case TextFault::kNotUtf8:
+            return UsageError(origin.Describe() + " non è testo UTF-8 valido.");
+        case TextFault::kTooLong:
+            return UsageError(origin.Describe() + " supera i " + std::to_string(kMaxNameLength) +
+                              " caratteri ammessi per un nome.");
+        case TextFault::kLineBreak:
+            return UsageError(origin.Describe() + " contiene un a capo all'interno del nome.");
+        case TextFault::kControlCharacter:
+            return UsageError(origin.Describe() +
+                              " contiene un carattere di controllo all'interno del nome.");
+        case TextFault::kNone:
+            break;
+    }
+    return UsageError(origin.Describe() + " non è un nome valido.");
+}
+
 // Appends the cleaned name, skips it when nothing is left after trimming,
 // or returns why it cannot be a team name.
 std::optional<DriverInputError> AddName(std::string_view raw, NameOrigin origin,
                                         std::vector<std::string>& names) {
     TeamNameText text = CleanTeamName(raw);
-    switch (text.fault) {
-        case TextFault::kNone:
-            if (!text.name.empty()) {
-                names.push_back(std::move(text.name));
-            }
-            return std::nullopt;
-        case TextFault::kNotUtf8:
-            return UsageError(origin.Describe() + " non è testo UTF-8 valido.");
-        case TextFault::kLineBreak:
-            return UsageError(origin.Describe() + " contiene un a capo all'interno del nome.");
+    if (text.fault != TextFault::kNone) {
+        return NameRefusal(text.fault, origin);
+    }
+    if (!text.name.empty()) {
+        names.push_back(std::move(text.name));
     }
     return std::nullopt;
 }
@@ -53,45 +67,61 @@ std::optional<DriverInputError> CheckStamp(std::string_view stamp) {
             return UsageError("Il valore di --stamp non è testo UTF-8 valido.");
         case TextFault::kLineBreak:
             return UsageError("Il valore di --stamp contiene un a capo.");
+        case TextFault::kTooLong:
+        case TextFault::kControlCharacter:
+            break;  // faults of names only
     }
     return std::nullopt;
 }
 
-std::optional<std::string> ReadAll(std::istream& in) {
-    std::string text;
-    std::array<char, 64 * 1024> buffer{};
-    for (;;) {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        text.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
-        if (!in) {
-            break;
-        }
-    }
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return text;
+DriverInputError ReadFailure() {
+    return {DriverInputError::Kind::kReadFailure, "Impossibile leggere l'input standard."};
 }
 
-// One name per line. A CR before the LF is a control character and goes
-// with the trimming, so Windows line ends need no case of their own.
-std::optional<DriverInputError> AddNamesFromLines(std::string_view text,
+// Reads one name per line as a stream, so that whatever arrives, only a
+// line at a time is held: reading stops at the first line that cannot be a
+// name, at a line longer than any name can be (whatever follows it), and at
+// the name one past the most a calendar takes. Blank lines are skipped.
+std::optional<DriverInputError> AddNamesFromLines(std::istream& in,
                                                   std::vector<std::string>& names) {
-    // Editors on Windows often open a UTF-8 file with a byte-order mark,
-    // which is no part of the first name.
-    if (text.starts_with(kUtf8ByteOrderMark)) {
-        text.remove_prefix(kUtf8ByteOrderMark.size());
-    }
-    std::size_t lineNumber = 0;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (auto error = AddName(line, {false, ++lineNumber}, names)) {
+    // Room for the longest name, the byte-order mark that may open the
+    // first line, the CR of a CR LF line end, and getline's closing NUL.
+    std::array<char, kMaxNameBytes + kUtf8ByteOrderMark.size() + 2> buffer{};
+    for (std::size_t lineNumber = 1;; ++lineNumber) {
+        in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        if (in.bad()) {
+            return ReadFailure();
+        }
+        const NameOrigin origin{false, lineNumber};
+        // Failing before the end of the input, getline has filled the
+        // buffer without meeting a line feed.
+        if (in.fail() && !in.eof()) {
+            return NameRefusal(TextFault::kTooLong, origin);
+        }
+        const bool lastLine = in.eof();
+        std::string_view line(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        if (!lastLine) {
+            line.remove_suffix(1);  // the line feed
+        }
+        // Editors on Windows often open a UTF-8 file with a byte-order
+        // mark, which is no part of the first name.
+        if (lineNumber == 1 && line.starts_with(kUtf8ByteOrderMark)) {
+            line.remove_prefix(kUtf8ByteOrderMark.size());
+        }
+        // The CR of a Windows line end is no part of the name either.
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        if (auto error = AddName(line, origin, names)) {
             return error;
         }
+        if (names.size() > static_cast<std::size_t>(kMaxTeams)) {
+            return UsageError(TooManyTeamsMessage());
+        }
+        if (lastLine) {
+            return std::nullopt;
+        }
     }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -127,12 +157,7 @@ DriverInput ReadDriverInput(std::span<const std::string_view> arguments,
     }
 
     if (!namesGiven) {
-        const std::optional<std::string> text = ReadAll(standardInput);
-        if (!text) {
-            return DriverInputError{DriverInputError::Kind::kReadFailure,
-                                    "Impossibile leggere l'input standard."};
-        }
-        if (auto error = AddNamesFromLines(*text, request.names)) {
+        if (auto error = AddNamesFromLines(standardInput, request.names)) {
             return *error;
         }
     }

@@ -13,9 +13,10 @@
 namespace sferandi::cli {
 
 // `arguments` leaves out the program's own name. Options may come anywhere
-// before "--"; every other argument is a team name. Standard input is read
-// to its end, one name per line, only when no argument is a team name and
-// help is not asked for.
+// before "--"; every other argument is a team name. Standard input is read,
+// one name per line, only when no argument is a team name and help is not
+// asked for; it is read only as far as the answer needs (up to the first bad
+// line, or the name one past the most a calendar takes), a line at a time.
 DriverInput ReadDriverInput(std::span<const std::string_view> arguments,
                             std::istream& standardInput);
 

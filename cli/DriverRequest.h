@@ -15,8 +15,9 @@ namespace sferandi::cli {
 
 struct DriverRequest {
     bool showHelp = false;
-    // Trimmed, well-formed UTF-8 and in the order given (position = team
-    // index); their count is one the calendar accepts. Empty for help.
+    // Trimmed, well-formed UTF-8 of at most kMaxNameLength characters, free
+    // of control characters but the tab, and in the order given (position =
+    // team index); their count is one the calendar accepts. Empty for help.
     std::vector<std::string> names;
     // The header's date-time line as given; without it the clock is read.
     std::optional<std::string> stamp;

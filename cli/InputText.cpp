@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 #include "SysUtils.h"
@@ -25,20 +26,40 @@ std::optional<QString> DecodeUtf8(std::string_view bytes) {
     return text;
 }
 
-bool HoldsLineBreak(const QString& text) {
-    return text.contains(u'\n') || text.contains(u'\r');
+bool IsLineEnd(char16_t c) { return c == u'\n' || c == u'\r'; }
+
+// Besides the line ends, the separators of lines and paragraphs, which some
+// viewers also break the text at.
+bool IsLineBreak(char16_t c) { return IsLineEnd(c) || c == 0x2028 || c == 0x2029; }
+
+bool IsControlCharacter(char16_t c) {
+    return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F) || c == 0xFEFF;
+}
+
+bool HoldsAny(const QString& text, bool (*matches)(char16_t)) {
+    return std::any_of(text.begin(), text.end(), [matches](QChar c) { return matches(c.unicode()); });
 }
 
 }  // namespace
 
 TeamNameText CleanTeamName(std::string_view raw) {
+    // More bytes than the longest name can take: no need to decode them.
+    if (raw.size() > kMaxNameBytes) {
+        return {TextFault::kTooLong, {}};
+    }
     const std::optional<QString> decoded = DecodeUtf8(raw);
     if (!decoded) {
         return {TextFault::kNotUtf8, {}};
     }
+    if (static_cast<std::size_t>(decoded->size()) > kMaxNameLength) {
+        return {TextFault::kTooLong, {}};
+    }
     const QString name = platform::Trim(*decoded);
-    if (HoldsLineBreak(name)) {
+    if (HoldsAny(name, IsLineBreak)) {
         return {TextFault::kLineBreak, {}};
+    }
+    if (HoldsAny(name, IsControlCharacter)) {
+        return {TextFault::kControlCharacter, {}};
     }
     return {TextFault::kNone, name.toStdString()};
 }
@@ -48,7 +69,7 @@ TextFault CheckStampText(std::string_view raw) {
     if (!decoded) {
         return TextFault::kNotUtf8;
     }
-    return HoldsLineBreak(*decoded) ? TextFault::kLineBreak : TextFault::kNone;
+    return HoldsAny(*decoded, IsLineEnd) ? TextFault::kLineBreak : TextFault::kNone;
 }
 
 }  // namespace sferandi::cli

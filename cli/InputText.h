@@ -3,13 +3,22 @@
 // Checks on the raw bytes the driver receives as team names and as the
 // header's date-time stamp.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "FieldLength.h"
 
 namespace sferandi::cli {
 
 // What keeps a piece of text from being used, if anything.
-enum class TextFault { kNone, kNotUtf8, kLineBreak };
+enum class TextFault { kNone, kNotUtf8, kTooLong, kLineBreak, kControlCharacter };
+
+// The longest team name, in UTF-16 units as the window's field counts, and
+// the most bytes such a name takes in UTF-8: three for each unit of the
+// Basic Multilingual Plane, four for each pair of units beyond it.
+inline constexpr std::size_t kMaxNameLength = platform::kMaxFieldLength;
+inline constexpr std::size_t kMaxNameBytes = 3 * kMaxNameLength;
 
 // A team name as the roster would store it: trimmed of every character with
 // code 32 or below at both ends. An empty name carries no fault; the caller
@@ -19,8 +28,13 @@ struct TeamNameText {
     std::string name;
 };
 
-// The text must be well-formed UTF-8 and, once trimmed, hold no CR or LF:
-// a name is one line of the report.
+// The text must be well-formed UTF-8 of at most kMaxNameLength units as
+// given (blanks at the ends count, as they do in the field) and, once
+// trimmed, hold no line break (CR, LF, U+2028, U+2029): a name is one line
+// of the report. Nor may it hold another control character, which every
+// output format would carry on: those of C0 but the tab, DEL, those of C1,
+// and the byte-order mark (the one opening standard input is no part of a
+// name).
 TeamNameText CleanTeamName(std::string_view raw);
 
 // The stamp is written as given, so it only has to be one line of UTF-8.

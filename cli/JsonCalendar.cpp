@@ -137,11 +137,11 @@ private:
 
 }  // namespace
 
-std::string JsonCalendar(std::span<const std::string> names, std::string_view stamp,
-                         const CalendarOptions& options) {
+CalendarText JsonCalendar(std::span<const std::string> names, std::string_view stamp,
+                          const CalendarOptions& options) {
     JsonEvents json(names, stamp);
-    WalkChampionship(names.size(), json, options);
-    return json.Finish();
+    const bool complete = WalkChampionship(names.size(), json, options);
+    return {json.Finish(), complete};
 }
 
 }  // namespace sferandi::cli

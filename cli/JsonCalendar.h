@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "CalendarOptions.h"
+#include "CalendarText.h"
 
 namespace sferandi::cli {
 
@@ -33,7 +34,7 @@ inline constexpr std::int32_t kJsonFormatVersion = 2;
 // the completed matchdays, matches in the report's order; "riepilogo" one
 // entry per team, counted on those matchdays. Throws TeamCountError unless
 // there are 2 to 40 names.
-std::string JsonCalendar(std::span<const std::string> names, std::string_view stamp,
-                         const CalendarOptions& options = {});
+CalendarText JsonCalendar(std::span<const std::string> names, std::string_view stamp,
+                          const CalendarOptions& options = {});
 
 }  // namespace sferandi::cli

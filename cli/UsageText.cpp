@@ -1,6 +1,7 @@
 #include "UsageText.h"
 
 #include "FixtureTable.h"
+#include "InputText.h"
 
 namespace sferandi::cli {
 
@@ -18,6 +19,13 @@ std::string UsageText() {
            "fine. Le squadre restano nell'ordine dato e ne servono da " +
            std::to_string(kMinTeams) + " a " + std::to_string(kMaxTeams) +
            ".\n"
+           "Un nome ha al massimo " + std::to_string(kMaxNameLength) +
+           " caratteri, contati come nella finestra\n"
+           "del programma (compresi gli spazi all'inizio e alla fine; un carattere\n"
+           "fuori dal piano multilingue di base, come molte emoji, conta per due),\n"
+           "e al suo interno non ha a capo né altri caratteri di controllo, salvo\n"
+           "la tabulazione. La lettura dell'input standard si ferma alla prima riga\n"
+           "non valida o alla squadra " + std::to_string(kMaxTeams + 1) + ".\n"
            "\n"
            "Opzioni:\n"
            "  --stamp TESTO, --stamp=TESTO\n"
@@ -52,8 +60,11 @@ std::string UsageText() {
            "  " + program + " --metodo berger --andata-ritorno=fide --riepilogo < squadre.txt\n"
            "  " + program + " --andata-ritorno --formato csv < squadre.txt > calendario.csv\n"
            "\n"
-           "Stato di uscita: 0 quando il calendario è scritto, anche se termina con\n"
-           "ERRORE; 2 per opzioni o squadre non valide; 1 per ogni altro errore.\n";
+           "Stato di uscita:\n"
+           "  0  il calendario è scritto per intero\n"
+           "  1  errore di lettura o di scrittura, o altro errore\n"
+           "  2  opzioni o squadre non valide: nessun calendario è scritto\n"
+           "  3  il calendario è scritto per intero, ma termina con ERRORE\n";
 }
 
 }  // namespace sferandi::cli

@@ -22,6 +22,8 @@ using namespace sferandi;
 constexpr int kExitSuccess = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+// The calendar is written whole, but the run ended in ERRORE.
+constexpr int kExitIncomplete = 3;
 
 bool WriteAll(std::FILE* stream, std::string_view bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
@@ -59,7 +61,12 @@ int Run(const std::vector<std::string_view>& arguments) {
     const std::string stamp = request.stamp
                                   ? *request.stamp
                                   : platform::DateTimeToStr(platform::Now()).toStdString();
-    return WriteOutput(cli::CalendarOutput(request.format, request.names, stamp, request.report));
+    const cli::CalendarText calendar =
+        cli::CalendarOutput(request.format, request.names, stamp, request.report);
+    if (const int status = WriteOutput(calendar.text); status != kExitSuccess) {
+        return status;
+    }
+    return calendar.complete ? kExitSuccess : kExitIncomplete;
 }
 
 }  // namespace

@@ -41,4 +41,37 @@ bool IsWellFormedUtf8(std::string_view text) {
     return true;
 }
 
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto b = static_cast<std::uint8_t>(c);
+        if ((b & 0xC0) != 0x80) {  // a character's first byte
+            units += b >= 0xF0 ? 2 : 1;
+        }
+    }
+    return units;
+}
+
+bool HoldsControlCharacter(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<std::uint8_t>(text[i]);
+        const auto next = [&](std::size_t k) {
+            return i + k < text.size() ? static_cast<std::uint8_t>(text[i + k]) : 0;
+        };
+        if ((b < 0x20 && b != '\t') || b == 0x7F) {
+            return true;
+        }
+        if (b == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F) {
+            return true;
+        }
+        if (b == 0xE2 && next(1) == 0x80 && (next(2) == 0xA8 || next(2) == 0xA9)) {
+            return true;
+        }
+        if (b == 0xEF && next(1) == 0xBB && next(2) == 0xBF) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace sferandi::fuzz

@@ -54,6 +54,8 @@ void CheckNames(const cli::DriverRequest& request) {
         Require(!name.empty(), "no empty name");
         Require(fuzz::IsWellFormedUtf8(name), "names are UTF-8");
         Require(!HoldsLineBreak(name), "a name is one line");
+        Require(!fuzz::HoldsControlCharacter(name), "no control character inside a name");
+        Require(fuzz::Utf16Length(name) <= 255, "a name fits the window's field");
         Require(!IsBlankByte(name.front()) && !IsBlankByte(name.back()), "names are trimmed");
     }
     if (request.stamp) {
@@ -71,12 +73,17 @@ void CheckOutputs(const cli::DriverRequest& request, const testing::CalendarReco
     const auto output = [&](cli::OutputFormat format) {
         return cli::CalendarOutput(format, request.names, stamp, options);
     };
-    const std::string text = output(cli::OutputFormat::kText);
-    const std::string csv = output(cli::OutputFormat::kCsv);
-    const std::string json = output(cli::OutputFormat::kJson);
-    for (const std::string* output : {&text, &csv, &json}) {
-        Require(fuzz::IsWellFormedUtf8(*output), "every output is UTF-8");
+    const cli::CalendarText textRun = output(cli::OutputFormat::kText);
+    const cli::CalendarText csvRun = output(cli::OutputFormat::kCsv);
+    const cli::CalendarText jsonRun = output(cli::OutputFormat::kJson);
+    for (const cli::CalendarText* run : {&textRun, &csvRun, &jsonRun}) {
+        Require(fuzz::IsWellFormedUtf8(run->text), "every output is UTF-8");
+        Require(run->complete == !calendar.failedDay.has_value(),
+                "every output says whether the run completed");
     }
+    const std::string& text = textRun.text;
+    const std::string& csv = csvRun.text;
+    const std::string& json = jsonRun.text;
 
     try {
         const testing::JsonCalendarRecord fromJson = testing::CalendarFromJson(json);

@@ -12,12 +12,11 @@
 #include <algorithm>
 
 #include "Application.h"
+#include "FieldLength.h"
 
 namespace sferandi::platform {
 
 namespace {
-
-constexpr int kMaxInputLength = 255;
 
 // What a single-line field may hold. Of text pasted from several lines only
 // the first line goes in, as in any single-line field: a line break inside a team name
@@ -77,7 +76,7 @@ QString ShowInputBox(const QString& caption, const QString& prompt, const QStrin
     auto* label = new QLabel(prompt, &dialog);
     label->setTextFormat(Qt::PlainText);
     auto* field = new QLineEdit(defaultText, &dialog);
-    field->setMaxLength(kMaxInputLength);
+    field->setMaxLength(kMaxFieldLength);
     field->setValidator(new SingleLineWholeCharacters(field));
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);

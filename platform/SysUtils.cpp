@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace sferandi::platform {
 
@@ -15,30 +17,89 @@ QDate DayZero() { return QDate(1899, 12, 30); }
 
 bool IsTrimmable(QChar c) { return c.unicode() <= 32; }
 
-// Drops the unquoted time-zone fields ("t", "tt", ...) of a Qt time format
-// together with the blanks that set them apart.
-QString WithoutTimeZone(const QString& format) {
-    QString result;
+bool IsOpeningBracket(QChar c) { return c == u'(' || c == u'[' || c == u'\uFF08'; }
+
+QChar ClosingBracketOf(QChar opening) {
+    return opening == u'(' ? u')' : opening == u'[' ? u']' : u'\uFF09';
+}
+
+// What sets a field apart from its neighbours in the time forms of Qt's
+// locales: blanks and commas (Latin, Arabic, ideographic and full-width).
+bool IsSeparator(QChar c) {
+    return c.isSpace() || c == u',' || c == u'\u060C' || c == u'\u3001' || c == u'\uFF0C';
+}
+
+// Where the unquoted time-zone field ("t", "tt", ...) starts and ends, or
+// nothing when the format has none.
+std::optional<std::pair<qsizetype, qsizetype>> ZoneField(const QString& format) {
     bool quoted = false;
     for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar c = format.at(i);
-        if (c == u'\'') {
+        if (format.at(i) == u'\'') {
             quoted = !quoted;
-            result.append(c);
-            continue;
-        }
-        if (!quoted && c == u't') {
-            while (!result.isEmpty() && result.back().isSpace()) {
-                result.chop(1);
+        } else if (!quoted && format.at(i) == u't') {
+            qsizetype end = i;
+            while (end < format.size() && format.at(end) == u't') {
+                ++end;
             }
-            while (i + 1 < format.size() && (format.at(i + 1) == u't' || format.at(i + 1).isSpace())) {
-                ++i;
-            }
-            continue;
+            return std::pair{i, end};
         }
-        result.append(c);
     }
-    return result.trimmed();
+    return std::nullopt;
+}
+
+// Drops the time-zone field of a Qt time format with what belongs to it
+// only: the brackets around it ("HH:mm:ss (t)", "h:mm:ss [t]") and the
+// separators that set it apart ("h:mm:ss AP, t", "t HH:mm:ss"). Between two
+// other fields one run of separators stays, so they are not run together.
+QString WithoutTimeZone(QString format) {
+    while (const auto field = ZoneField(format)) {
+        auto [begin, end] = *field;
+        qsizetype before = begin;
+        qsizetype after = end;
+        while (before > 0 && format.at(before - 1).isSpace()) {
+            --before;
+        }
+        while (after < format.size() && format.at(after).isSpace()) {
+            ++after;
+        }
+        if (before > 0 && after < format.size() && IsOpeningBracket(format.at(before - 1)) &&
+            format.at(after) == ClosingBracketOf(format.at(before - 1))) {
+            begin = before - 1;
+            end = after + 1;
+        }
+        qsizetype separatorsBefore = begin;
+        qsizetype separatorsAfter = end;
+        while (separatorsBefore > 0 && IsSeparator(format.at(separatorsBefore - 1))) {
+            --separatorsBefore;
+        }
+        while (separatorsAfter < format.size() && IsSeparator(format.at(separatorsAfter))) {
+            ++separatorsAfter;
+        }
+        const bool atAnEnd = separatorsBefore == 0 || separatorsAfter == format.size();
+        if (atAnEnd) {
+            format.remove(separatorsBefore, separatorsAfter - separatorsBefore);
+        } else if (separatorsBefore < begin) {
+            format.remove(begin, separatorsAfter - begin);
+        } else {
+            format.remove(begin, end - begin);
+        }
+    }
+    return format;
+}
+
+// The locale whose forms the date and time take: that of the time
+// category, as the C library decides it (the first of LC_ALL, LC_TIME and
+// LANG that is set and not empty). Qt reads the same variables for the
+// system locale's date and time formats, but takes its language from the
+// messages category.
+QLocale TimeCategoryLocale() {
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty()) {
+            return QLocale(name);
+        }
+    }
+    return QLocale::c();
 }
 
 }  // namespace
@@ -72,7 +133,7 @@ RegionalForms RegionalFormsOf(const QLocale& locale) {
             WithoutTimeZone(locale.timeFormat(QLocale::LongFormat))};
 }
 
-RegionalForms UserRegionalForms() { return RegionalFormsOf(QLocale::system()); }
+RegionalForms UserRegionalForms() { return RegionalFormsOf(TimeCategoryLocale()); }
 
 QString DateTimeToStr(TDateTime value, const RegionalForms& forms) {
     // The whole days give the date, the fraction (taken without its sign, so

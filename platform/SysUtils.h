@@ -31,8 +31,10 @@ struct RegionalForms {
     QString longTime;
 };
 
-// The forms of the user's locale. Where there are no regional settings (the
-// C or POSIX locale) the fixed forms dd/MM/yyyy and HH:mm:ss are used.
+// The forms of the user's locale for dates and times: that of the time
+// category (LC_ALL, then LC_TIME, then LANG). Where it has no regional
+// settings (the C or POSIX locale) the fixed forms dd/MM/yyyy and HH:mm:ss
+// are used.
 RegionalForms UserRegionalForms();
 RegionalForms RegionalFormsOf(const QLocale& locale);
 

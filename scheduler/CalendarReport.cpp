@@ -11,10 +11,9 @@ namespace sferandi {
 
 namespace {
 
-std::string TeamCountMessage(std::size_t teamCount) {
-    return "Numero di squadre non valido: " + std::to_string(teamCount) +
-           ". Un campionato richiede da " + std::to_string(kMinTeams) + " a " +
-           std::to_string(kMaxTeams) + " squadre.";
+std::string TeamCountMessage(const std::string& teamCount) {
+    return "Numero di squadre non valido: " + teamCount + ". Un campionato richiede da " +
+           std::to_string(kMinTeams) + " a " + std::to_string(kMaxTeams) + " squadre.";
 }
 
 // Composes each line in one buffer that keeps its capacity for the run.
@@ -189,7 +188,9 @@ private:
 }  // namespace
 
 TeamCountError::TeamCountError(std::size_t teamCount)
-    : std::invalid_argument(TeamCountMessage(teamCount)), teamCount_(teamCount) {}
+    : std::invalid_argument(TeamCountMessage(std::to_string(teamCount))), teamCount_(teamCount) {}
+
+std::string TooManyTeamsMessage() { return TeamCountMessage("più di " + std::to_string(kMaxTeams)); }
 
 void CheckTeamCount(std::size_t teamCount) {
     if (teamCount < static_cast<std::size_t>(kMinTeams) ||
@@ -198,16 +199,17 @@ void CheckTeamCount(std::size_t teamCount) {
     }
 }
 
-void BuildChampionship(std::span<const std::string> names, LineSink& sink,
+bool BuildChampionship(std::span<const std::string> names, LineSink& sink,
                        std::string_view stamp) {
-    BuildChampionship(names, sink, stamp, ReportOptions{});
+    return BuildChampionship(names, sink, stamp, ReportOptions{});
 }
 
-void BuildChampionship(std::span<const std::string> names, LineSink& sink,
+bool BuildChampionship(std::span<const std::string> names, LineSink& sink,
                        std::string_view stamp, const ReportOptions& options) {
     ReportEvents report(names, sink, stamp, options.teamSummary);
-    WalkChampionship(names.size(), report, options.calendar);
+    const bool complete = WalkChampionship(names.size(), report, options.calendar);
     report.Finish();
+    return complete;
 }
 
 }  // namespace sferandi

@@ -28,11 +28,15 @@ private:
 // Throws TeamCountError unless the count is within 2..40.
 void CheckTeamCount(std::size_t teamCount);
 
+// The message of TeamCountError for a list cut off once it passed kMaxTeams,
+// whose whole count is not known.
+std::string TooManyTeamsMessage();
+
 // Clears the sink and writes the calendar of the teams, the name at position
 // i being team i. `stamp` is the date-time line of the header, taken by the
 // caller when the run starts. Names are never compared: equal names are
-// distinct teams.
-void BuildChampionship(std::span<const std::string> names, LineSink& sink,
+// distinct teams. Returns false when the run ended in ERRORE.
+bool BuildChampionship(std::span<const std::string> names, LineSink& sink,
                        std::string_view stamp);
 
 // What the driver may ask of the report beyond the window's calendar.
@@ -46,7 +50,7 @@ struct ReportOptions {
 // calendar the header names the method and the return leg, and each
 // matchday of a two-leg calendar names its leg. With default options the
 // text is the window's, line for line.
-void BuildChampionship(std::span<const std::string> names, LineSink& sink,
+bool BuildChampionship(std::span<const std::string> names, LineSink& sink,
                        std::string_view stamp, const ReportOptions& options);
 
 // The line that opens and closes every block of the report.

@@ -10,6 +10,7 @@
 
 #include "CalendarOutput.h"
 #include "CaseName.h"
+#include "RepeatedText.h"
 #include "ChildProcess.h"
 #include "ExpectedReport.h"
 
@@ -20,11 +21,13 @@ using sferandi::cli::CalendarOutput;
 using sferandi::cli::OutputFormat;
 using sferandi::testing::ExpectedReport;
 using sferandi::testing::ProcessOutcome;
+using sferandi::testing::Repeated;
 using sferandi::testing::RunProcess;
 
 const std::string kProgram = SFERANDI_CALENDARIO_EXE;
 const std::string kMessagePrefix = "sferandi-calendario: ";
 constexpr int kExitUsage = 2;
+constexpr int kExitIncomplete = 3;
 
 ProcessOutcome RunDriver(const std::vector<std::string>& arguments, std::string_view input = {},
                    const std::vector<std::string>& environment = {}) {
@@ -62,6 +65,7 @@ struct CalendarCase {
     std::string fixture;
     std::string stamp;
     std::vector<std::string> teams;  // in team-index order, as printed
+    int exitStatus = 0;              // 3 for a calendar that ends in ERRORE
 
     friend void PrintTo(const CalendarCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -69,29 +73,25 @@ struct CalendarCase {
 class CalendarWritten : public ::testing::TestWithParam<CalendarCase> {};
 
 // The run wrote `expected` to standard output, nothing to standard error,
-// and exited 0.
-void ExpectWritten(const ProcessOutcome& outcome, const std::string& expected) {
+// and exited with `exitStatus`.
+void ExpectWritten(const ProcessOutcome& outcome, const std::string& expected, int exitStatus) {
     ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
-    EXPECT_EQ(outcome.exitStatus, 0);
+    EXPECT_EQ(outcome.exitStatus, exitStatus);
     EXPECT_EQ(outcome.standardError, "");
     EXPECT_EQ(outcome.standardOutput, expected);
 }
 
-TEST_P(CalendarWritten, PrintsTheWholeReportAndExitsZero) {
+TEST_P(CalendarWritten, PrintsTheWholeReportAndItsStatus) {
     const CalendarCase& c = GetParam();
     ExpectWritten(RunDriver(c.arguments, c.standardInput),
-                  ExpectedReport(c.fixture, c.stamp, c.teams));
+                  ExpectedReport(c.fixture, c.stamp, c.teams), c.exitStatus);
 }
 
-const std::string kLongAsciiName(100'000, 'x');
-
-std::string LongAccentedName() {
-    std::string name;
-    for (int i = 0; i < 100'000; ++i) {
-        name += "\xC3\xA8";  // è
-    }
-    return name;
-}
+// The longest names: 255 characters as the window's field counts them,
+// in UTF-16 units, so an emoji counts twice.
+const std::string kLongestAsciiName(255, 'x');
+const std::string kLongestEuroName = Repeated("\xE2\x82\xAC", 255);  // 765 bytes
+const std::string kLongestEmojiName = Repeated("\xF0\x9F\x98\x80", 127) + "x";
 
 const std::vector<std::string> kNineUnsorted = {"Ivrea",  "Hellas",   "Genoa",
                                                 "Fiorentina", "Empoli", "Dolomiti",
@@ -140,15 +140,23 @@ INSTANTIATE_TEST_SUITE_P(
                       "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 \xE6\x9D\xB1\xE4\xBA\xAC"}},
         CalendarCase{"EqualNamesAreTwoTeams", {"--stamp", "X", "Torino", "Torino", "Milano"}, "",
                      "three_teams.txt", "X", {"Torino", "Torino", "Milano"}},
-        CalendarCase{"VeryLongNameAsArgument", {"--stamp", "X", kLongAsciiName, "B", "C"}, "",
-                     "three_teams.txt", "X", {kLongAsciiName, "B", "C"}},
-        CalendarCase{"VeryLongNameOnStandardInput", {"--stamp", "X"},
-                     "A\n" + LongAccentedName() + "\nC\n", "three_teams.txt", "X",
-                     {"A", LongAccentedName(), "C"}},
+        CalendarCase{"LongestNamesAsArguments",
+                     {"--stamp", "X", kLongestAsciiName, kLongestEuroName, kLongestEmojiName}, "",
+                     "three_teams.txt", "X", {kLongestAsciiName, kLongestEuroName, kLongestEmojiName}},
+        // The byte-order mark and the CR of a CR LF are not part of the line.
+        CalendarCase{"LongestNamesOnStandardInput", {"--stamp", "X"},
+                     "\xEF\xBB\xBF" + kLongestEuroName + "\r\n" + kLongestEmojiName + "\r\n" +
+                         kLongestAsciiName,
+                     "three_teams.txt", "X", {kLongestEuroName, kLongestEmojiName, kLongestAsciiName}},
+        CalendarCase{"TabInsideANameKept", {"--stamp", "X", "A\tB", "C", "D"}, "",
+                     "three_teams.txt", "X", {"A\tB", "C", "D"}},
+        CalendarCase{"BlankLinesAreNoNames", {"--stamp", "X"},
+                     "\n\n" + Lines(Numbered("S", 3)) + Lines(std::vector<std::string>(60, " \t")),
+                     "three_teams.txt", "X", Numbered("S", 3)},
         CalendarCase{"NineTeamsEndInErrore", WithStampX(kNineUnsorted), "", "nine_teams.txt",
-                     "X", kNineUnsorted},
+                     "X", kNineUnsorted, kExitIncomplete},
         CalendarCase{"NineTeamsFromStandardInput", {"--stamp", "X"}, Lines(kNineUnsorted),
-                     "nine_teams.txt", "X", kNineUnsorted}),
+                     "nine_teams.txt", "X", kNineUnsorted, kExitIncomplete}),
     sferandi::testing::CaseName());
 
 // --formato picks what reaches standard output: the same text the format's
@@ -159,16 +167,17 @@ struct FormatCase {
     std::string standardInput;
     OutputFormat format;
     std::vector<std::string> teams;
+    int exitStatus = 0;
 
     friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FormatChosen : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(FormatChosen, WritesThatFormatAndExitsZero) {
+TEST_P(FormatChosen, WritesThatFormatAndItsStatus) {
     const FormatCase& c = GetParam();
     ExpectWritten(RunDriver(c.arguments, c.standardInput),
-                  CalendarOutput(c.format, c.teams, "X"));
+                  CalendarOutput(c.format, c.teams, "X").text, c.exitStatus);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,10 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "\xEF\xBB\xBF Uno\r\nDue \r\n", OutputFormat::kCsv, {"Uno", "Due"}},
         FormatCase{"NineTeamsJson", WithStampX({"--formato=json", "A", "B", "C", "D", "E", "F", "G",
                                                 "H", "I"}),
-                   "", OutputFormat::kJson, {"A", "B", "C", "D", "E", "F", "G", "H", "I"}},
+                   "", OutputFormat::kJson, {"A", "B", "C", "D", "E", "F", "G", "H", "I"},
+                   kExitIncomplete},
         FormatCase{"NineTeamsCsv", WithStampX({"--formato=csv", "A", "B", "C", "D", "E", "F", "G",
                                                "H", "I"}),
-                   "", OutputFormat::kCsv, {"A", "B", "C", "D", "E", "F", "G", "H", "I"}}),
+                   "", OutputFormat::kCsv, {"A", "B", "C", "D", "E", "F", "G", "H", "I"},
+                   kExitIncomplete}),
     sferandi::testing::CaseName());
 
 // The method, the return leg and the summary reach the writers as given.
@@ -215,7 +226,7 @@ TEST_P(CalendarOptionsChosen, WritesThatCalendarAndExitsZero) {
     options.calendar.method = c.method;
     options.calendar.returnLeg = c.returnLeg;
     options.teamSummary = c.teamSummary;
-    ExpectWritten(RunDriver(arguments), CalendarOutput(c.format, teams, "X", options));
+    ExpectWritten(RunDriver(arguments), CalendarOutput(c.format, teams, "X", options).text, 0);
 }
 
 using sferandi::Method;
@@ -263,33 +274,62 @@ TEST(SeasonOfTwentyClubs, BergerWithReturnLegAndSummary) {
     EXPECT_EQ(teams, 20);
 }
 
-// Without --stamp the header carries the clock's date and time. Under the C
-// locale there are no regional forms and the fixed ones apply.
-std::string TodayAsShortDate() {
+// Without --stamp the header carries the clock's date and time, in the forms
+// of the time category: LC_ALL, then LC_TIME, then LANG. Under the C locale
+// there are no regional forms and the fixed ones apply.
+struct StampCase {
+    std::string name;
+    std::vector<std::string> environment;
+    std::string pattern;     // the whole line
+    std::string dateFormat;  // strftime's form of today's date in the line
+
+    friend void PrintTo(const StampCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CalendarStamp : public ::testing::TestWithParam<StampCase> {};
+
+std::string Today(const std::string& format) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%d/%m/%Y", &local);
+    char text[32];
+    std::strftime(text, sizeof text, format.c_str(), &local);
     return text;
 }
 
-TEST(CalendarStamp, WithoutStampTheHeaderShowsTheLocalDateAndTime) {
-    const std::string dayBefore = TodayAsShortDate();
-    const ProcessOutcome outcome = RunDriver({"A", "B", "C"}, {}, {"LC_ALL=C", "LANG=C"});
-    const std::string dayAfter = TodayAsShortDate();
+TEST_P(CalendarStamp, HeaderShowsTheLocalDateAndTimeInTheTimeCategorysForms) {
+    const StampCase& c = GetParam();
+    const std::string dayBefore = Today(c.dateFormat);
+    const ProcessOutcome outcome = RunDriver({"A", "B", "C"}, {}, c.environment);
+    const std::string dayAfter = Today(c.dateFormat);
     ASSERT_TRUE(outcome.exited);
     ASSERT_EQ(outcome.exitStatus, 0) << outcome.standardError;
 
     const std::string& text = outcome.standardOutput;
     const std::size_t lineStart = text.find('\n') + 1;
     const std::string stamp = text.substr(lineStart, text.find('\n', lineStart) - lineStart);
-    EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\d\d/\d\d/\d{4}( \d\d:\d\d:\d\d)?)")))
-        << stamp;
-    const std::string day = stamp.substr(0, 10);
+    EXPECT_TRUE(std::regex_match(stamp, std::regex(c.pattern))) << stamp;
+    const std::string day = stamp.substr(0, stamp.find(' '));
     EXPECT_TRUE(day == dayBefore || day == dayAfter) << stamp;
     EXPECT_EQ(text, ExpectedReport("three_teams.txt", stamp, {"A", "B", "C"}));
 }
+
+const std::string kFixedForms = R"(\d\d/\d\d/\d{4}( \d\d:\d\d:\d\d)?)";
+// Spanish: d/M/yy and H:mm:ss, whose Qt form ends in a bracketed zone.
+const std::string kSpanishForms = R"(\d{1,2}/\d{1,2}/\d\d( \d{1,2}:\d\d:\d\d)?)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, CalendarStamp,
+    ::testing::Values(
+        StampCase{"CLocale", {"LC_ALL=C", "LANG=C"}, kFixedForms, "%d/%m/%Y"},
+        StampCase{"TimeCategoryCForAnItalianUser",
+                  {"LC_ALL=", "LC_TIME=C.UTF-8", "LANG=it_IT.UTF-8"}, kFixedForms, "%d/%m/%Y"},
+        StampCase{"AllCategoriesOverTimeCategory",
+                  {"LC_ALL=C.UTF-8", "LC_TIME=es_ES.UTF-8", "LANG=es_ES.UTF-8"}, kFixedForms,
+                  "%d/%m/%Y"},
+        StampCase{"RegionalTimeCategoryUnderC",
+                  {"LC_ALL=", "LC_TIME=es_ES.UTF-8", "LANG=C"}, kSpanishForms, "%-d/%-m/%y"}),
+    sferandi::testing::CaseName());
 
 // ---------------------------------------------------------------------------
 // Help.
@@ -311,6 +351,8 @@ TEST(CalendarHelp, PrintsItalianUsageAndExitsZero) {
         EXPECT_NE(usage.find("da 2 a 40"), std::string::npos) << usage;
         EXPECT_NE(usage.find("--stamp=TESTO"), std::string::npos) << usage;
         EXPECT_NE(usage.find("--formato=FORMATO"), std::string::npos) << usage;
+        EXPECT_NE(usage.find("255 caratteri"), std::string::npos) << usage;
+        EXPECT_NE(usage.find("\n  3  "), std::string::npos) << "exit statuses: " << usage;
         EXPECT_EQ(usage.find("====="), std::string::npos) << "help must not run the calendar";
     }
 }
@@ -349,7 +391,39 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"FortyOneNames", Numbered("S", 41), "",
                     "Numero di squadre non valido: 41. Un campionato richiede da 2 a 40 squadre."},
         RefusalCase{"FortyOneLinesOnStandardInput", {}, Lines(Numbered("S", 41)),
-                    "Numero di squadre non valido: 41. Un campionato richiede da 2 a 40 squadre."},
+                    "Numero di squadre non valido: pi\xC3\xB9 di 40. Un campionato richiede da 2 "
+                    "a 40 squadre."},
+        RefusalCase{"HundredThousandLinesOnStandardInput", {}, Lines(Numbered("S", 100'000)),
+                    "Numero di squadre non valido: pi\xC3\xB9 di 40. Un campionato richiede da 2 "
+                    "a 40 squadre."},
+        RefusalCase{"ArgumentOf256Characters", {"A", std::string(256, 'x')}, "",
+                    "L'argomento 2 supera i 255 caratteri ammessi per un nome."},
+        RefusalCase{"ArgumentOf128Emoji", {"A", Repeated("\xF0\x9F\x98\x80", 128)}, "",
+                    "L'argomento 2 supera i 255 caratteri ammessi per un nome."},
+        RefusalCase{"ArgumentOf100000Bytes", {"A", std::string(100'000, 'x')}, "",
+                    "L'argomento 2 supera i 255 caratteri ammessi per un nome."},
+        RefusalCase{"LineOf256Characters", {}, "A\n" + Repeated("\xC3\xA8", 256) + "\nC\n",
+                    "La riga 2 dell'input standard supera i 255 caratteri ammessi per un nome."},
+        RefusalCase{"BlanksAroundANameCount", {}, "A\n" + std::string(250, 'x') + "      \n",
+                    "La riga 2 dell'input standard supera i 255 caratteri ammessi per un nome."},
+        RefusalCase{"ZeroBytes", {}, std::string(8 << 20, '\0'),
+                    "La riga 1 dell'input standard supera i 255 caratteri ammessi per un nome."},
+        RefusalCase{"NulInsideName", {}, "A\0B\nC\n"s,
+                    "La riga 1 dell'input standard contiene un carattere di controllo "
+                    "all'interno del nome."},
+        RefusalCase{"Utf16WithoutByteOrderMark", {}, "R\0o\0m\0a\0\n\0L\0a\0z\0i\0o\0\n\0"s,
+                    "La riga 1 dell'input standard contiene un carattere di controllo "
+                    "all'interno del nome."},
+        RefusalCase{"EscapeSequenceInArgument", {"A\x1B[31mB", "C"}, "",
+                    "L'argomento 1 contiene un carattere di controllo all'interno del nome."},
+        RefusalCase{"ByteOrderMarkAfterTheStart", {}, "A\n\xEF\xBB\xBF" "B\n",
+                    "La riga 2 dell'input standard contiene un carattere di controllo "
+                    "all'interno del nome."},
+        RefusalCase{"LineSeparatorInsideArgument", {"A", "Due\xE2\x80\xA8Righe"}, "",
+                    "L'argomento 2 contiene un a capo all'interno del nome."},
+        RefusalCase{"FirstBadLineWins", {}, "A\nB\x7F\n\xFF\n" + Lines(Numbered("S", 50)),
+                    "La riga 2 dell'input standard contiene un carattere di controllo "
+                    "all'interno del nome."},
         RefusalCase{"EmptyStandardInput", {}, "",
                     "Numero di squadre non valido: 0. Un campionato richiede da 2 a 40 squadre."},
         RefusalCase{"OnlyBlankLines", {"--stamp", "X"}, "\n \r\n\t\n",
@@ -400,9 +474,9 @@ INSTANTIATE_TEST_SUITE_P(
     sferandi::testing::CaseName());
 
 // ---------------------------------------------------------------------------
-// Whatever arrives, the driver ends cleanly: either a calendar and status 0,
-// or a message, no calendar and status 2. A crash, a sanitizer report or a
-// half-written calendar fails.
+// Whatever arrives, the driver ends cleanly: either a calendar and status 0
+// (3 when it ends in ERRORE), or a message, no calendar and status 2. A
+// crash, a sanitizer report or a half-written calendar fails.
 
 struct JunkCase {
     std::string name;
@@ -418,7 +492,9 @@ TEST_P(JunkInput, EndsWithACalendarOrAMessage) {
     const JunkCase& c = GetParam();
     const ProcessOutcome outcome = RunDriver(c.arguments, c.standardInput);
     ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
-    if (outcome.exitStatus == 0) {
+    if (outcome.exitStatus == 0 || outcome.exitStatus == kExitIncomplete) {
+        EXPECT_EQ(outcome.exitStatus == kExitIncomplete,
+                  outcome.standardOutput.find("\nERRORE\n") != std::string::npos);
         EXPECT_EQ(outcome.standardError, "");
         EXPECT_TRUE(outcome.standardOutput.starts_with("===================================\n"));
         EXPECT_TRUE(outcome.standardOutput.ends_with("\n===================================\n"));

@@ -1,12 +1,15 @@
 // The checks every team name and stamp goes through: strict UTF-8, the
-// roster's trimming, no line break inside.
+// window's length limit, the roster's trimming, no line break or other
+// control character inside.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "CaseName.h"
 #include "InputText.h"
+#include "RepeatedText.h"
 
 namespace {
 
@@ -14,6 +17,7 @@ using namespace std::string_literals;
 using sferandi::cli::CheckStampText;
 using sferandi::cli::CleanTeamName;
 using sferandi::cli::TextFault;
+using sferandi::testing::Repeated;
 
 struct NameCase {
     std::string name;
@@ -37,12 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
     InputText, TeamNameCleaning,
     ::testing::Values(
         NameCase{"PlainAscii", "Roma", TextFault::kNone, "Roma"},
-        NameCase{"ControlCharactersAndSpacesTrimmed", "\0\x01\t \x1F Roma Nord\x7F\x20\r\n"s,
-                 TextFault::kNone, "Roma Nord\x7F"},
+        NameCase{"ControlCharactersAndSpacesTrimmed", "\0\x01\t \x1F Roma Nord\x20\r\n"s,
+                 TextFault::kNone, "Roma Nord"},
         NameCase{"NoBreakSpaceKeptAtEnds", "\xC2\xA0Roma\xC2\xA0", TextFault::kNone,
                  "\xC2\xA0Roma\xC2\xA0"},
-        NameCase{"LeadingByteOrderMarkKept", "\xEF\xBB\xBF" "Roma", TextFault::kNone,
-                 "\xEF\xBB\xBF" "Roma"},
+        NameCase{"TabInsideKept", "Roma\tNord", TextFault::kNone, "Roma\tNord"},
         NameCase{"TwoThreeAndFourByteCharacters", "Citt\xC3\xA0 \xE2\x82\xAC \xF0\x9F\x98\x80",
                  TextFault::kNone, "Citt\xC3\xA0 \xE2\x82\xAC \xF0\x9F\x98\x80"},
         NameCase{"HighestCodePoint", "\xF4\x8F\xBF\xBF", TextFault::kNone, "\xF4\x8F\xBF\xBF"},
@@ -56,7 +59,32 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"CutOffAtTheEnd", "Citt\xC3", TextFault::kNotUtf8, ""},
         NameCase{"InvalidBytesAmongBlanks", "  \xFF  ", TextFault::kNotUtf8, ""},
         NameCase{"LineFeedInside", "Due\nRighe", TextFault::kLineBreak, ""},
-        NameCase{"CarriageReturnInside", "Due\rRighe", TextFault::kLineBreak, ""}),
+        NameCase{"CarriageReturnInside", "Due\rRighe", TextFault::kLineBreak, ""},
+        NameCase{"LineSeparatorInside", "Due\xE2\x80\xA8Righe", TextFault::kLineBreak, ""},
+        NameCase{"ParagraphSeparatorAtTheEnd", "Roma\xE2\x80\xA9", TextFault::kLineBreak, ""},
+        NameCase{"NulInside", "Ro\0ma"s, TextFault::kControlCharacter, ""},
+        NameCase{"EscapeInside", "Roma\x1B[0m", TextFault::kControlCharacter, ""},
+        NameCase{"DeleteAtTheEnd", "Roma\x7F", TextFault::kControlCharacter, ""},
+        NameCase{"C1ControlNextLine", "Roma\xC2\x85Nord", TextFault::kControlCharacter, ""},
+        NameCase{"C1ControlLast", "Roma\xC2\x9F", TextFault::kControlCharacter, ""},
+        NameCase{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBF" "Roma", TextFault::kControlCharacter,
+                 ""},
+        NameCase{"ByteOrderMarkInside", "Ro\xEF\xBB\xBFma", TextFault::kControlCharacter, ""},
+        NameCase{"Utf16LittleEndianWithoutMark", "R\0o\0m\0a\0"s, TextFault::kControlCharacter,
+                 ""},
+        // The length counts UTF-16 units, as the window's field does, blanks
+        // at the ends included.
+        NameCase{"Longest", std::string(255, 'x'), TextFault::kNone, std::string(255, 'x')},
+        NameCase{"OneCharacterTooMany", std::string(256, 'x'), TextFault::kTooLong, ""},
+        NameCase{"BlanksCount", std::string(250, 'x') + std::string(6, ' '), TextFault::kTooLong, ""},
+        NameCase{"LongestOfThreeByteCharacters", Repeated("\xE2\x82\xAC", 255), TextFault::kNone,
+                 Repeated("\xE2\x82\xAC", 255)},
+        NameCase{"TooManyThreeByteCharacters", Repeated("\xE2\x82\xAC", 256), TextFault::kTooLong,
+                 ""},
+        NameCase{"EmojiCountTwice", Repeated("\xF0\x9F\x98\x80", 128), TextFault::kTooLong, ""},
+        NameCase{"LongestWithEmoji", Repeated("\xF0\x9F\x98\x80", 127) + "x", TextFault::kNone,
+                 Repeated("\xF0\x9F\x98\x80", 127) + "x"},
+        NameCase{"LongNotUtf8", std::string(1000, '\xFF'), TextFault::kTooLong, ""}),
     sferandi::testing::CaseName());
 
 TEST(StampText, IsUsedAsGivenWhenItIsOneLineOfUtf8) {

@@ -23,6 +23,7 @@ using sferandi::ReportOptions;
 using sferandi::ReturnLeg;
 using sferandi::TeamCountError;
 using sferandi::cli::CalendarOutput;
+using sferandi::cli::CalendarText;
 using sferandi::cli::OutputFormat;
 using sferandi::testing::CalendarFromCsv;
 using sferandi::testing::CalendarFromJson;
@@ -73,9 +74,12 @@ TEST_P(FormatsAgree, CsvAndJsonCarryTheCalendarOfTheTextReport) {
     ReportOptions options;
     options.calendar.method = method;
     options.calendar.returnLeg = returnLeg;
-    const std::string text = CalendarOutput(OutputFormat::kText, names, kStamp, options);
-    const std::string csv = CalendarOutput(OutputFormat::kCsv, names, kStamp, options);
-    const std::string json = CalendarOutput(OutputFormat::kJson, names, kStamp, options);
+    const CalendarText textRun = CalendarOutput(OutputFormat::kText, names, kStamp, options);
+    const CalendarText csvRun = CalendarOutput(OutputFormat::kCsv, names, kStamp, options);
+    const CalendarText jsonRun = CalendarOutput(OutputFormat::kJson, names, kStamp, options);
+    const std::string& text = textRun.text;
+    const std::string& csv = csvRun.text;
+    const std::string& json = jsonRun.text;
 
     JsonCalendarRecord fromJson;
     CalendarRecord fromCsv;
@@ -109,6 +113,12 @@ TEST_P(FormatsAgree, CsvAndJsonCarryTheCalendarOfTheTextReport) {
     }
     EXPECT_EQ(static_cast<std::size_t>(homeMatches), MatchesIn(fromJson.calendar));
     EXPECT_EQ(homeMatches, awayMatches);
+
+    // Each format says whether the run completed, as its text shows.
+    const bool complete = !fromJson.calendar.failedDay.has_value();
+    EXPECT_EQ(textRun.complete, complete);
+    EXPECT_EQ(csvRun.complete, complete);
+    EXPECT_EQ(jsonRun.complete, complete);
 }
 
 std::string ShapeName(const ::testing::TestParamInfo<CalendarShape>& row) {
@@ -128,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FormatsAgree,
 
 TEST(FailureMarker, NineTeamsEndWithTheFailedMatchdayInEveryFormat) {
     const std::vector<std::string> names = AwkwardNames(9);
-    const std::string csv = CalendarOutput(OutputFormat::kCsv, names, kStamp);
-    const std::string json = CalendarOutput(OutputFormat::kJson, names, kStamp);
+    const std::string csv = CalendarOutput(OutputFormat::kCsv, names, kStamp).text;
+    const std::string json = CalendarOutput(OutputFormat::kJson, names, kStamp).text;
 
     EXPECT_TRUE(csv.ends_with("\r\n8,andata,ERRORE,,,\r\n")) << csv;
     const CalendarRecord fromCsv = CalendarFromCsv(csv);
@@ -145,17 +155,17 @@ TEST(FailureMarker, NineTeamsEndWithTheFailedMatchdayInEveryFormat) {
 }
 
 TEST(CompleteMarker, EightTeamsAreMarkedComplete) {
-    const std::string json = CalendarOutput(OutputFormat::kJson, AwkwardNames(8), kStamp);
+    const std::string json = CalendarOutput(OutputFormat::kJson, AwkwardNames(8), kStamp).text;
     EXPECT_NE(json.find("  \"completo\": true,\n  \"giornata_fallita\": null,\n"), std::string::npos)
         << json;
-    const std::string csv = CalendarOutput(OutputFormat::kCsv, AwkwardNames(8), kStamp);
+    const std::string csv = CalendarOutput(OutputFormat::kCsv, AwkwardNames(8), kStamp).text;
     EXPECT_EQ(csv.find("ERRORE"), std::string::npos);
 }
 
 // The layouts the README shows, byte for byte.
 TEST(OutputLayout, CsvOfThreeTeams) {
     const std::vector<std::string> names = {"Atalanta", "Bologna, \"FC\"", "Cagliari"};
-    EXPECT_EQ(CalendarOutput(OutputFormat::kCsv, names, "X"),
+    EXPECT_EQ(CalendarOutput(OutputFormat::kCsv, names, "X").text,
               "\xEF\xBB\xBF"
               "Giornata,Girone,Partita,Casa,Trasferta,Riposa\r\n"
               "1,andata,1,Atalanta,\"Bologna, \"\"FC\"\"\",Cagliari\r\n"
@@ -168,7 +178,7 @@ TEST(OutputLayout, CsvOfABergerReturnLeg) {
     ReportOptions options;
     options.calendar.method = Method::kBerger;
     options.calendar.returnLeg = ReturnLeg::kMirrored;
-    EXPECT_EQ(CalendarOutput(OutputFormat::kCsv, names, "X", options),
+    EXPECT_EQ(CalendarOutput(OutputFormat::kCsv, names, "X", options).text,
               "\xEF\xBB\xBF"
               "Giornata,Girone,Partita,Casa,Trasferta,Riposa\r\n"
               "1,andata,1,Atalanta,Bologna,\r\n"
@@ -177,7 +187,7 @@ TEST(OutputLayout, CsvOfABergerReturnLeg) {
 
 TEST(OutputLayout, JsonOfTwoTeams) {
     const std::vector<std::string> names = {"Atalanta", "Bologna"};
-    EXPECT_EQ(CalendarOutput(OutputFormat::kJson, names, "15/12/2026 17:05:09"),
+    EXPECT_EQ(CalendarOutput(OutputFormat::kJson, names, "15/12/2026 17:05:09").text,
               R"({
   "versione_formato": 2,
   "generato": "15/12/2026 17:05:09",
