@@ -59,7 +59,8 @@ int Run(const std::vector<std::string_view>& arguments) {
     const std::string stamp = request.stamp
                                   ? *request.stamp
                                   : platform::DateTimeToStr(platform::Now()).toStdString();
-    return WriteOutput(cli::CalendarOutput(request.format, request.names, stamp, request.report));
+    return WriteOutput(
+        cli::CalendarOutput(request.format, request.names, stamp, request.report, request.dates));
 }
 
 }  // namespace
