@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "CalendarNames.h"
 #include "ChampionshipWalk.h"
@@ -45,6 +47,22 @@ icaltimetype Utc(const QDateTime& moment) {
     return time;
 }
 
+// iCalendar text holds no control character but the tab: each other one
+// becomes U+FFFD, so that a reader still sees that something stood there.
+std::string CalendarText(std::string_view text) {
+    std::string safe;
+    safe.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t') || byte == 0x7F) {
+            safe.append("\xEF\xBF\xBD");
+        } else {
+            safe.push_back(c);
+        }
+    }
+    return safe;
+}
+
 // The same names in the same order give the same key, run after run.
 std::string TeamsKey(std::span<const std::string> names) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -60,11 +78,15 @@ class IcsEvents final : public ChampionshipEvents {
 public:
     IcsEvents(std::span<const std::string> names, const ReportOptions& options,
               const SeasonDates& dates, const QDateTime& generated)
-        : names_(names),
-          filter_(options.onlyTeam),
+        : filter_(options.onlyTeam),
           dates_(dates),
           stamp_(Utc(generated)),
-          teamsKey_(TeamsKey(names)) {}
+          teamsKey_(TeamsKey(names)) {
+        names_.reserve(names.size());
+        for (const std::string& name : names) {
+            names_.push_back(CalendarText(name));
+        }
+    }
 
     void Begin(const FixtureTable& /*table*/, const CalendarPlan& /*plan*/) override {
         calendar_.reset(icalcomponent_new_vcalendar());
@@ -125,7 +147,7 @@ private:
         return names_[static_cast<std::size_t>(team)];
     }
 
-    std::span<const std::string> names_;
+    std::vector<std::string> names_;  // as iCalendar text
     TeamFilter filter_;
     const SeasonDates& dates_;
     icaltimetype stamp_;

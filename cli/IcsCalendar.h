@@ -19,7 +19,8 @@ namespace sferandi::cli {
 // calendar imported again replaces its events. Without a kick-off time the
 // events last the whole day (DTSTART;VALUE=DATE, DTEND the next day);
 // with one, start and end are in UTC, the end `durationMinutes` after the
-// start. `generated` is every event's DTSTAMP. libical writes the text:
+// start. Control characters in names, which iCalendar text cannot hold,
+// become U+FFFD. `generated` is every event's DTSTAMP. libical writes the text:
 // escaping, CR LF and lines folded at 75 octets. Throws TeamCountError
 // unless there are 2 to 40 names.
 std::string IcsCalendar(std::span<const std::string> names, const ReportOptions& options,

@@ -316,7 +316,70 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"FormatWithoutValue", {"A", "B", "--formato"}, "",
                     "L'opzione --formato richiede un valore."},
         RefusalCase{"FormatWithTooFewTeams", {"--formato", "json", "A"}, "",
-                    "Numero di squadre non valido: 1. Un campionato richiede da 2 a 40 squadre."}),
+                    "Numero di squadre non valido: 1. Un campionato richiede da 2 a 40 squadre."},
+        RefusalCase{"StartInAnotherShape", {"--inizio", "10/01/2027", "A", "B"}, "",
+                    "Data di --inizio non valida: \"10/01/2027\". Scrivere una data esistente "
+                    "nella forma AAAA-MM-GG."},
+        RefusalCase{"StartThatDoesNotExist", {"--inizio=2027-02-29", "A", "B"}, "",
+                    "Data di --inizio non valida: \"2027-02-29\". Scrivere una data esistente "
+                    "nella forma AAAA-MM-GG."},
+        RefusalCase{"StartNotUtf8", {"--inizio", "\xFF", "A", "B"}, "",
+                    "Data di --inizio non valida. Scrivere una data esistente nella forma "
+                    "AAAA-MM-GG."},
+        RefusalCase{"CadenceZero", {"--inizio", "2027-01-10", "--cadenza", "0", "A", "B"}, "",
+                    "Cadenza non valida: \"0\". Indicare un numero intero di giorni da 1 a 365."},
+        RefusalCase{"CadenceWithSign", {"--inizio", "2027-01-10", "--cadenza=+7", "A", "B"}, "",
+                    "Cadenza non valida: \"+7\". Indicare un numero intero di giorni da 1 a 365."},
+        RefusalCase{"CadenceHuge", {"--inizio", "2027-01-10", "--cadenza", "99999999999", "A", "B"},
+                    "",
+                    "Cadenza non valida: \"99999999999\". Indicare un numero intero di giorni da 1 "
+                    "a 365."},
+        RefusalCase{"SkipListWithABadDate",
+                    {"--inizio", "2027-01-10", "--salta", "2027-01-17,2027-13-01", "A", "B"}, "",
+                    "Data di --salta non valida: \"2027-13-01\". Scrivere date esistenti nella "
+                    "forma AAAA-MM-GG, separate da virgole."},
+        RefusalCase{"SkipListEndingInAComma",
+                    {"--inizio", "2027-01-10", "--salta", "2027-01-17,", "A", "B"}, "",
+                    "Data di --salta non valida: \"\". Scrivere date esistenti nella forma "
+                    "AAAA-MM-GG, separate da virgole."},
+        RefusalCase{"KickOffOutOfRange", {"--inizio", "2027-01-10", "--ora", "24:00", "A", "B"}, "",
+                    "Ora non valida: \"24:00\". Scrivere l'ora nella forma HH:MM, da 00:00 a "
+                    "23:59."},
+        RefusalCase{"UnknownZone",
+                    {"--inizio", "2027-01-10", "--ora", "15:00", "--fuso", "Europe/Roma", "A", "B"},
+                    "",
+                    "Fuso orario sconosciuto: \"Europe/Roma\". Indicare un fuso IANA, per esempio "
+                    "Europe/Rome."},
+        RefusalCase{"EmptyZone", {"--fuso=", "A", "B"}, "",
+                    "Fuso orario sconosciuto: \"\". Indicare un fuso IANA, per esempio "
+                    "Europe/Rome."},
+        RefusalCase{"DurationZero",
+                    {"--inizio", "2027-01-10", "--ora", "15:00", "--durata", "0", "A", "B"}, "",
+                    "Durata non valida: \"0\". Indicare un numero intero di minuti da 1 a 1440."},
+        RefusalCase{"CadenceWithoutStart", {"--cadenza", "14", "A", "B"}, "",
+                    "L'opzione --cadenza richiede --inizio."},
+        RefusalCase{"KickOffWithoutStart", {"--ora", "15:00", "A", "B"}, "",
+                    "L'opzione --ora richiede --inizio."},
+        RefusalCase{"ZoneWithoutKickOff",
+                    {"--inizio", "2027-01-10", "--fuso", "Europe/Rome", "A", "B"}, "",
+                    "L'opzione --fuso richiede --ora."},
+        RefusalCase{"IcsWithoutStart", {"--formato", "ics", "A", "B"}, "",
+                    "Il formato ics richiede le date: indicare --inizio."},
+        RefusalCase{"KickOffInTheHourSkippedBySummerTime",
+                    {"--inizio", "2027-03-21", "--andata-ritorno", "--ora", "02:30", "--fuso",
+                     "Europe/Rome", "A", "B"},
+                    "",
+                    "L'ora 02:30 del giorno 2027-03-28 non esiste nel fuso Europe/Rome (cambio "
+                    "dell'ora): scegliere un'altra ora."},
+        RefusalCase{"MatchdaysBeyondYear9999", {"--inizio", "9999-12-19", "A", "B", "C", "D"}, "",
+                    "Le date delle giornate devono cadere tra il 2 gennaio 0001 e il 29 dicembre "
+                    "9999."},
+        RefusalCase{"TeamNotInTheList", {"--squadra", "Z", "A", "B"}, "",
+                    "Nessuna squadra si chiama \"Z\"."},
+        RefusalCase{"TeamNameNotUtf8", {"--squadra", "\xFF", "A", "B"}, "",
+                    "Nessuna squadra ha il nome dato a --squadra."},
+        RefusalCase{"TeamNameShared", {"--squadra", "A", "A", "B", " A"}, "",
+                    "Pi\xC3\xB9 squadre si chiamano \"A\": --squadra deve indicarne una sola."}),
     sferandi::testing::CaseName());
 
 // ---------------------------------------------------------------------------
