@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -241,6 +243,59 @@ TEST(CalendarHelp, PrintsItalianUsageAndExitsZero) {
         EXPECT_NE(usage.find("--stamp=TESTO"), std::string::npos) << usage;
         EXPECT_NE(usage.find("--formato=FORMATO"), std::string::npos) << usage;
         EXPECT_EQ(usage.find("====="), std::string::npos) << "help must not run the calendar";
+    }
+}
+
+// The help's examples, run as the help writes them (a trailing "\\"
+// continues a line; "< file" is the names on standard input, "> file" is
+// standard output), so that none goes stale; and the date and team options
+// each have one.
+TEST(CalendarHelp, EveryExampleRuns) {
+    const std::string usage = RunDriver({"--help"}).standardOutput;
+    const std::size_t examples = usage.find("Esempi");
+    ASSERT_NE(examples, std::string::npos) << usage;
+    std::istringstream lines(usage.substr(examples));
+    std::string line;
+    std::getline(lines, line);
+    std::vector<std::string> commands;
+    bool continued = false;
+    while (std::getline(lines, line)) {
+        if (continued) {
+            commands.back() += " " + line;
+        } else {
+            commands.push_back(line);
+        }
+        continued = line.ends_with(" \\");
+        if (continued) {
+            commands.back().resize(commands.back().size() - 2);
+        }
+    }
+    for (const std::string option :
+         {"--inizio", "--cadenza", "--salta", "--ora", "--fuso", "--durata", "--squadra"}) {
+        EXPECT_TRUE(std::any_of(commands.begin(), commands.end(),
+                                [&](const std::string& command) {
+                                    return command.find(option + " ") != std::string::npos;
+                                }))
+            << "no example of " << option;
+    }
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        std::istringstream words(command);
+        std::string word;
+        words >> word;
+        ASSERT_EQ(word, "sferandi-calendario");
+        std::vector<std::string> arguments;
+        while (words >> word) {
+            if (word == "<" || word == ">") {
+                words >> word;  // the file's name
+            } else {
+                arguments.push_back(word);
+            }
+        }
+        const ProcessOutcome outcome = RunDriver(arguments, "Atalanta\nBologna\nCagliari\n");
+        EXPECT_EQ(outcome.exitStatus, 0);
+        EXPECT_EQ(outcome.standardError, "");
+        EXPECT_NE(outcome.standardOutput.find("Bologna"), std::string::npos);
     }
 }
 
