@@ -13,6 +13,7 @@
 #include "ChildProcess.h"
 #include "DateText.h"
 #include "IcsReader.h"
+#include "SeasonFixtures.h"
 
 namespace {
 
@@ -24,24 +25,11 @@ using sferandi::cli::OutputFormat;
 using sferandi::cli::SeasonDates;
 using sferandi::testing::IcsEvent;
 using sferandi::testing::ReadIcs;
+using sferandi::testing::ClubNames;
+using sferandi::testing::MatchdayCount;
+using sferandi::testing::WeeklyDates;
 
 const QDateTime kGenerated(QDate(2026, 12, 15), QTime(9, 30), QTimeZone::utc());
-
-std::vector<std::string> Names(int count) {
-    std::vector<std::string> names;
-    for (int i = 1; i <= count; ++i) {
-        names.push_back("Club " + std::to_string(i));
-    }
-    return names;
-}
-
-SeasonDates Weekly(QDate first, std::size_t matchdays) {
-    SeasonDates dates;
-    for (std::size_t day = 0; day < matchdays; ++day) {
-        dates.matchdays.push_back(first.addDays(7 * static_cast<qint64>(day)));
-    }
-    return dates;
-}
 
 // What the text report of the same run says each event must be.
 std::vector<IcsEvent> EventsOfTheReport(const std::string& report, const SeasonDates& dates) {
@@ -82,10 +70,8 @@ TEST_P(IcsAgreesWithReport, OneWholeDayEventPerMatchWithAUniqueUid) {
     options.calendar.method = c.method;
     options.calendar.returnLeg = c.returnLeg;
     options.onlyTeam = c.onlyTeam;
-    const std::vector<std::string> names = Names(c.teams);
-    const std::size_t legs = c.returnLeg == ReturnLeg::kNone ? 1 : 2;
-    const std::size_t matchdays = legs * static_cast<std::size_t>(c.teams - 1 + c.teams % 2);
-    const SeasonDates dates = Weekly(QDate(2027, 1, 10), matchdays);
+    const std::vector<std::string> names = ClubNames(c.teams);
+    const SeasonDates dates = WeeklyDates(QDate(2027, 1, 10), MatchdayCount(c.teams, c.returnLeg));
 
     const std::vector<IcsEvent> events =
         ReadIcs(CalendarOutput(OutputFormat::kIcs, names, "X", options, dates, kGenerated));
@@ -120,8 +106,8 @@ TEST(IcsUid, StableAcrossRunsAndSharedByOneTeamsFile) {
     ReportOptions options;
     options.calendar.method = Method::kBerger;
     options.calendar.returnLeg = ReturnLeg::kMirrored;
-    const std::vector<std::string> names = Names(6);
-    const SeasonDates dates = Weekly(QDate(2027, 1, 10), 10);
+    const std::vector<std::string> names = ClubNames(6);
+    const SeasonDates dates = WeeklyDates(QDate(2027, 1, 10), 10);
     const auto uids = [&](const ReportOptions& runOptions, const SeasonDates& runDates,
                           const QDateTime& generated) {
         std::vector<std::string> all;
@@ -135,7 +121,7 @@ TEST(IcsUid, StableAcrossRunsAndSharedByOneTeamsFile) {
     const std::vector<std::string> first = uids(options, dates, kGenerated);
     ASSERT_EQ(first.size(), 30U);
     // Run again later, with the season moved on a week: the same events.
-    EXPECT_EQ(uids(options, Weekly(QDate(2027, 1, 17), 10), kGenerated.addDays(3)), first);
+    EXPECT_EQ(uids(options, WeeklyDates(QDate(2027, 1, 17), 10), kGenerated.addDays(3)), first);
 
     ReportOptions oneTeam = options;
     oneTeam.onlyTeam = 2;
@@ -173,7 +159,7 @@ TEST(IcsText, AwkwardNamesComeBackIntactOnFoldedCrLfLines) {
     ReportOptions options;
     options.calendar.method = Method::kBerger;
     options.calendar.returnLeg = ReturnLeg::kMirrored;
-    SeasonDates dates = Weekly(QDate(2027, 1, 10), 6);
+    SeasonDates dates = WeeklyDates(QDate(2027, 1, 10), 6);
     dates.kickOff = QTime(15, 0);
     dates.zone = QTimeZone("Europe/Rome");
     const std::string text =
@@ -212,7 +198,7 @@ TEST(IcsText, AwkwardNamesComeBackIntactOnFoldedCrLfLines) {
 TEST(IcsText, ControlCharactersAreReplaced) {
     const std::vector<std::string> names = {"Uno\x01\x1F", "Due\x7F"};
     const std::string text = CalendarOutput(OutputFormat::kIcs, names, "X", {},
-                                            Weekly(QDate(2027, 1, 10), 1), kGenerated);
+                                            WeeklyDates(QDate(2027, 1, 10), 1), kGenerated);
     const std::vector<IcsEvent> events = ReadIcs(text);
     ASSERT_EQ(events.size(), 1U);
     EXPECT_EQ(events[0].summary, "Uno\xEF\xBF\xBD\xEF\xBF\xBD - Due\xEF\xBF\xBD");
@@ -235,8 +221,8 @@ TEST(IcsTimes, KickOffInTheZoneIsWrittenInUtcAcrossTheChangeToSummerTime) {
 }
 
 TEST(IcsTimes, WithoutKickOffEventsLastTheWholeDay) {
-    const std::string text = CalendarOutput(OutputFormat::kIcs, Names(2), "X", {},
-                                            Weekly(QDate(2027, 12, 31), 1), kGenerated);
+    const std::string text = CalendarOutput(OutputFormat::kIcs, ClubNames(2), "X", {},
+                                            WeeklyDates(QDate(2027, 12, 31), 1), kGenerated);
     EXPECT_NE(text.find("\r\nDTSTART;VALUE=DATE:20271231\r\nDTEND;VALUE=DATE:20280101\r\n"),
               std::string::npos)
         << text;

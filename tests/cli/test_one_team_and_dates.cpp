@@ -18,6 +18,7 @@
 #include "CsvReader.h"
 #include "DateText.h"
 #include "IcsReader.h"
+#include "SeasonFixtures.h"
 
 namespace {
 
@@ -31,20 +32,12 @@ using sferandi::cli::SeasonDates;
 // A match as every format can tell it: matchday, home, away.
 using MatchRow = std::tuple<int, std::string, std::string>;
 
-std::vector<std::string> Names(int count) {
-    std::vector<std::string> names;
-    for (int i = 1; i <= count; ++i) {
-        names.push_back("Club " + std::to_string(i));
-    }
-    return names;
+SeasonDates Weekly(std::size_t matchdays) {
+    return sferandi::testing::WeeklyDates(QDate(2027, 1, 10), matchdays);
 }
 
-SeasonDates Weekly(std::size_t matchdays) {
-    SeasonDates dates;
-    for (std::size_t day = 0; day < matchdays; ++day) {
-        dates.matchdays.push_back(QDate(2027, 1, 10).addDays(7 * static_cast<qint64>(day)));
-    }
-    return dates;
+QJsonObject JsonObject(const std::string& json) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
 }
 
 std::pair<std::string, std::string> SplitMatch(const std::string& match) {
@@ -97,7 +90,7 @@ Seen FromCsv(const std::string& csv, const std::string& team) {
 
 Seen FromJson(const std::string& json, int teamIndex) {
     Seen seen;
-    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+    const QJsonObject root = JsonObject(json);
     EXPECT_EQ(root["squadra"].toObject()["indice"].toInt(), teamIndex);
     EXPECT_EQ(root["riepilogo"].toArray().size(), 1);
     EXPECT_EQ(root["riepilogo"].toArray()[0].toObject()["squadra"].toObject()["indice"].toInt(),
@@ -136,9 +129,9 @@ TEST_P(OneTeam, EveryFormatKeepsTheSameMatchesAndRestsOfThatTeam) {
     ReportOptions options;
     options.calendar.method = method;
     options.calendar.returnLeg = returnLeg;
-    const std::vector<std::string> names = Names(teams);
+    const std::vector<std::string> names = sferandi::testing::ClubNames(teams);
     const int legs = returnLeg == ReturnLeg::kNone ? 1 : 2;
-    const SeasonDates dates = Weekly(static_cast<std::size_t>(legs * (teams - 1 + teams % 2)));
+    const SeasonDates dates = Weekly(sferandi::testing::MatchdayCount(teams, returnLeg));
     const std::vector<MatchRow> all =
         FromText(CalendarOutput(OutputFormat::kText, names, "X", options), "").matches;
 
@@ -226,10 +219,7 @@ TEST(DatedLayout, TextCsvAndJsonOfThreeTeamsWithAKickOff) {
               "2,andata,,,,Bologna,2027-01-17,15:00\r\n"
               "3,andata,1,Bologna,Cagliari,,2027-01-24,15:00\r\n");
 
-    const QJsonObject json =
-        QJsonDocument::fromJson(
-            QByteArray::fromStdString(CalendarOutput(OutputFormat::kJson, names, "X", {}, dates)))
-            .object();
+    const QJsonObject json = JsonObject(CalendarOutput(OutputFormat::kJson, names, "X", {}, dates));
     EXPECT_EQ(json["fuso"].toString(), "Europe/Rome");
     const QJsonArray matchdays = json["giornate"].toArray();
     ASSERT_EQ(matchdays.size(), 3);
@@ -244,10 +234,7 @@ TEST(DatedLayout, WholeDaysHaveAnEmptyTimeInCsvAndNoneInJson) {
               "\xEF\xBB\xBF"
               "Giornata,Girone,Partita,Casa,Trasferta,Riposa,Data,Ora\r\n"
               "1,andata,1,Atalanta,Bologna,,2027-01-10,\r\n");
-    const QJsonObject json =
-        QJsonDocument::fromJson(
-            QByteArray::fromStdString(CalendarOutput(OutputFormat::kJson, names, "X", {}, dates)))
-            .object();
+    const QJsonObject json = JsonObject(CalendarOutput(OutputFormat::kJson, names, "X", {}, dates));
     EXPECT_FALSE(json.contains("fuso"));
     const QJsonObject matchday = json["giornate"].toArray()[0].toObject();
     EXPECT_EQ(matchday["data"].toString(), "2027-01-10");
