@@ -19,6 +19,7 @@ packages=(
     binutils xvfb xauth xdotool imagemagick
     clang-14 libclang-rt-14-dev
     python3 file dpkg-dev desktop-file-utils appstream
+    libical-dev python3-icalendar
 )
 
 install_missing_packages() {

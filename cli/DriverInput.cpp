@@ -7,6 +7,7 @@
 #include "DriverOptions.h"
 #include "FixtureTable.h"
 #include "InputText.h"
+#include "OptionsAfterNames.h"
 
 namespace sferandi::cli {
 
@@ -166,6 +167,9 @@ DriverInput ReadDriverInput(std::span<const std::string_view> arguments,
         CheckTeamCount(request.names.size());
     } catch (const TeamCountError& error) {
         return UsageError(error.what());
+    }
+    if (auto error = ApplyOptionsAfterNames(request)) {
+        return *error;
     }
     return request;
 }

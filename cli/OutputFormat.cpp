@@ -6,7 +6,8 @@ namespace sferandi::cli {
 
 namespace {
 
-constexpr std::array kFormats = {OutputFormat::kText, OutputFormat::kCsv, OutputFormat::kJson};
+constexpr std::array kFormats = {OutputFormat::kText, OutputFormat::kCsv, OutputFormat::kJson,
+                                 OutputFormat::kIcs};
 
 }  // namespace
 
@@ -18,8 +19,21 @@ std::string_view OutputFormatName(OutputFormat format) {
             return "csv";
         case OutputFormat::kJson:
             return "json";
+        case OutputFormat::kIcs:
+            return "ics";
     }
     return {};
+}
+
+std::string OutputFormatList() {
+    std::string list;
+    for (std::size_t i = 0; i < kFormats.size(); ++i) {
+        if (i > 0) {
+            list.append(i + 1 == kFormats.size() ? " e " : ", ");
+        }
+        list.append(OutputFormatName(kFormats[i]));
+    }
+    return list;
 }
 
 std::optional<OutputFormat> ParseOutputFormat(std::string_view name) {

@@ -61,8 +61,8 @@ int Run(const std::vector<std::string_view>& arguments) {
     const std::string stamp = request.stamp
                                   ? *request.stamp
                                   : platform::DateTimeToStr(platform::Now()).toStdString();
-    const cli::CalendarText calendar =
-        cli::CalendarOutput(request.format, request.names, stamp, request.report);
+    const cli::CalendarText calendar = cli::CalendarOutput(request.format, request.names, stamp,
+                                                           request.report, request.dates);
     if (const int status = WriteOutput(calendar.text); status != kExitSuccess) {
         return status;
     }

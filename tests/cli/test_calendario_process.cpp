@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -357,6 +359,62 @@ TEST(CalendarHelp, PrintsItalianUsageAndExitsZero) {
     }
 }
 
+// The help's examples, run as the help writes them (a trailing "\\"
+// continues a line; "< file" is the names on standard input, "> file" is
+// standard output), so that none goes stale; and the date and team options
+// each have one.
+TEST(CalendarHelp, EveryExampleRuns) {
+    const std::string usage = RunDriver({"--help"}).standardOutput;
+    const std::size_t examples = usage.find("Esempi");
+    ASSERT_NE(examples, std::string::npos) << usage;
+    std::istringstream lines(usage.substr(examples));
+    std::string line;
+    std::getline(lines, line);
+    std::vector<std::string> commands;
+    bool continued = false;
+    // The examples run up to the first empty line.
+    while (std::getline(lines, line) && !line.empty()) {
+        if (continued) {
+            commands.back() += " " + line;
+        } else {
+            commands.push_back(line);
+        }
+        continued = line.ends_with(" \\");
+        if (continued) {
+            commands.back().resize(commands.back().size() - 2);
+        }
+    }
+    for (const std::string option :
+         {"--metodo", "--andata-ritorno", "--riepilogo", "--inizio", "--cadenza", "--salta", "--ora",
+          "--fuso", "--durata", "--squadra"}) {
+        EXPECT_TRUE(std::any_of(commands.begin(), commands.end(),
+                                [&](const std::string& command) {
+                                    return command.find(option + " ") != std::string::npos ||
+                                           command.find(option + "=") != std::string::npos;
+                                }))
+            << "no example of " << option;
+    }
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        std::istringstream words(command);
+        std::string word;
+        words >> word;
+        ASSERT_EQ(word, "sferandi-calendario");
+        std::vector<std::string> arguments;
+        while (words >> word) {
+            if (word == "<" || word == ">") {
+                words >> word;  // the file's name
+            } else {
+                arguments.push_back(word);
+            }
+        }
+        const ProcessOutcome outcome = RunDriver(arguments, "Atalanta\nBologna\nCagliari\n");
+        EXPECT_EQ(outcome.exitStatus, 0);
+        EXPECT_EQ(outcome.standardError, "");
+        EXPECT_NE(outcome.standardOutput.find("Bologna"), std::string::npos);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Invocations refused: a message on standard error, nothing on standard
 // output, exit status 2.
@@ -449,15 +507,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"StampHoldingLineBreak", {"--stamp=15/12\n2026", "A", "B"}, "",
                     "Il valore di --stamp contiene un a capo."},
         RefusalCase{"UnknownFormat", {"--formato", "xml", "A", "B"}, "",
-                    "Formato sconosciuto: \"xml\". I formati sono testo, csv e json."},
+                    "Formato sconosciuto: \"xml\". I formati sono testo, csv, json e ics."},
         RefusalCase{"FormatNamesAreLowerCase", {"A", "B", "--formato=CSV"}, "",
-                    "Formato sconosciuto: \"CSV\". I formati sono testo, csv e json."},
+                    "Formato sconosciuto: \"CSV\". I formati sono testo, csv, json e ics."},
         RefusalCase{"EmptyFormat", {"--formato=", "A", "B"}, "",
-                    "Formato sconosciuto: \"\". I formati sono testo, csv e json."},
-        RefusalCase{"UnknownFormatBeforeHelp", {"--formato", "pdf", "--help"}, "",
-                    "Formato sconosciuto: \"pdf\". I formati sono testo, csv e json."},
+                    "Formato sconosciuto: \"\". I formati sono testo, csv, json e ics."},
+        RefusalCase{"UnknownFormatBeforeHelp", {"--formato", "odt", "--help"}, "",
+                    "Formato sconosciuto: \"odt\". I formati sono testo, csv, json e ics."},
         RefusalCase{"FormatNotUtf8", {"--formato=\xFF", "A", "B"}, "",
-                    "Formato sconosciuto. I formati sono testo, csv e json."},
+                    "Formato sconosciuto. I formati sono testo, csv, json e ics."},
         RefusalCase{"FormatWithoutValue", {"A", "B", "--formato"}, "",
                     "L'opzione --formato richiede un valore."},
         RefusalCase{"UnknownMethod", {"--metodo", "round-robin", "A", "B"}, "",
@@ -470,7 +528,70 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"SummaryTakesNoValue", {"--riepilogo=si", "A", "B"}, "",
                     "L'opzione --riepilogo non accetta valori."},
         RefusalCase{"FormatWithTooFewTeams", {"--formato", "json", "A"}, "",
-                    "Numero di squadre non valido: 1. Un campionato richiede da 2 a 40 squadre."}),
+                    "Numero di squadre non valido: 1. Un campionato richiede da 2 a 40 squadre."},
+        RefusalCase{"StartInAnotherShape", {"--inizio", "10/01/2027", "A", "B"}, "",
+                    "Data di --inizio non valida: \"10/01/2027\". Scrivere una data esistente "
+                    "nella forma AAAA-MM-GG."},
+        RefusalCase{"StartThatDoesNotExist", {"--inizio=2027-02-29", "A", "B"}, "",
+                    "Data di --inizio non valida: \"2027-02-29\". Scrivere una data esistente "
+                    "nella forma AAAA-MM-GG."},
+        RefusalCase{"StartNotUtf8", {"--inizio", "\xFF", "A", "B"}, "",
+                    "Data di --inizio non valida. Scrivere una data esistente nella forma "
+                    "AAAA-MM-GG."},
+        RefusalCase{"CadenceZero", {"--inizio", "2027-01-10", "--cadenza", "0", "A", "B"}, "",
+                    "Cadenza non valida: \"0\". Indicare un numero intero di giorni da 1 a 365."},
+        RefusalCase{"CadenceWithSign", {"--inizio", "2027-01-10", "--cadenza=+7", "A", "B"}, "",
+                    "Cadenza non valida: \"+7\". Indicare un numero intero di giorni da 1 a 365."},
+        RefusalCase{"CadenceHuge", {"--inizio", "2027-01-10", "--cadenza", "99999999999", "A", "B"},
+                    "",
+                    "Cadenza non valida: \"99999999999\". Indicare un numero intero di giorni da 1 "
+                    "a 365."},
+        RefusalCase{"SkipListWithABadDate",
+                    {"--inizio", "2027-01-10", "--salta", "2027-01-17,2027-13-01", "A", "B"}, "",
+                    "Data di --salta non valida: \"2027-13-01\". Scrivere date esistenti nella "
+                    "forma AAAA-MM-GG, separate da virgole."},
+        RefusalCase{"SkipListEndingInAComma",
+                    {"--inizio", "2027-01-10", "--salta", "2027-01-17,", "A", "B"}, "",
+                    "Data di --salta non valida: \"\". Scrivere date esistenti nella forma "
+                    "AAAA-MM-GG, separate da virgole."},
+        RefusalCase{"KickOffOutOfRange", {"--inizio", "2027-01-10", "--ora", "24:00", "A", "B"}, "",
+                    "Ora non valida: \"24:00\". Scrivere l'ora nella forma HH:MM, da 00:00 a "
+                    "23:59."},
+        RefusalCase{"UnknownZone",
+                    {"--inizio", "2027-01-10", "--ora", "15:00", "--fuso", "Europe/Roma", "A", "B"},
+                    "",
+                    "Fuso orario sconosciuto: \"Europe/Roma\". Indicare un fuso IANA, per esempio "
+                    "Europe/Rome."},
+        RefusalCase{"EmptyZone", {"--fuso=", "A", "B"}, "",
+                    "Fuso orario sconosciuto: \"\". Indicare un fuso IANA, per esempio "
+                    "Europe/Rome."},
+        RefusalCase{"DurationZero",
+                    {"--inizio", "2027-01-10", "--ora", "15:00", "--durata", "0", "A", "B"}, "",
+                    "Durata non valida: \"0\". Indicare un numero intero di minuti da 1 a 1440."},
+        RefusalCase{"CadenceWithoutStart", {"--cadenza", "14", "A", "B"}, "",
+                    "L'opzione --cadenza richiede --inizio."},
+        RefusalCase{"KickOffWithoutStart", {"--ora", "15:00", "A", "B"}, "",
+                    "L'opzione --ora richiede --inizio."},
+        RefusalCase{"ZoneWithoutKickOff",
+                    {"--inizio", "2027-01-10", "--fuso", "Europe/Rome", "A", "B"}, "",
+                    "L'opzione --fuso richiede --ora."},
+        RefusalCase{"IcsWithoutStart", {"--formato", "ics", "A", "B"}, "",
+                    "Il formato ics richiede le date: indicare --inizio."},
+        RefusalCase{"KickOffInTheHourSkippedBySummerTime",
+                    {"--inizio", "2027-03-21", "--andata-ritorno", "--ora", "02:30", "--fuso",
+                     "Europe/Rome", "A", "B"},
+                    "",
+                    "L'ora 02:30 del giorno 2027-03-28 non esiste nel fuso Europe/Rome (cambio "
+                    "dell'ora): scegliere un'altra ora."},
+        RefusalCase{"MatchdaysBeyondYear9999", {"--inizio", "9999-12-19", "A", "B", "C", "D"}, "",
+                    "Le date delle giornate devono cadere tra il 2 gennaio 0001 e il 29 dicembre "
+                    "9999."},
+        RefusalCase{"TeamNotInTheList", {"--squadra", "Z", "A", "B"}, "",
+                    "Nessuna squadra si chiama \"Z\"."},
+        RefusalCase{"TeamNameNotUtf8", {"--squadra", "\xFF", "A", "B"}, "",
+                    "Nessuna squadra ha il nome dato a --squadra."},
+        RefusalCase{"TeamNameShared", {"--squadra", "A", "A", "B", " A"}, "",
+                    "Pi\xC3\xB9 squadre si chiamano \"A\": --squadra deve indicarne una sola."}),
     sferandi::testing::CaseName());
 
 // ---------------------------------------------------------------------------

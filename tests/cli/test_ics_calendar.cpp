@@ -1,0 +1,232 @@
+// The iCalendar file read back with libical's own parser: it must parse
+// without errors and hold, event by event, the matches of the text report
+// of the same run, on their matchdays' dates.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CalendarOutput.h"
+#include "CaseName.h"
+#include "ChildProcess.h"
+#include "DateText.h"
+#include "IcsReader.h"
+#include "SeasonFixtures.h"
+
+namespace {
+
+using sferandi::Method;
+using sferandi::ReportOptions;
+using sferandi::ReturnLeg;
+using sferandi::cli::CalendarOutput;
+using sferandi::cli::OutputFormat;
+using sferandi::cli::SeasonDates;
+using sferandi::testing::IcsEvent;
+using sferandi::testing::ReadIcs;
+using sferandi::testing::ClubNames;
+using sferandi::testing::MatchdayCount;
+using sferandi::testing::WeeklyDates;
+
+const QDateTime kGenerated(QDate(2026, 12, 15), QTime(9, 30), QTimeZone::utc());
+
+// What the text report of the same run says each event must be.
+std::vector<IcsEvent> EventsOfTheReport(const std::string& report, const SeasonDates& dates) {
+    std::vector<IcsEvent> events;
+    std::size_t day = 0;
+    std::string description;
+    std::size_t from = 0;
+    while (from < report.size()) {
+        const std::size_t end = report.find('\n', from);
+        const std::string line = report.substr(from, end - from);
+        from = end + 1;
+        if (line.starts_with("Giornata: ")) {
+            day = std::stoul(line.substr(10));
+            const bool second = line.ends_with("(ritorno)");
+            description = "Giornata " + std::to_string(day) + (second ? " (ritorno)" : " (andata)");
+        } else if (line.find(" - ") != std::string::npos) {
+            const QDate date = dates.matchdays.at(day - 1);
+            events.push_back({"", line, description, date.toString(u"yyyyMMdd").toStdString(),
+                              date.addDays(1).toString(u"yyyyMMdd").toStdString()});
+        }
+    }
+    return events;
+}
+
+struct IcsCase {
+    std::string name;
+    int teams;
+    Method method;
+    ReturnLeg returnLeg;
+    std::optional<std::int32_t> onlyTeam;
+};
+
+class IcsAgreesWithReport : public ::testing::TestWithParam<IcsCase> {};
+
+TEST_P(IcsAgreesWithReport, OneWholeDayEventPerMatchWithAUniqueUid) {
+    const IcsCase& c = GetParam();
+    ReportOptions options;
+    options.calendar.method = c.method;
+    options.calendar.returnLeg = c.returnLeg;
+    options.onlyTeam = c.onlyTeam;
+    const std::vector<std::string> names = ClubNames(c.teams);
+    const SeasonDates dates = WeeklyDates(QDate(2027, 1, 10), MatchdayCount(c.teams, c.returnLeg));
+
+    const std::vector<IcsEvent> events =
+        ReadIcs(CalendarOutput(OutputFormat::kIcs, names, "X", options, dates, kGenerated).text);
+    const std::vector<IcsEvent> expected =
+        EventsOfTheReport(CalendarOutput(OutputFormat::kText, names, "X", options).text, dates);
+    ASSERT_EQ(events.size(), expected.size());
+    std::set<std::string> uids;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].summary, expected[i].summary) << i;
+        EXPECT_EQ(events[i].description, expected[i].description) << i;
+        EXPECT_EQ(events[i].start, expected[i].start) << i;
+        EXPECT_EQ(events[i].end, expected[i].end) << i;
+        uids.insert(events[i].uid);
+    }
+    EXPECT_EQ(uids.size(), events.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendars, IcsAgreesWithReport,
+    ::testing::Values(IcsCase{"TwoTeams", 2, Method::kClassic, ReturnLeg::kNone, std::nullopt},
+                      IcsCase{"ClassicSeven", 7, Method::kClassic, ReturnLeg::kNone, std::nullopt},
+                      // The classic method fails on matchday 8: the placed matches stay.
+                      IcsCase{"ClassicNineFailing", 9, Method::kClassic, ReturnLeg::kMirrored,
+                              std::nullopt},
+                      IcsCase{"BergerTwentyReturn", 20, Method::kBerger, ReturnLeg::kMirrored,
+                              std::nullopt},
+                      IcsCase{"BergerElevenFideOneTeam", 11, Method::kBerger, ReturnLeg::kFide, 4},
+                      IcsCase{"BergerFortyOneTeam", 40, Method::kBerger, ReturnLeg::kNone, 39}),
+    sferandi::testing::CaseName());
+
+TEST(IcsUid, StableAcrossRunsAndSharedByOneTeamsFile) {
+    ReportOptions options;
+    options.calendar.method = Method::kBerger;
+    options.calendar.returnLeg = ReturnLeg::kMirrored;
+    const std::vector<std::string> names = ClubNames(6);
+    const SeasonDates dates = WeeklyDates(QDate(2027, 1, 10), 10);
+    const auto uids = [&](const ReportOptions& runOptions, const SeasonDates& runDates,
+                          const QDateTime& generated) {
+        std::vector<std::string> all;
+        for (const IcsEvent& event : ReadIcs(
+                 CalendarOutput(OutputFormat::kIcs, names, "X", runOptions, runDates, generated).text)) {
+            all.push_back(event.uid);
+        }
+        return all;
+    };
+
+    const std::vector<std::string> first = uids(options, dates, kGenerated);
+    ASSERT_EQ(first.size(), 30U);
+    // Run again later, with the season moved on a week: the same events.
+    EXPECT_EQ(uids(options, WeeklyDates(QDate(2027, 1, 17), 10), kGenerated.addDays(3)), first);
+
+    ReportOptions oneTeam = options;
+    oneTeam.onlyTeam = 2;
+    const std::vector<std::string> club = uids(oneTeam, dates, kGenerated);
+    ASSERT_EQ(club.size(), 10U);
+    for (const std::string& uid : club) {
+        EXPECT_NE(std::find(first.begin(), first.end(), uid), first.end()) << uid;
+    }
+
+    // Another league's calendar does not overwrite this one's events.
+    std::vector<std::string> otherNames = names;
+    otherNames.back() = "Altro club";
+    const std::string other =
+        CalendarOutput(OutputFormat::kIcs, otherNames, "X", options, dates, kGenerated).text;
+    for (const IcsEvent& event : ReadIcs(other)) {
+        EXPECT_EQ(std::find(first.begin(), first.end(), event.uid), first.end()) << event.uid;
+    }
+}
+
+// 255 accented letters, then the characters iCalendar text must escape.
+std::string LongAccentedName() {
+    const std::vector<std::string> letters = {"\xC3\xA0", "\xC3\xA8", "\xC3\xA9", "\xC3\xAC",
+                                              "\xC3\xB2", "\xC3\xB9", "\xC3\x80", "\xC3\x88"};
+    std::string name;
+    for (std::size_t i = 0; i < 255; ++i) {
+        name += letters[i % letters.size()];
+    }
+    return name;
+}
+
+TEST(IcsText, AwkwardNamesComeBackIntactOnFoldedCrLfLines) {
+    const std::vector<std::string> names = {LongAccentedName(), "Virgola, punto; barra \\ fine",
+                                            "Tab\tnel nome", "\xCE\x94\xCE\xAD\xCE\xBB\xCF\x84\xCE\xB1 "
+                                            "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xF0\x9F\x98\x80"};
+    ReportOptions options;
+    options.calendar.method = Method::kBerger;
+    options.calendar.returnLeg = ReturnLeg::kMirrored;
+    SeasonDates dates = WeeklyDates(QDate(2027, 1, 10), 6);
+    dates.kickOff = QTime(15, 0);
+    dates.zone = QTimeZone("Europe/Rome");
+    const std::string text =
+        CalendarOutput(OutputFormat::kIcs, names, "X", options, dates, kGenerated).text;
+
+    std::set<std::string> summaries;
+    for (const IcsEvent& event : ReadIcs(text)) {
+        summaries.insert(event.summary);
+    }
+    std::set<std::string> expected;
+    for (const std::string& home : names) {
+        for (const std::string& away : names) {
+            if (home != away) {
+                expected.insert(home + " - " + away);
+            }
+        }
+    }
+    EXPECT_EQ(summaries, expected);
+
+    std::size_t longest = 0;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = text.find("\r\n", from);
+        ASSERT_NE(end, std::string::npos) << "the last line must end in CR LF";
+        const std::string_view line(text.data() + from, end - from);
+        EXPECT_EQ(line.find('\n'), std::string_view::npos) << "a bare LF: " << line;
+        EXPECT_LE(line.size(), 75U) << line;
+        longest = std::max(longest, line.size());
+        from = end + 2;
+    }
+    EXPECT_GT(longest, 70U) << "the long name must have been folded";
+}
+
+// Control characters have no place in iCalendar text (a tab has): each
+// becomes U+FFFD, so a reader still sees that something stood there.
+TEST(IcsText, ControlCharactersAreReplaced) {
+    const std::vector<std::string> names = {"Uno\x01\x1F", "Due\x7F"};
+    const std::string text = CalendarOutput(OutputFormat::kIcs, names, "X", {},
+                                            WeeklyDates(QDate(2027, 1, 10), 1), kGenerated).text;
+    const std::vector<IcsEvent> events = ReadIcs(text);
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].summary, "Uno\xEF\xBF\xBD\xEF\xBF\xBD - Due\xEF\xBF\xBD");
+}
+
+TEST(IcsTimes, KickOffInTheZoneIsWrittenInUtcAcrossTheChangeToSummerTime) {
+    const sferandi::testing::ProcessOutcome outcome = sferandi::testing::RunProcess(
+        SFERANDI_CALENDARIO_EXE,
+        {"--inizio", "2027-03-21", "--andata-ritorno", "--ora", "15:30", "--fuso", "Europe/Rome",
+         "--durata", "105", "--formato", "ics", "Casa", "Ospiti"},
+        "");
+    ASSERT_EQ(outcome.exitStatus, 0) << outcome.standardError;
+    const std::vector<IcsEvent> events = ReadIcs(outcome.standardOutput);
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_EQ(events[0].start, "20270321T143000Z");
+    EXPECT_EQ(events[0].end, "20270321T161500Z");
+    EXPECT_EQ(events[1].start, "20270328T133000Z");
+    EXPECT_EQ(events[1].end, "20270328T151500Z");
+    EXPECT_NE(outcome.standardOutput.find("\r\nDTSTART:20270328T133000Z\r\n"), std::string::npos);
+}
+
+TEST(IcsTimes, WithoutKickOffEventsLastTheWholeDay) {
+    const std::string text = CalendarOutput(OutputFormat::kIcs, ClubNames(2), "X", {},
+                                            WeeklyDates(QDate(2027, 12, 31), 1), kGenerated).text;
+    EXPECT_NE(text.find("\r\nDTSTART;VALUE=DATE:20271231\r\nDTEND;VALUE=DATE:20280101\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\r\nDTSTAMP:20261215T093000Z\r\n"), std::string::npos) << text;
+}
+
+}  // namespace
