@@ -10,6 +10,7 @@
 
 #include "Application.h"
 #include "DialogScript.h"
+#include "ModalDriver.h"
 #include "RunApplication.h"
 #include "UnitMain.h"
 
@@ -44,6 +45,8 @@ class StartupTest : public QObject {
 private slots:
     void runsUntilTheMainWindowClosesAndReturnsZero();
     void mainWindowThatCannotBeBuiltIsReportedOnce();
+    void startUpErrorBoxIsCentredOnTheScreen_data();
+    void startUpErrorBoxIsCentredOnTheScreen();
 };
 
 void StartupTest::runsUntilTheMainWindowClosesAndReturnsZero() {
@@ -97,6 +100,45 @@ void StartupTest::mainWindowThatCannotBeBuiltIsReportedOnce() {
     QCOMPARE(error.caption, QStringLiteral("Sferandi"));
     QCOMPARE(error.flags, MB_OK | MB_ICONSTOP);
     QCOMPARE(ui::FormMain, nullptr);
+}
+
+void StartupTest::startUpErrorBoxIsCentredOnTheScreen_data() {
+    QTest::addColumn<bool>("inCreationHandler");
+    // The box of the creation step comes while the main window is built,
+    // that of the entry routine once building has failed: neither has a
+    // window on screen to sit over.
+    QTest::newRow("error in the main window's creation handler") << true;
+    QTest::newRow("main window that cannot be built") << false;
+}
+
+void StartupTest::startUpErrorBoxIsCentredOnTheScreen() {
+    QFETCH(bool, inCreationHandler);
+    ScopedReplacement<void(TForm&)> fault(FormLayoutHook, [inCreationHandler](TForm& form) {
+        if (!inCreationHandler) {
+            throw std::runtime_error("Impossibile leggere il modello della finestra.");
+        }
+        if (dynamic_cast<ui::TFormMain*>(&form) != nullptr) {
+            form.OnCreate = [](QObject*) { throw std::runtime_error("Errore nella creazione della finestra."); };
+        }
+    });
+    QRect box;
+    QRect screen;
+    sferandi::testing::ModalDriver driver([&](QWidget* modal) {
+        box = modal->frameGeometry();
+        screen = modal->screen()->availableGeometry();
+        modal->close();
+        // A start-up that goes on runs the program: end it.
+        if (inCreationHandler) {
+            QTimer::singleShot(0, [] { Application->Terminate(); });
+        }
+    });
+    QCOMPARE(RunApplication(), 0);
+    QVERIFY(driver.Acted());
+    QVERIFY2(qAbs(box.center().x() - screen.center().x()) <= 1 &&
+                 qAbs(box.center().y() - screen.center().y()) <= 1,
+             qPrintable(QStringLiteral("box at %1,%2 %3x%4, screen centre %5,%6")
+                            .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                            .arg(screen.center().x()).arg(screen.center().y())));
 }
 
 QTEST_MAIN(StartupTest)
