@@ -36,9 +36,10 @@ start_window_manager() {
     exit 1
 }
 
-# The visible window whose title is exactly $1, waiting up to ten seconds.
+# The visible window whose title is exactly $1, waiting up to thirty seconds
+# (a sanitized program starts slowly on a busy machine).
 window_titled() {
-    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
+    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
 }
 
 # "left top width height" of the frame that the window manager draws around
