@@ -13,6 +13,7 @@
 #include "ModalDriver.h"
 #include "RunApplication.h"
 #include "UnitMain.h"
+#include "unAbout.h"
 
 using namespace sferandi;
 using namespace sferandi::platform;
@@ -103,23 +104,27 @@ void StartupTest::mainWindowThatCannotBeBuiltIsReportedOnce() {
 }
 
 void StartupTest::startUpErrorBoxIsCentredOnTheScreen_data() {
+    QTest::addColumn<bool>("inAboutWindow");
     QTest::addColumn<bool>("inCreationHandler");
-    // The box of the creation step comes while the main window is built,
-    // that of the entry routine once building has failed: neither has a
-    // window on screen to sit over.
-    QTest::newRow("error in the main window's creation handler") << true;
-    QTest::newRow("main window that cannot be built") << false;
+    // No window is on screen yet: the box has none to sit over, though the
+    // main window may exist, hidden, as its owner.
+    QTest::newRow("main window's creation handler") << false << true;
+    QTest::newRow("main window that cannot be built") << false << false;
+    QTest::newRow("About window's creation handler, main window hidden") << true << true;
+    QTest::newRow("About window that cannot be built, main window hidden") << true << false;
 }
 
 void StartupTest::startUpErrorBoxIsCentredOnTheScreen() {
+    QFETCH(bool, inAboutWindow);
     QFETCH(bool, inCreationHandler);
-    ScopedReplacement<void(TForm&)> fault(FormLayoutHook, [inCreationHandler](TForm& form) {
+    ScopedReplacement<void(TForm&)> fault(FormLayoutHook, [=](TForm& form) {
+        if ((dynamic_cast<ui::TfrmAbout*>(&form) != nullptr) != inAboutWindow) {
+            return;
+        }
         if (!inCreationHandler) {
             throw std::runtime_error("Impossibile leggere il modello della finestra.");
         }
-        if (dynamic_cast<ui::TFormMain*>(&form) != nullptr) {
-            form.OnCreate = [](QObject*) { throw std::runtime_error("Errore nella creazione della finestra."); };
-        }
+        form.OnCreate = [](QObject*) { throw std::runtime_error("Errore nella creazione della finestra."); };
     });
     QRect box;
     QRect screen;
