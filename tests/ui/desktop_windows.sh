@@ -43,8 +43,10 @@ pid=$!
 main=$(window_titled Sferandi)
 check_centred "main window" "$main"
 
-# At start-up "&Aggiungi", first in the tab order, has the focus.
+# At start-up "&Aggiungi", first in the tab order, has the focus once the
+# window is active.
 xdotool windowfocus --sync "$main"
+sleep 1
 xdotool key Return
 dialog=$(timeout 5 xdotool search --sync --onlyvisible --name '^Sferandi$' | grep -vx "$main" | head -1 || true)
 if [ -z "$dialog" ]; then
