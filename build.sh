@@ -14,9 +14,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    libgl-dev fonts-dejavu-core fonts-liberation2
+    libgl-dev libxcb1-dev fonts-dejavu-core fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
-    binutils xvfb xauth xdotool imagemagick
+    binutils xvfb xauth xdotool x11-utils openbox imagemagick
     clang-14 libclang-rt-14-dev
     python3 file dpkg-dev desktop-file-utils appstream
     libical-dev python3-icalendar

@@ -5,13 +5,15 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
-
-#include <algorithm>
+#include <QWindow>
 
 #include "Application.h"
 #include "Exception.h"
 #include "FontHeight.h"
+#include "PartnerColours.h"
 #include "Screen.h"
+#include "WindowFrame.h"
+#include "X11Desktop.h"
 
 namespace sferandi::platform {
 
@@ -40,6 +42,7 @@ QPushButton* DialogButton(const QWidget& form, Predicate wanted) {
 void TForm::Construct() {
     LoadLayout();
     ApplyFontHeights(*this);
+    FixPartnerColours(*this);
     FormLayoutHook(*this);
     if (!OnCreate) {
         return;
@@ -52,7 +55,8 @@ void TForm::Construct() {
 }
 
 void TForm::SetSingleBorder() {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A window with an owner is its dialog, which the desktop ties to it.
+    Qt::WindowFlags flags = (owner_ != nullptr ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (borderIcons_ == BorderIcons::SystemMenuAndMinimize) {
         flags |= Qt::WindowMinimizeButtonHint;
@@ -79,17 +83,44 @@ void TForm::ShowModal() {
     setWindowModality(Qt::NonModal);
 }
 
-int TForm::Height() const { return frameGeometry().height(); }
+QMargins TForm::Frame() {
+    // The window manager frames a window of fixed size differently (without
+    // a grip for resizing, for one), so the size comes first.
+    ensurePolished();
+    layout()->activate();
+    if (isVisible() || !frame_) {
+        const QMargins seen = FrameMargins(*this);
+        if (!frame_ || !seen.isNull()) {
+            frame_ = seen;
+        }
+    }
+    return *frame_;
+}
+
+int TForm::Height() {
+    const QMargins frame = Frame();
+    return height() + frame.top() + frame.bottom();
+}
+
+int TForm::Left() { return geometry().x() - Frame().left(); }
+
+void TForm::SetTop(int top) { MoveFrameTo(*this, Frame(), QPoint(Left(), top)); }
 
 void TForm::setVisible(bool visible) {
+    if (visible && owner_ != nullptr) {
+        // Qt ties a dialog to the window of its parent widget; this one has
+        // none, since the application object owns it.
+        winId();
+        windowHandle()->setTransientParent(owner_->window()->windowHandle());
+    }
     if (visible && !placed_) {
         placed_ = true;
-        ensurePolished();
-        layout()->activate();
-        const QRect screen = PrimaryScreenGeometry();
-        const QSize outer = frameGeometry().size();
-        move(screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
-             screen.y() + std::max(0, (screen.height() - outer.height()) / 2));
+        const QMargins frame = Frame();
+        MoveFrameTo(*this, frame, CentredCorner(PrimaryScreenGeometry(), size().grownBy(frame)));
+    }
+    if (!visible && isVisible()) {
+        // Noted while the desktop still frames the window.
+        Frame();
     }
     QMainWindow::setVisible(visible);
     if (!visible && modalLoop_ != nullptr) {
@@ -97,17 +128,28 @@ void TForm::setVisible(bool visible) {
     }
 }
 
+bool TForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (IsX11DestroyNotify(eventType, message, internalWinId())) {
+        nativeWindowDestroyed_ = true;
+        // Closed once Qt has let go of the native window.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+    return QMainWindow::nativeEvent(eventType, message, result);
+}
+
 void TForm::closeEvent(QCloseEvent* event) {
-    bool canClose = true;
-    const bool answered = Application->Dispatch([&] {
-        if (OnCloseQuery) {
-            OnCloseQuery(this, canClose);
+    if (!nativeWindowDestroyed_) {
+        bool canClose = true;
+        const bool answered = Application->Dispatch([&] {
+            if (OnCloseQuery) {
+                OnCloseQuery(this, canClose);
+            }
+        });
+        // A close query that failed keeps the window open, like one answered No.
+        if (!answered || !canClose) {
+            event->ignore();
+            return;
         }
-    });
-    // A close query that failed keeps the window open, like one answered No.
-    if (!answered || !canClose) {
-        event->ignore();
-        return;
     }
     event->accept();
     if (Application->MainForm() == this) {
@@ -121,12 +163,13 @@ void TForm::keyPressEvent(QKeyEvent* event) {
         switch (event->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                // Only in a window that has a default button: another push
-                // button with the focus stands in for it.
-                button = DialogButton(*this, [](const QPushButton& b) { return b.isDefault(); });
+                // The focused push button first, as on the desktop the
+                // windows imitate; otherwise the default button, if any.
                 if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
-                    button != nullptr && focused != nullptr && focused->isEnabled()) {
+                    focused != nullptr && focused->isVisibleTo(this) && focused->isEnabled()) {
                     button = focused;
+                } else {
+                    button = DialogButton(*this, [](const QPushButton& b) { return b.isDefault(); });
                 }
                 break;
             case Qt::Key_Escape:

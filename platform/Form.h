@@ -5,7 +5,10 @@
 
 #include <QMainWindow>
 
+#include <QMargins>
+
 #include <functional>
+#include <optional>
 
 #include "Replaceable.h"
 
@@ -42,11 +45,21 @@ public:
     // application.
     void ShowModal();
 
-    // The outer height, title bar and borders included.
-    int Height() const;
+    // The outer frame, title bar and borders included: its height, its left
+    // edge, and a move of its top edge that keeps the left edge. Right also
+    // while the window is hidden, when the desktop has taken its frame away.
+    int Height();
+    int Left();
+    void SetTop(int top);
 
-    // The first showing centres the window on the screen, never above or
-    // left of its corner; later showings leave its position alone.
+    // Makes the window a dialog of `owner`: the desktop keeps it above the
+    // owner and minimises and restores the two together. Takes effect at the
+    // next SetSingleBorder.
+    void SetOwner(TForm* owner) { owner_ = owner; }
+
+    // The first showing centres the window on the screen by its outer frame,
+    // never above or left of the screen's corner; later showings leave its
+    // position alone.
     void setVisible(bool visible) override;
 
 protected:
@@ -60,12 +73,16 @@ protected:
     // Takes effect at the next SetSingleBorder.
     void SetBorderIcons(BorderIcons icons) { borderIcons_ = icons; }
 
+    // A window whose native window was destroyed from outside (not closed
+    // through the desktop's close request) closes without the close query:
+    // there is nothing left to keep open.
     void closeEvent(QCloseEvent* event) override;
-    // The dialog keys: in a window with a default push button, Enter presses
-    // it (or the push button that has the focus instead); Escape presses the
-    // push button whose dynamic property "cancel" is true. Hidden or disabled
-    // buttons are not pressed.
+    // The dialog keys: Enter presses the push button that has the focus, or
+    // else the window's default push button; Escape presses the push button
+    // whose dynamic property "cancel" is true. Hidden or disabled buttons are
+    // not pressed.
     void keyPressEvent(QKeyEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     friend class TApplication;
@@ -74,7 +91,14 @@ private:
     // errors of class Exception are shown without stopping the creation.
     void Construct();
 
+    // The desktop's frame: as the platform sees it while the window is shown,
+    // as last seen (or as the desktop announces it) while it is hidden.
+    QMargins Frame();
+
     bool placed_ = false;
+    bool nativeWindowDestroyed_ = false;
+    std::optional<QMargins> frame_;
+    TForm* owner_ = nullptr;
     BorderIcons borderIcons_ = BorderIcons::SystemMenuAndMinimize;
     QEventLoop* modalLoop_ = nullptr;
 };

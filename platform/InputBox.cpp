@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -13,6 +12,7 @@
 
 #include "Application.h"
 #include "FieldLength.h"
+#include "WindowFrame.h"
 
 namespace sferandi::platform {
 
@@ -62,11 +62,6 @@ private:
         return text.size();
     }
 };
-
-void CentreOnScreen(QWidget& window) {
-    const QRect area = window.screen()->availableGeometry();
-    window.move(area.center() - window.rect().center());
-}
 
 QString ShowInputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
     // Owned by the main window so that it stays above it, yet centred on the screen.

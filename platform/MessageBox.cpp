@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 
+#include "WindowFrame.h"
+
 namespace sferandi::platform {
 
 namespace {
@@ -64,9 +66,25 @@ int AnswerOf(Button button) {
     }
 }
 
+// A box sits over its owner window; with no owner on screen, as when an
+// error is shown during start-up, it is centred on the screen instead.
+class PlacedMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // The box takes its final size here.
+        QMessageBox::showEvent(event);
+        if (parentWidget() == nullptr || !parentWidget()->window()->isVisible()) {
+            CentreOnScreen(*this);
+        }
+    }
+};
+
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags) {
     const ButtonSet set = ButtonSetOf(flags);
-    QMessageBox box(IconOf(flags), caption, text, QMessageBox::NoButton, owner);
+    PlacedMessageBox box(IconOf(flags), caption, text, QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
     for (std::size_t i = 0; i < set.count; ++i) {
         box.addButton(set.buttons[i]);

@@ -10,6 +10,7 @@
 #include "MemoLineSink.h"
 #include "MessageBox.h"
 #include "ProgramIcon.h"
+#include "ReadmeFolder.h"
 #include "Screen.h"
 #include "ShellExecute.h"
 #include "SysUtils.h"
@@ -152,9 +153,10 @@ void TFormMain::ButtonCreaCampionatoClick(QObject* /*Sender*/) {
 void TFormMain::Esci1Click(QObject* /*Sender*/) { close(); }
 
 void TFormMain::Readmetxt1Click(QObject* /*Sender*/) {
-    // A bare name: the file is looked for in the current directory.
+    // A bare name, looked for in the current directory, or else with the
+    // installed program's documentation.
     platform::ShellExecute(nullptr, QStringLiteral("open"), QStringLiteral("Readme.txt"), QString(),
-                           QString(), platform::SW_SHOWNORMAL);
+                           ReadmeFolder(Application->ExeName()), platform::SW_SHOWNORMAL);
 }
 
 void TFormMain::Informazioni1Click(QObject* /*Sender*/) {
@@ -167,7 +169,7 @@ void TFormMain::Informazioni1Click(QObject* /*Sender*/) {
     frmAbout->shpBorder1->hide();
     frmAbout->shpBorder2->hide();
     // No lower bound: on a screen lower than the window its top is above it.
-    frmAbout->move(frmAbout->x(), (platform::ScreenHeight() - frmAbout->Height()) / 2);
+    frmAbout->SetTop((platform::ScreenHeight() - frmAbout->Height()) / 2);
     frmAbout->ShowModal();
 }
 

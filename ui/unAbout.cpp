@@ -59,6 +59,8 @@ void TfrmAbout::LoadLayout() {
     // The licence is part of the layout, not composed at run time.
     MemoLicense->setPlainText(ResourceText(QStringLiteral(":/Licenza.txt")));
     SetBorderIcons(BorderIcons::SystemMenu);
+    // Shown only over the main window, and minimised only with it.
+    SetOwner(FormMain);
     SetSingleBorder();
     BindHandlers();
 }

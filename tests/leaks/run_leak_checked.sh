@@ -4,10 +4,13 @@
 # anything. The sanitizer options are set here, whatever the caller's
 # environment holds, so that nothing outside can turn the check off.
 #
-#   run_leak_checked.sh [--exit CODE] [--stdin FILE] [--stdout FILE] -- PROGRAM [ARGUMENT...]
+#   run_leak_checked.sh [--exit CODE] [--stdin FILE] [--stdout FILE]
+#                       [--suppressions FILE] -- PROGRAM [ARGUMENT...]
 #
 # CODE is the exit code the program must end with (default 0); FILE for
-# --stdin and --stdout defaults to /dev/null.
+# --stdin and --stdout defaults to /dev/null. --suppressions names a
+# LeakSanitizer suppression file, each of whose entries must say why it is
+# there; without it nothing is suppressed.
 set -uo pipefail
 
 readonly self=run_leak_checked
@@ -17,11 +20,13 @@ readonly sanitizer_exit=23
 expected_exit=0
 input=/dev/null
 output=/dev/null
+suppressions=
 while [ $# -gt 0 ]; do
     case "$1" in
         --exit) expected_exit=$2; shift 2 ;;
         --stdin) input=$2; shift 2 ;;
         --stdout) output=$2; shift 2 ;;
+        --suppressions) suppressions=$2; shift 2 ;;
         --) shift; break ;;
         *) echo "$self: unknown option $1" >&2; exit 2 ;;
     esac
@@ -43,8 +48,15 @@ fi
 
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:exitcode=$sanitizer_exit"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-# Our programs need no suppressions; none from outside may hide a leak.
+# Only the caller's own file may hide a leak, none from the environment.
 export LSAN_OPTIONS=
+if [ -n "$suppressions" ]; then
+    if [ ! -r "$suppressions" ]; then
+        echo "$self: cannot read the suppression file $suppressions" >&2
+        exit 2
+    fi
+    export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=1"
+fi
 
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT

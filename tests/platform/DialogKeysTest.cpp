@@ -1,6 +1,8 @@
-// Enter and Escape in the program's windows: the default and cancel push
-// buttons, as dialogs have them, and nothing in a window without them.
+// Enter and Escape in the program's windows: the focused push button, or
+// else the default one, for Enter; the cancel push button for Escape; and
+// nothing in a window without such buttons.
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -13,10 +15,11 @@ using namespace sferandi::platform;
 
 namespace {
 
-// Three buttons: "Ok" the default, "Altro" a plain one, "Annulla" the cancel
-// button. Each click is noted in `Pressed`.
+// A text field, then three buttons: "Ok" the default, "Altro" a plain one,
+// "Annulla" the cancel button. Each click is noted in `Pressed`.
 class KeysForm : public TForm {
 public:
+    QLineEdit* Field = nullptr;
     QPushButton* Ok = nullptr;
     QPushButton* Other = nullptr;
     QPushButton* Cancel = nullptr;
@@ -26,6 +29,8 @@ protected:
     void LoadLayout() override {
         auto* area = new QWidget(this);
         auto* column = new QVBoxLayout(area);
+        Field = new QLineEdit;
+        column->addWidget(Field);
         Ok = AddButton(*column, QStringLiteral("Ok"));
         Other = AddButton(*column, QStringLiteral("Altro"));
         Cancel = AddButton(*column, QStringLiteral("Annulla"));
@@ -77,19 +82,19 @@ void DialogKeysTest::keyPressesItsButton_data() {
     QTest::addColumn<QString>("pressed");
 
     const int none = Qt::NoModifier;
-    QTest::newRow("Enter: the default button") << int(Qt::Key_Return) << none << "" << "Ok";
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "" << "Ok";
+    QTest::newRow("Enter in a field: the default button") << int(Qt::Key_Return) << none << "" << "Ok";
+    QTest::newRow("keypad Enter in a field") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "" << "Ok";
     QTest::newRow("Enter on another button: that one") << int(Qt::Key_Return) << none << "focus other"
                                                        << "Altro";
     QTest::newRow("Escape: the cancel button") << int(Qt::Key_Escape) << none << "" << "Annulla";
     QTest::newRow("Escape on another button: still cancel") << int(Qt::Key_Escape) << none << "focus other"
                                                             << "Annulla";
     QTest::newRow("Shift+Enter: nothing") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "" << "";
-    QTest::newRow("Enter, default button hidden: nothing") << int(Qt::Key_Return) << none << "hide default"
+    QTest::newRow("Enter in a field, default hidden: nothing") << int(Qt::Key_Return) << none << "hide default"
                                                            << "";
-    QTest::newRow("Enter, no default button: nothing") << int(Qt::Key_Return) << none << "no default" << "";
-    QTest::newRow("Enter on a button, no default: nothing") << int(Qt::Key_Return) << none
-                                                            << "no default, focus other" << "";
+    QTest::newRow("Enter in a field, no default: nothing") << int(Qt::Key_Return) << none << "no default" << "";
+    QTest::newRow("Enter on a button, no default: that one") << int(Qt::Key_Return) << none
+                                                             << "no default, focus other" << "Altro";
     QTest::newRow("Escape, cancel button disabled: nothing") << int(Qt::Key_Escape) << none
                                                              << "disable cancel" << "";
 }
@@ -108,14 +113,13 @@ void DialogKeysTest::keyPressesItsButton() {
     if (setup.contains(QLatin1String("disable cancel"))) {
         form_->Cancel->setEnabled(false);
     }
-    QWidget* target = form_;
-    if (setup.contains(QLatin1String("focus other"))) {
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_));
-        form_->Other->setFocus();
-        QCOMPARE(form_->focusWidget(), form_->Other);
-        target = form_->Other;
-    }
+    // The text field has the focus, unless the row puts it on "Altro".
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    QWidget* target = setup.contains(QLatin1String("focus other")) ? static_cast<QWidget*>(form_->Other)
+                                                                     : form_->Field;
+    target->setFocus();
+    QCOMPARE(form_->focusWidget(), target);
     // The key goes where the user's would: to the focused control, then up.
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(form_->Pressed, pressed.isEmpty() ? QStringList() : QStringList{pressed});

@@ -10,8 +10,10 @@
 
 #include "Application.h"
 #include "DialogScript.h"
+#include "ModalDriver.h"
 #include "RunApplication.h"
 #include "UnitMain.h"
+#include "unAbout.h"
 
 using namespace sferandi;
 using namespace sferandi::platform;
@@ -44,6 +46,8 @@ class StartupTest : public QObject {
 private slots:
     void runsUntilTheMainWindowClosesAndReturnsZero();
     void mainWindowThatCannotBeBuiltIsReportedOnce();
+    void startUpErrorBoxIsCentredOnTheScreen_data();
+    void startUpErrorBoxIsCentredOnTheScreen();
 };
 
 void StartupTest::runsUntilTheMainWindowClosesAndReturnsZero() {
@@ -97,6 +101,49 @@ void StartupTest::mainWindowThatCannotBeBuiltIsReportedOnce() {
     QCOMPARE(error.caption, QStringLiteral("Sferandi"));
     QCOMPARE(error.flags, MB_OK | MB_ICONSTOP);
     QCOMPARE(ui::FormMain, nullptr);
+}
+
+void StartupTest::startUpErrorBoxIsCentredOnTheScreen_data() {
+    QTest::addColumn<bool>("inAboutWindow");
+    QTest::addColumn<bool>("inCreationHandler");
+    // No window is on screen yet: the box has none to sit over, though the
+    // main window may exist, hidden, as its owner.
+    QTest::newRow("main window's creation handler") << false << true;
+    QTest::newRow("main window that cannot be built") << false << false;
+    QTest::newRow("About window's creation handler, main window hidden") << true << true;
+    QTest::newRow("About window that cannot be built, main window hidden") << true << false;
+}
+
+void StartupTest::startUpErrorBoxIsCentredOnTheScreen() {
+    QFETCH(bool, inAboutWindow);
+    QFETCH(bool, inCreationHandler);
+    ScopedReplacement<void(TForm&)> fault(FormLayoutHook, [=](TForm& form) {
+        if ((dynamic_cast<ui::TfrmAbout*>(&form) != nullptr) != inAboutWindow) {
+            return;
+        }
+        if (!inCreationHandler) {
+            throw std::runtime_error("Impossibile leggere il modello della finestra.");
+        }
+        form.OnCreate = [](QObject*) { throw std::runtime_error("Errore nella creazione della finestra."); };
+    });
+    QRect box;
+    QRect screen;
+    sferandi::testing::ModalDriver driver([&](QWidget* modal) {
+        box = modal->frameGeometry();
+        screen = modal->screen()->availableGeometry();
+        modal->close();
+        // A start-up that goes on runs the program: end it.
+        if (inCreationHandler) {
+            QTimer::singleShot(0, [] { Application->Terminate(); });
+        }
+    });
+    QCOMPARE(RunApplication(), 0);
+    QVERIFY(driver.Acted());
+    QVERIFY2(qAbs(box.center().x() - screen.center().x()) <= 1 &&
+                 qAbs(box.center().y() - screen.center().y()) <= 1,
+             qPrintable(QStringLiteral("box at %1,%2 %3x%4, screen centre %5,%6")
+                            .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                            .arg(screen.center().x()).arg(screen.center().y())));
 }
 
 QTEST_MAIN(StartupTest)

@@ -8,30 +8,13 @@
 # Exits 77 (skipped) when the X tools it needs are not installed.
 set -euo pipefail
 
+. "$(dirname "$0")/on_desktop.sh"
+require_tools xvfb-run xdotool import compare
+run_on_virtual_display "$@"
 program=$1
-for tool in xvfb-run xdotool import compare; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
-if [ -z "${SFERANDI_ON_XVFB:-}" ]; then
-    exec env SFERANDI_ON_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-# Waits, at most about five seconds, for the process to end; fails if it does not.
-wait_for_exit() {
-    local pid=$1
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # Opens File > Esci on the main window, which asks whether to quit.
 ask_to_quit() {
@@ -48,7 +31,8 @@ run() {
     "$program" "$@" &
     local pid=$!
     local window
-    window=$(timeout 30 xdotool search --sync --name '^Sferandi$' | head -1)
+    # Only a shown window: Qt's hidden leader window bears the title too.
+    window=$(window_titled Sferandi)
     xdotool mousemove 0 0
     xdotool windowfocus --sync "$window"
     sleep 1

@@ -1,0 +1,23 @@
+#pragma once
+
+// The multi-line text control of the program's windows.
+
+#include <QPlainTextEdit>
+
+class QMimeData;
+
+namespace sferandi::platform {
+
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+
+protected:
+    // What is copied, dragged or selected for pasting is the text exactly as
+    // written; Qt's own plain text would turn no-break spaces into spaces.
+    QMimeData* createMimeDataFromSelection() const override;
+};
+
+}  // namespace sferandi::platform

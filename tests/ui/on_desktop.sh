@@ -1,0 +1,67 @@
+# Shared by the checks that need a real desktop: an X display with a window
+# manager, and the outer frame of a window as the window manager draws it.
+# Sourced, not run.
+
+# Skips the check (exit 77) unless every named tool is installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "skipped: $tool is not installed"
+            exit 77
+        fi
+    done
+}
+
+# Runs the calling script again on a virtual 1024 x 768 display, with
+# openbox as its window manager (started by start_window_manager).
+run_on_virtual_display() {
+    if [ -z "${SFERANDI_ON_XVFB:-}" ]; then
+        exec env SFERANDI_ON_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    fi
+    unset QT_QPA_PLATFORM
+}
+
+# Starts openbox and waits until it manages the screen; it ends with the
+# calling script.
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    window_manager=$!
+    trap 'kill "$window_manager" 2>/dev/null' EXIT
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        sleep 0.1
+    done
+    echo "FAIL: openbox did not start"
+    exit 1
+}
+
+# The visible window whose title is exactly $1, waiting up to thirty seconds
+# (a sanitized program starts slowly on a busy machine).
+window_titled() {
+    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
+}
+
+# "left top width height" of the frame that the window manager draws around
+# window $1: its ancestor that is a child of the root window.
+outer_frame() {
+    local window=$1 parent root
+    while :; do
+        read -r parent root < <(xwininfo -children -id "$window" |
+            awk '/Root window id:/ {r = $4} /Parent window id:/ {p = $4} END {print p, r}')
+        [ "$parent" = "$root" ] && break
+        window=$parent
+    done
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+# Waits, at most about five seconds, for process $1 to end.
+wait_for_exit() {
+    local pid=$1
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
