@@ -16,9 +16,10 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     libgl-dev fonts-dejavu-core fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
-    binutils xvfb xauth xdotool imagemagick
+    binutils xvfb xauth xdotool imagemagick libxcb1-dev
     clang-14 libclang-rt-14-dev
     python3 file dpkg-dev desktop-file-utils appstream
+    gzip man-db groff-base lintian
 )
 
 install_missing_packages() {
