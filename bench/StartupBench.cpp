@@ -88,6 +88,16 @@ private:
     xcb_connection_t* connection_;
 };
 
+// The processor time the process has had so far, in seconds, from the
+// scheduler's own account: unlike the elapsed time, it does not grow when
+// other programs share the machine.
+double ProcessorSeconds(pid_t pid) {
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    double nanoseconds = -1;
+    schedstat >> nanoseconds;
+    return nanoseconds / 1e9;
+}
+
 // The process's peak resident set so far, in KiB, from /proc.
 long PeakResidentKiB(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -111,11 +121,12 @@ pid_t Launch(const std::string& program) {
 
 struct Launched {
     double seconds;
+    double processorSeconds;
     long peakKiB;
 };
 
-// One start of the program: seconds from exec to the window mapped, and the
-// peak memory once it has settled. The program is killed afterwards.
+// One start of the program: seconds from exec to the window mapped, the
+// processor time it used until then, and the peak memory once it has settled. The program is killed afterwards.
 Launched StartOnce(MapWatcher& watcher, const std::string& program) {
     watcher.Drain();
     const Clock::time_point start = Clock::now();
@@ -123,21 +134,24 @@ Launched StartOnce(MapWatcher& watcher, const std::string& program) {
     if (pid < 0) throw std::runtime_error("fork failed");
     const bool mapped = watcher.WaitForMap();
     const Clock::time_point shown = Clock::now();
+    const double processor = ProcessorSeconds(pid);
     if (mapped) std::this_thread::sleep_for(kSettleTime);
     const long peak = PeakResidentKiB(pid);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     if (!mapped) throw std::runtime_error(program + " showed no window");
-    return {std::chrono::duration<double>(shown - start).count(), peak};
+    return {std::chrono::duration<double>(shown - start).count(), processor, peak};
 }
 
 void BM_StartUp(benchmark::State& state, MapWatcher* watcher, const std::string& program) {
     double peakSum = 0;
+    double processorSum = 0;
     for (auto _ : state) {
         try {
             const Launched run = StartOnce(*watcher, program);
             state.SetIterationTime(run.seconds);
             peakSum += static_cast<double>(run.peakKiB);
+            processorSum += run.processorSeconds * 1e3;
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;
@@ -145,6 +159,8 @@ void BM_StartUp(benchmark::State& state, MapWatcher* watcher, const std::string&
     }
     state.counters["peak_rss_KiB"] =
         benchmark::Counter(peakSum, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_to_map_ms"] =
+        benchmark::Counter(processorSum, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace
