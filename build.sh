@@ -20,6 +20,7 @@ packages=(
     clang-14 libclang-rt-14-dev
     python3 file dpkg-dev desktop-file-utils appstream
     libical-dev python3-icalendar
+    gzip man-db groff-base lintian
 )
 
 install_missing_packages() {

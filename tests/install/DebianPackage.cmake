@@ -52,6 +52,10 @@ foreach(path
         usr/bin/sferandi
         usr/bin/sferandi-calendario
         usr/share/doc/sferandi/Readme.txt
+        usr/share/doc/sferandi/copyright
+        usr/share/doc/sferandi/changelog.gz
+        usr/share/man/man1/sferandi.1.gz
+        usr/share/man/man1/sferandi-calendario.1.gz
         usr/share/applications/org.example.Sferandi.desktop
         usr/share/metainfo/org.example.Sferandi.metainfo.xml
         usr/share/icons/hicolor/48x48/apps/sferandi.png

@@ -2,7 +2,8 @@
 # the tree a desktop expects: the two programs, still carrying their version
 # record, the Readme, the icons, the menu entry and the AppStream file.
 #   cmake -D BUILD_DIR=... -D PREFIX=... -D FILE_VERSION=<tool> -D VERSION=a.b.c.d
-#         -D BINDIR=bin -D DATADIR=share -P InstalledTree.cmake
+#         -D BINDIR=bin -D DATADIR=share -D MANDIR=share/man
+#         -D "MAN_PAGES=a.1;b.1" -P InstalledTree.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -19,9 +20,14 @@ set(expected
     ${BINDIR}/sferandi
     ${BINDIR}/sferandi-calendario
     ${DATADIR}/doc/sferandi/Readme.txt
+    ${DATADIR}/doc/sferandi/copyright
+    ${DATADIR}/doc/sferandi/changelog.gz
     ${DATADIR}/applications/org.example.Sferandi.desktop
     ${DATADIR}/metainfo/org.example.Sferandi.metainfo.xml
     ${DATADIR}/icons/hicolor/scalable/apps/sferandi.svg)
+foreach(page IN LISTS MAN_PAGES)
+    list(APPEND expected ${MANDIR}/man1/${page}.gz)
+endforeach()
 foreach(size 16 32 48 64 128 256)
     list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/sferandi.png)
 endforeach()
