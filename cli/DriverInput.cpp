@@ -4,6 +4,7 @@
 #include <istream>
 
 #include "CalendarReport.h"
+#include "ConstraintOptions.h"
 #include "DriverOptions.h"
 #include "InputText.h"
 
@@ -141,6 +142,10 @@ DriverInput ReadDriverInput(std::span<const std::string_view> arguments,
         CheckTeamCount(request.names.size());
     } catch (const TeamCountError& error) {
         return UsageError(error.what());
+    }
+    // Team and matchday references need the names, and the dates if any.
+    if (auto error = ResolveConstraints(request)) {
+        return *error;
     }
     return request;
 }

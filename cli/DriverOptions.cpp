@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ConstraintOptions.h"
 #include "InputText.h"
 
 namespace sferandi::cli {
@@ -84,6 +85,11 @@ constexpr std::array kOptions = {
     OptionRow{"--metodo", Value::kRequired, SetMethod},
     OptionRow{"--andata-ritorno", Value::kOptional, SetReturnLeg},
     OptionRow{"--riepilogo", Value::kNone, SetTeamSummary},
+    OptionRow{"--sorteggio", Value::kOptional, SetDraw},
+    OptionRow{"--numero", Value::kRequired, AddFixedNumber},
+    OptionRow{"--stesso-campo", Value::kRequired, AddSharedGround},
+    OptionRow{"--in-trasferta", Value::kRequired, AddDayAway},
+    OptionRow{"--in-casa", Value::kRequired, AddDayHome},
 };
 
 const OptionRow* FindOption(std::string_view name) {

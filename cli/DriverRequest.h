@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CalendarReport.h"
+#include "ConstraintRequest.h"
 #include "OutputFormat.h"
 #include "SeasonDates.h"
 
@@ -25,6 +26,8 @@ struct DriverRequest {
     ReportOptions report;
     // Set by --inizio and the options that go with it.
     std::optional<SeasonDates> dates;
+    // --sorteggio, --numero, --stesso-campo, --in-trasferta, --in-casa.
+    ConstraintRequest constraints;
 };
 
 struct DriverInputError {

@@ -100,8 +100,13 @@ std::string_view ReturnLegTitle(ReturnLeg returnLeg) {
 class ReportEvents final : public ChampionshipEvents {
 public:
     ReportEvents(std::span<const std::string> names, LineSink& sink, std::string_view stamp,
-                 bool teamSummary)
-        : names_(names), sink_(sink), out_(sink), stamp_(stamp), teamSummary_(teamSummary) {}
+                 const ReportOptions& options)
+        : names_(names),
+          sink_(sink),
+          out_(sink),
+          stamp_(stamp),
+          teamSummary_(options.teamSummary),
+          drawSeed_(options.drawSeed) {}
 
     void Begin(const FixtureTable& table, const CalendarPlan& plan) override {
         sink_.Clear();
@@ -116,6 +121,9 @@ public:
         if (plan.Extended()) {
             out_.Labelled("Metodo: ", MethodTitle(plan.method));
             out_.Labelled("Girone: ", ReturnLegTitle(plan.returnLeg));
+        }
+        if (drawSeed_) {
+            out_.Labelled("Sorteggio: seme ", std::to_string(*drawSeed_));
         }
         namesLegs_ = plan.returnLeg != ReturnLeg::kNone;
         tally_.Reset(table.TeamCount());
@@ -178,6 +186,7 @@ private:
     ReportWriter out_;
     std::string_view stamp_;
     bool teamSummary_;
+    std::optional<std::uint64_t> drawSeed_;
     bool namesLegs_ = false;
     VenueTally tally_;
 };
@@ -201,7 +210,7 @@ void BuildChampionship(std::span<const std::string> names, LineSink& sink,
 
 void BuildChampionship(std::span<const std::string> names, LineSink& sink,
                        std::string_view stamp, const ReportOptions& options) {
-    ReportEvents report(names, sink, stamp, options.teamSummary);
+    ReportEvents report(names, sink, stamp, options);
     WalkChampionship(names.size(), report, options.calendar);
     report.Finish();
 }

@@ -4,6 +4,7 @@
 // team names to the finished text in a line sink.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -40,6 +41,9 @@ struct ReportOptions {
     CalendarOptions calendar;
     // The per-team venue counts after the last matchday.
     bool teamSummary = false;
+    // The seed of the draw that gave the Berger numbers, named in the
+    // header so that anyone can repeat the draw.
+    std::optional<std::uint64_t> drawSeed;
 };
 
 // The same report for the method and legs in `options`. Beyond the window's

@@ -1,0 +1,424 @@
+#include "NumberingSolver.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+#include <span>
+
+#include "BergerVenues.h"
+
+namespace sferandi {
+
+namespace {
+
+using TeamSet = std::uint64_t;
+
+constexpr TeamSet TeamBit(std::int32_t team) { return TeamSet{1} << static_cast<unsigned>(team); }
+
+std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+std::int32_t Lowest(std::uint64_t set) { return std::countr_zero(set); }
+
+std::int32_t Count(std::uint64_t set) { return std::popcount(set); }
+
+// Where a search stands: the numbers still open to each team that has a
+// constraint and no number yet, and the numbers given.
+struct SearchState {
+    std::array<NumberSet, kMaxTeams> domain{};
+    std::array<std::int32_t, kMaxTeams> number{};  // 0 until given
+    NumberSet used = 0;
+    TeamSet open = 0;  // constrained teams without a number
+};
+
+// The constraints in force, against one orientation of the table.
+class NumberingSearch {
+public:
+    NumberingSearch(const NumberingProblem& problem, std::span<const std::size_t> active,
+                    bool venuesSwapped);
+
+    bool Feasible() const {
+        SearchState state = root_;
+        return Complete(state);
+    }
+
+    // Each team's number (by team index) in the numbering first in draw
+    // order, or nothing when none meets the constraints.
+    std::optional<std::array<std::int32_t, kMaxTeams>> FirstInDrawOrder(
+        std::span<const std::int32_t> drawOrder) const;
+
+private:
+    bool Assign(SearchState& state, std::int32_t team, std::int32_t number) const;
+    bool Complete(SearchState& state) const;
+    bool NumbersSuffice(const SearchState& state) const;
+    bool RunsSuffice(const SearchState& state) const;
+    void FindGroups();
+    void FindChains();
+
+    std::int32_t teams_;
+    NumberSet all_;
+    BergerVenues venues_;
+    SearchState root_;
+    TeamSet constrained_ = 0;
+    std::array<TeamSet, kMaxTeams> sharesWith_{};
+    // Teams linked by shared grounds, two or more to a group.
+    std::vector<TeamSet> groups_;
+    // The graph of never-at-home-together numbers, one path or cycle each.
+    struct Chain {
+        std::vector<std::int32_t> numbers;
+        bool cycle = false;
+    };
+    std::vector<Chain> chains_;
+    bool chainsKnown_ = true;
+};
+
+NumberingSearch::NumberingSearch(const NumberingProblem& problem,
+                                 std::span<const std::size_t> active, bool venuesSwapped)
+    : teams_(problem.teamCount),
+      all_(AllNumbers(problem.teamCount)),
+      venues_(BergerVenuesOf(problem.teamCount, problem.returnLeg, venuesSwapped)) {
+    root_.domain.fill(all_);
+    for (const std::size_t index : active) {
+        const NumberingConstraint& constraint = problem.constraints[index];
+        NumberSet& domain = root_.domain[At(constraint.team)];
+        constrained_ |= TeamBit(constraint.team);
+        switch (constraint.kind) {
+            case NumberingConstraint::Kind::kNumber:
+                domain &= NumberBit(constraint.value);
+                break;
+            case NumberingConstraint::Kind::kSharedGround:
+                constrained_ |= TeamBit(constraint.value);
+                if (constraint.value == constraint.team) {
+                    domain = 0;  // every team has home matches
+                }
+                sharesWith_[At(constraint.team)] |= TeamBit(constraint.value);
+                sharesWith_[At(constraint.value)] |= TeamBit(constraint.team);
+                break;
+            case NumberingConstraint::Kind::kAway:
+                domain &= ~venues_.homeOn[At(constraint.value - 1)];
+                break;
+            case NumberingConstraint::Kind::kHome:
+                domain &= venues_.homeOn[At(constraint.value - 1)];
+                break;
+        }
+    }
+    // The structure first: a team sharing a ground with d others needs a
+    // number with at least d partners, and no number has more than two.
+    for (std::int32_t team = 0; team < teams_; ++team) {
+        const std::int32_t sharing = Count(sharesWith_[At(team)]);
+        if (sharing == 0) {
+            continue;
+        }
+        NumberSet enough = 0;
+        for (std::int32_t number = 1; number <= teams_; ++number) {
+            if (Count(venues_.partners[At(number - 1)]) >= sharing) {
+                enough |= NumberBit(number);
+            }
+        }
+        root_.domain[At(team)] &= enough;
+    }
+    root_.open = constrained_;
+    FindGroups();
+    FindChains();
+}
+
+void NumberingSearch::FindGroups() {
+    TeamSet seen = 0;
+    for (std::int32_t team = 0; team < teams_; ++team) {
+        if ((seen & TeamBit(team)) != 0 || sharesWith_[At(team)] == 0) {
+            continue;
+        }
+        TeamSet group = TeamBit(team);
+        TeamSet frontier = group;
+        while (frontier != 0) {
+            const std::int32_t member = Lowest(frontier);
+            frontier &= frontier - 1;
+            const TeamSet fresh = sharesWith_[At(member)] & ~group;
+            group |= fresh;
+            frontier |= fresh;
+        }
+        seen |= group;
+        groups_.push_back(group);
+    }
+}
+
+void NumberingSearch::FindChains() {
+    NumberSet visited = 0;
+    const auto walk = [&](std::int32_t start, bool cycle) {
+        Chain chain{{}, cycle};
+        std::int32_t at = start;
+        for (;;) {
+            visited |= NumberBit(at);
+            chain.numbers.push_back(at);
+            const NumberSet next = venues_.partners[At(at - 1)] & ~visited;
+            if (next == 0) {
+                break;
+            }
+            at = Lowest(next) + 1;
+        }
+        chains_.push_back(std::move(chain));
+    };
+    for (std::int32_t number = 1; number <= teams_; ++number) {
+        const std::int32_t degree = Count(venues_.partners[At(number - 1)]);
+        if (degree > 2) {
+            chainsKnown_ = false;  // not a Berger table's shape; skip that test
+            return;
+        }
+        if (degree < 2 && (visited & NumberBit(number)) == 0) {
+            walk(number, false);
+        }
+    }
+    for (std::int32_t number = 1; number <= teams_; ++number) {
+        if ((visited & NumberBit(number)) == 0) {
+            walk(number, true);
+        }
+    }
+}
+
+bool NumberingSearch::Assign(SearchState& state, std::int32_t team, std::int32_t number) const {
+    state.number[At(team)] = number;
+    state.used |= NumberBit(number);
+    state.open &= ~TeamBit(team);
+    for (TeamSet rest = state.open; rest != 0; rest &= rest - 1) {
+        const std::int32_t other = Lowest(rest);
+        NumberSet domain = state.domain[At(other)] & ~NumberBit(number);
+        if ((sharesWith_[At(team)] & TeamBit(other)) != 0) {
+            domain &= venues_.partners[At(number - 1)];
+        }
+        if (domain == 0) {
+            return false;
+        }
+        state.domain[At(other)] = domain;
+    }
+    return true;
+}
+
+// Depth first, the team with the fewest numbers left first. On success the
+// state holds a number for every constrained team.
+bool NumberingSearch::Complete(SearchState& state) const {
+    for (TeamSet rest = state.open; rest != 0; rest &= rest - 1) {
+        if (state.domain[At(Lowest(rest))] == 0) {
+            return false;
+        }
+    }
+    if (!NumbersSuffice(state) || !RunsSuffice(state)) {
+        return false;
+    }
+    if (state.open == 0) {
+        return true;
+    }
+    std::int32_t team = Lowest(state.open);
+    for (TeamSet rest = state.open; rest != 0; rest &= rest - 1) {
+        const std::int32_t other = Lowest(rest);
+        if (Count(state.domain[At(other)]) < Count(state.domain[At(team)])) {
+            team = other;
+        }
+    }
+    for (NumberSet options = state.domain[At(team)]; options != 0; options &= options - 1) {
+        SearchState next = state;
+        if (Assign(next, team, Lowest(options) + 1) && Complete(next)) {
+            state = next;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Hall's condition: the open teams can all have different numbers from
+// their own sets (a bipartite matching, by augmenting paths).
+bool NumberingSearch::NumbersSuffice(const SearchState& state) const {
+    std::array<std::int32_t, kMaxTeams> holder{};
+    holder.fill(-1);
+    NumberSet seen = 0;
+    const auto augment = [&](const auto& self, std::int32_t team) -> bool {
+        for (NumberSet options = state.domain[At(team)] & ~seen; options != 0;
+             options &= options - 1) {
+            const std::int32_t number = Lowest(options);
+            if ((seen & (NumberSet{1} << static_cast<unsigned>(number))) != 0) {
+                continue;
+            }
+            seen |= NumberSet{1} << static_cast<unsigned>(number);
+            if (holder[At(number)] < 0 || self(self, holder[At(number)])) {
+                holder[At(number)] = team;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (TeamSet rest = state.open; rest != 0; rest &= rest - 1) {
+        seen = 0;
+        if (!augment(augment, Lowest(rest))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Teams that share grounds take numbers along a chain, one after the
+// other: a group of k teams needs a run of k free numbers. Counted for
+// every k, the groups not yet begun must fit the runs left.
+bool NumberingSearch::RunsSuffice(const SearchState& state) const {
+    if (!chainsKnown_) {
+        return true;
+    }
+    std::array<std::int32_t, kMaxTeams + 1> groupsOfSize{};
+    std::int32_t largest = 0;
+    for (const TeamSet group : groups_) {
+        if ((group & ~state.open) == 0) {
+            const std::int32_t size = Count(group);
+            ++groupsOfSize[At(size)];
+            largest = std::max(largest, size);
+        }
+    }
+    if (largest < 2) {
+        return true;
+    }
+    std::array<std::int32_t, kMaxTeams + 1> runsOfLength{};
+    for (const Chain& chain : chains_) {
+        const auto free = [&](std::size_t i) {
+            return (state.used & NumberBit(chain.numbers[i % chain.numbers.size()])) == 0;
+        };
+        const std::size_t length = chain.numbers.size();
+        std::size_t start = 0;
+        if (chain.cycle) {
+            while (start < length && free(start)) {
+                ++start;
+            }
+            if (start == length) {
+                ++runsOfLength[length];  // a whole free cycle
+                continue;
+            }
+        }
+        // Round a cycle from just after one of its used numbers.
+        std::size_t run = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            if (free(start + i)) {
+                ++run;
+            } else {
+                ++runsOfLength[run];
+                run = 0;
+            }
+        }
+        ++runsOfLength[run];
+    }
+    std::int32_t needing = 0;  // groups of at least k teams
+    for (std::int32_t k = largest; k >= 2; --k) {
+        needing += groupsOfSize[At(k)];
+        std::int32_t room = 0;
+        for (std::int32_t run = k; run <= kMaxTeams; ++run) {
+            room += runsOfLength[At(run)] * (run / k);
+        }
+        if (needing > room) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::array<std::int32_t, kMaxTeams>> NumberingSearch::FirstInDrawOrder(
+    std::span<const std::int32_t> drawOrder) const {
+    SearchState state = root_;
+    SearchState witness = state;  // a completion of `state`, kept up to date
+    if (!Complete(witness)) {
+        return std::nullopt;
+    }
+    for (const std::int32_t team : drawOrder) {
+        const bool constrained = (constrained_ & TeamBit(team)) != 0;
+        const NumberSet options = constrained ? state.domain[At(team)] : all_ & ~state.used;
+        bool placed = false;
+        for (NumberSet rest = options; rest != 0 && !placed; rest &= rest - 1) {
+            const std::int32_t number = Lowest(rest) + 1;
+            SearchState next = state;
+            if (!Assign(next, team, number)) {
+                continue;
+            }
+            if (constrained ? witness.number[At(team)] == number
+                            : (witness.used & NumberBit(number)) == 0) {
+                // The witness still completes the new state.
+                witness.number[At(team)] = number;
+                witness.used |= NumberBit(number);
+                placed = true;
+            } else {
+                SearchState trial = next;
+                if (Complete(trial)) {
+                    witness = trial;
+                    placed = true;
+                }
+            }
+            if (placed) {
+                state = next;
+            }
+        }
+        if (!placed) {
+            return std::nullopt;  // cannot happen: the witness always fits
+        }
+    }
+    return state.number;
+}
+
+bool AnyFeasible(const NumberingProblem& problem, std::span<const std::size_t> active) {
+    return NumberingSearch(problem, active, false).Feasible() ||
+           NumberingSearch(problem, active, true).Feasible();
+}
+
+// Leaves out, one at a time, each constraint the conflict does not need.
+std::vector<std::size_t> MinimalConflict(const NumberingProblem& problem) {
+    std::vector<std::size_t> conflict(problem.constraints.size());
+    std::iota(conflict.begin(), conflict.end(), std::size_t{0});
+    for (std::size_t i = 0; i < conflict.size();) {
+        std::vector<std::size_t> without = conflict;
+        without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
+        if (AnyFeasible(problem, without)) {
+            ++i;
+        } else {
+            conflict = std::move(without);
+        }
+    }
+    return conflict;
+}
+
+}  // namespace
+
+NumberingOutcome SolveNumbering(const NumberingProblem& problem) {
+    std::vector<std::int32_t> order = problem.drawOrder;
+    if (order.empty()) {
+        order.resize(At(problem.teamCount));
+        std::iota(order.begin(), order.end(), 0);
+    }
+    std::vector<std::size_t> active(problem.constraints.size());
+    std::iota(active.begin(), active.end(), std::size_t{0});
+
+    // Each orientation's first numbering, read in draw order; the draw
+    // decides between them too, the table as published on a tie.
+    std::optional<std::vector<std::int32_t>> best;
+    bool bestSwapped = false;
+    for (const bool swapped : {false, true}) {
+        const auto numbers = NumberingSearch(problem, active, swapped).FirstInDrawOrder(order);
+        if (!numbers) {
+            continue;
+        }
+        std::vector<std::int32_t> key;
+        for (const std::int32_t team : order) {
+            key.push_back((*numbers)[At(team)]);
+        }
+        if (!best || key < *best) {
+            best = std::move(key);
+            bestSwapped = swapped;
+        }
+    }
+
+    NumberingOutcome outcome;
+    if (!best) {
+        outcome.conflict = MinimalConflict(problem);
+        return outcome;
+    }
+    BergerNumbering numbering;
+    numbering.venuesSwapped = bestSwapped;
+    numbering.teamOfNumber.resize(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        numbering.teamOfNumber[At((*best)[i] - 1)] = order[i];
+    }
+    outcome.numbering = std::move(numbering);
+    return outcome;
+}
+
+}  // namespace sferandi
