@@ -4,6 +4,7 @@
 #include <bit>
 #include <numeric>
 #include <span>
+#include <unordered_set>
 
 #include "BergerVenues.h"
 
@@ -30,6 +31,28 @@ struct SearchState {
     TeamSet open = 0;  // constrained teams without a number
 };
 
+// What decides whether a search state can be completed: the teams still
+// open, the numbers taken, and the numbers of the taken teams that share a
+// ground with an open one (they narrow its choice). Two ways of reaching
+// the same key, such as two pairs of clubs placed in either order, have
+// the same future.
+struct StateKey {
+    TeamSet open = 0;
+    NumberSet used = 0;
+    std::vector<std::int32_t> frontier;  // team * 64 + number, by team
+    friend bool operator==(const StateKey&, const StateKey&) = default;
+};
+
+struct StateKeyHash {
+    std::size_t operator()(const StateKey& key) const {
+        std::uint64_t hash = key.open * 0x9E3779B97F4A7C15u ^ key.used;
+        for (const std::int32_t entry : key.frontier) {
+            hash = (hash ^ static_cast<std::uint64_t>(entry)) * 0x100000001B3u;
+        }
+        return static_cast<std::size_t>(hash ^ (hash >> 29));
+    }
+};
+
 // The constraints in force, against one orientation of the table.
 class NumberingSearch {
 public:
@@ -49,8 +72,13 @@ public:
 private:
     bool Assign(SearchState& state, std::int32_t team, std::int32_t number) const;
     bool Complete(SearchState& state) const;
+    bool Narrow(SearchState& state) const;
     bool NumbersSuffice(const SearchState& state) const;
     bool RunsSuffice(const SearchState& state) const;
+    bool EdgesSuffice(const SearchState& state) const;
+    TeamSet Deferred(const SearchState& state) const;
+    bool PlaceDeferred(SearchState& state, TeamSet deferred) const;
+    StateKey KeyOf(const SearchState& state) const;
     void FindGroups();
     void FindChains();
 
@@ -59,9 +87,18 @@ private:
     BergerVenues venues_;
     SearchState root_;
     TeamSet constrained_ = 0;
+    TeamSet withOwnConstraint_ = 0;  // a number or a matchday of its own
     std::array<TeamSet, kMaxTeams> sharesWith_{};
-    // Teams linked by shared grounds, two or more to a group.
+    // Teams linked by shared grounds, two or more to a group, and each
+    // group's shared grounds as pairs of teams.
     std::vector<TeamSet> groups_;
+    std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> groupLinks_;
+    // Groups of two teams with nothing else asked of them: any two
+    // neighbouring free numbers of a chain will do, so they are placed last
+    // instead of being searched, which spares trying them in every order.
+    std::vector<bool> interchangeable_;
+    // The pairs of numbers never at home together, smaller number first.
+    std::vector<std::pair<std::int32_t, std::int32_t>> numberLinks_;
     // The graph of never-at-home-together numbers, one path or cycle each.
     struct Chain {
         std::vector<std::int32_t> numbers;
@@ -69,6 +106,10 @@ private:
     };
     std::vector<Chain> chains_;
     bool chainsKnown_ = true;
+    // States already found impossible to complete, kept for the whole
+    // search (up to a bound on memory; beyond it they are searched again).
+    mutable std::unordered_set<StateKey, StateKeyHash> deadEnds_;
+    static constexpr std::size_t kMaxDeadEnds = 1u << 20;
 };
 
 NumberingSearch::NumberingSearch(const NumberingProblem& problem,
@@ -81,6 +122,9 @@ NumberingSearch::NumberingSearch(const NumberingProblem& problem,
         const NumberingConstraint& constraint = problem.constraints[index];
         NumberSet& domain = root_.domain[At(constraint.team)];
         constrained_ |= TeamBit(constraint.team);
+        if (constraint.kind != NumberingConstraint::Kind::kSharedGround) {
+            withOwnConstraint_ |= TeamBit(constraint.team);
+        }
         switch (constraint.kind) {
             case NumberingConstraint::Kind::kNumber:
                 domain &= NumberBit(constraint.value);
@@ -138,6 +182,24 @@ void NumberingSearch::FindGroups() {
         }
         seen |= group;
         groups_.push_back(group);
+        interchangeable_.push_back(Count(group) == 2 && (group & withOwnConstraint_) == 0);
+        auto& links = groupLinks_.emplace_back();
+        for (TeamSet members = group; members != 0; members &= members - 1) {
+            const std::int32_t member = Lowest(members);
+            for (TeamSet others = sharesWith_[At(member)]; others != 0; others &= others - 1) {
+                if (Lowest(others) > member) {
+                    links.emplace_back(member, Lowest(others));
+                }
+            }
+        }
+    }
+    for (std::int32_t number = 1; number <= teams_; ++number) {
+        for (NumberSet others = venues_.partners[At(number - 1)]; others != 0;
+             others &= others - 1) {
+            if (Lowest(others) + 1 > number) {
+                numberLinks_.emplace_back(number, Lowest(others) + 1);
+            }
+        }
     }
 }
 
@@ -195,21 +257,35 @@ bool NumberingSearch::Assign(SearchState& state, std::int32_t team, std::int32_t
 // Depth first, the team with the fewest numbers left first. On success the
 // state holds a number for every constrained team.
 bool NumberingSearch::Complete(SearchState& state) const {
-    for (TeamSet rest = state.open; rest != 0; rest &= rest - 1) {
-        if (state.domain[At(Lowest(rest))] == 0) {
-            return false;
-        }
-    }
-    if (!NumbersSuffice(state) || !RunsSuffice(state)) {
+    if (!Narrow(state) || !NumbersSuffice(state) || !RunsSuffice(state) ||
+        !EdgesSuffice(state)) {
         return false;
     }
-    if (state.open == 0) {
-        return true;
+    const TeamSet deferred = Deferred(state);
+    const TeamSet branching = state.open & ~deferred;
+    if (branching == 0) {
+        return PlaceDeferred(state, deferred);
     }
-    std::int32_t team = Lowest(state.open);
-    for (TeamSet rest = state.open; rest != 0; rest &= rest - 1) {
+    StateKey key = KeyOf(state);
+    if (deadEnds_.contains(key)) {
+        return false;
+    }
+    // Forced teams first, then the rest of a group already begun, then
+    // teams sharing no ground (each splits a run of numbers, which the run
+    // count then sees at once), then the fewest numbers left.
+    const auto rank = [&](std::int32_t candidate) {
+        const std::int32_t left = Count(state.domain[At(candidate)]);
+        const TeamSet shares = sharesWith_[At(candidate)];
+        const std::int32_t kind = left == 1                      ? 0
+                                  : (shares & ~state.open) != 0 ? 1
+                                  : shares == 0                  ? 2
+                                                                 : 3;
+        return kind * 64 + left;
+    };
+    std::int32_t team = Lowest(branching);
+    for (TeamSet rest = branching; rest != 0; rest &= rest - 1) {
         const std::int32_t other = Lowest(rest);
-        if (Count(state.domain[At(other)]) < Count(state.domain[At(team)])) {
+        if (rank(other) < rank(team)) {
             team = other;
         }
     }
@@ -220,7 +296,102 @@ bool NumberingSearch::Complete(SearchState& state) const {
             return true;
         }
     }
+    if (deadEnds_.size() < kMaxDeadEnds) {
+        deadEnds_.insert(std::move(key));
+    }
     return false;
+}
+
+StateKey NumberingSearch::KeyOf(const SearchState& state) const {
+    StateKey key{state.open, state.used, {}};
+    for (TeamSet rest = state.open; rest != 0; rest &= rest - 1) {
+        for (TeamSet taken = sharesWith_[At(Lowest(rest))] & ~state.open; taken != 0;
+             taken &= taken - 1) {
+            const std::int32_t team = Lowest(taken);
+            key.frontier.push_back(team * 64 + state.number[At(team)]);
+        }
+    }
+    std::ranges::sort(key.frontier);
+    return key;
+}
+
+TeamSet NumberingSearch::Deferred(const SearchState& state) const {
+    TeamSet deferred = 0;
+    if (!chainsKnown_) {
+        return deferred;
+    }
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        if (interchangeable_[g] && (groups_[g] & ~state.open) == 0) {
+            deferred |= groups_[g];
+        }
+    }
+    return deferred;
+}
+
+// The interchangeable pairs, two by two along the free runs of the chains.
+// RunsSuffice has counted the room, and for pairs its count is exact.
+bool NumberingSearch::PlaceDeferred(SearchState& state, TeamSet deferred) const {
+    for (const Chain& chain : chains_) {
+        const std::size_t length = chain.numbers.size();
+        std::size_t start = 0;
+        if (chain.cycle) {
+            while (start < length && (state.used & NumberBit(chain.numbers[start])) == 0) {
+                ++start;
+            }
+            start = start == length ? 0 : start + 1;  // just after a used number
+        }
+        for (std::size_t i = 0; i + 1 < length && deferred != 0;) {
+            const std::int32_t first = chain.numbers[(start + i) % length];
+            const std::int32_t second = chain.numbers[(start + i + 1) % length];
+            if (((state.used & NumberBit(first)) | (state.used & NumberBit(second))) != 0) {
+                ++i;
+                continue;
+            }
+            const std::int32_t team = Lowest(deferred);
+            const std::int32_t mate = Lowest(sharesWith_[At(team)]);
+            deferred &= ~(TeamBit(team) | TeamBit(mate));
+            if (!Assign(state, team, first) || !Assign(state, mate, second)) {
+                return false;
+            }
+            i += 2;
+        }
+    }
+    return deferred == 0 && state.open == 0;
+}
+
+// Arc consistency on shared grounds: an open team keeps only the numbers
+// that have a partner among the numbers its open partners can still take,
+// until nothing changes. False when some open team is left without numbers.
+bool NumberingSearch::Narrow(SearchState& state) const {
+    for (TeamSet rest = state.open; rest != 0; rest &= rest - 1) {
+        if (state.domain[At(Lowest(rest))] == 0) {
+            return false;
+        }
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (TeamSet rest = state.open; rest != 0; rest &= rest - 1) {
+            const std::int32_t team = Lowest(rest);
+            NumberSet domain = state.domain[At(team)];
+            for (TeamSet others = sharesWith_[At(team)] & state.open; others != 0;
+                 others &= others - 1) {
+                NumberSet supported = 0;
+                for (NumberSet options = state.domain[At(Lowest(others))]; options != 0;
+                     options &= options - 1) {
+                    supported |= venues_.partners[At(Lowest(options))];
+                }
+                domain &= supported;
+            }
+            if (domain != state.domain[At(team)]) {
+                if (domain == 0) {
+                    return false;
+                }
+                state.domain[At(team)] = domain;
+                changed = true;
+            }
+        }
+    }
+    return true;
 }
 
 // Hall's condition: the open teams can all have different numbers from
@@ -244,7 +415,7 @@ bool NumberingSearch::NumbersSuffice(const SearchState& state) const {
         }
         return false;
     };
-    for (TeamSet rest = state.open; rest != 0; rest &= rest - 1) {
+    for (TeamSet rest = state.open & ~Deferred(state); rest != 0; rest &= rest - 1) {
         seen = 0;
         if (!augment(augment, Lowest(rest))) {
             return false;
@@ -308,6 +479,56 @@ bool NumberingSearch::RunsSuffice(const SearchState& state) const {
             room += runsOfLength[At(run)] * (run / k);
         }
         if (needing > room) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Groups not yet begun each need a pair of never-at-home-together numbers
+// of their own for one of their shared grounds: a matching of groups to
+// such pairs, within the teams' numbers still open.
+bool NumberingSearch::EdgesSuffice(const SearchState& state) const {
+    std::vector<std::uint64_t> fits;  // per group, the number pairs it can take
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        if ((groups_[g] & ~state.open) != 0) {
+            continue;
+        }
+        std::uint64_t fit = 0;
+        for (const auto& [a, b] : groupLinks_[g]) {
+            const NumberSet first = state.domain[At(a)];
+            const NumberSet second = state.domain[At(b)];
+            for (std::size_t e = 0; e < numberLinks_.size() && e < 64; ++e) {
+                const NumberSet x = NumberBit(numberLinks_[e].first);
+                const NumberSet y = NumberBit(numberLinks_[e].second);
+                if (((first & x) != 0 && (second & y) != 0) ||
+                    ((first & y) != 0 && (second & x) != 0)) {
+                    fit |= std::uint64_t{1} << e;
+                }
+            }
+        }
+        fits.push_back(fit);
+    }
+    std::array<std::int32_t, 64> holder{};
+    holder.fill(-1);
+    std::uint64_t seen = 0;
+    const auto augment = [&](const auto& self, std::size_t group) -> bool {
+        for (std::uint64_t options = fits[group] & ~seen; options != 0; options &= options - 1) {
+            const auto edge = static_cast<std::size_t>(Lowest(options));
+            if ((seen & (std::uint64_t{1} << edge)) != 0) {
+                continue;
+            }
+            seen |= std::uint64_t{1} << edge;
+            if (holder[edge] < 0 || self(self, static_cast<std::size_t>(holder[edge]))) {
+                holder[edge] = static_cast<std::int32_t>(group);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t group = 0; group < fits.size(); ++group) {
+        seen = 0;
+        if (!augment(augment, group)) {
             return false;
         }
     }
