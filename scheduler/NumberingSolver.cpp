@@ -73,6 +73,7 @@ private:
     bool Assign(SearchState& state, std::int32_t team, std::int32_t number) const;
     bool Complete(SearchState& state) const;
     bool Narrow(SearchState& state) const;
+    bool NarrowGroup(SearchState& state, std::size_t group, bool& changed) const;
     bool NumbersSuffice(const SearchState& state) const;
     bool RunsSuffice(const SearchState& state) const;
     bool EdgesSuffice(const SearchState& state) const;
@@ -80,6 +81,7 @@ private:
     bool PlaceDeferred(SearchState& state, TeamSet deferred) const;
     StateKey KeyOf(const SearchState& state) const;
     void FindGroups();
+    std::vector<std::int32_t> PathThrough(TeamSet group) const;
     void FindChains();
 
     std::int32_t teams_;
@@ -97,6 +99,9 @@ private:
     // neighbouring free numbers of a chain will do, so they are placed last
     // instead of being searched, which spares trying them in every order.
     std::vector<bool> interchangeable_;
+    // Each group's teams in order along its shared grounds, when they form
+    // a path (the only shape that fits a chain); empty otherwise.
+    std::vector<std::vector<std::int32_t>> groupPaths_;
     // The pairs of numbers never at home together, smaller number first.
     std::vector<std::pair<std::int32_t, std::int32_t>> numberLinks_;
     // The graph of never-at-home-together numbers, one path or cycle each.
@@ -183,6 +188,7 @@ void NumberingSearch::FindGroups() {
         seen |= group;
         groups_.push_back(group);
         interchangeable_.push_back(Count(group) == 2 && (group & withOwnConstraint_) == 0);
+        groupPaths_.push_back(PathThrough(group));
         auto& links = groupLinks_.emplace_back();
         for (TeamSet members = group; members != 0; members &= members - 1) {
             const std::int32_t member = Lowest(members);
@@ -201,6 +207,31 @@ void NumberingSearch::FindGroups() {
             }
         }
     }
+}
+
+std::vector<std::int32_t> NumberingSearch::PathThrough(TeamSet group) const {
+    std::int32_t end = -1;
+    std::int32_t links = 0;
+    for (TeamSet members = group; members != 0; members &= members - 1) {
+        const std::int32_t degree = Count(sharesWith_[At(Lowest(members))]);
+        if (degree > 2) {
+            return {};
+        }
+        links += degree;
+        if (degree == 1) {
+            end = Lowest(members);
+        }
+    }
+    if (end < 0 || links != 2 * (Count(group) - 1)) {
+        return {};  // a cycle of clubs
+    }
+    std::vector<std::int32_t> path{end};
+    TeamSet seen = TeamBit(end);
+    for (TeamSet next = sharesWith_[At(end)]; next != 0; next = sharesWith_[At(path.back())] & ~seen) {
+        path.push_back(Lowest(next));
+        seen |= TeamBit(path.back());
+    }
+    return path;
 }
 
 void NumberingSearch::FindChains() {
@@ -389,6 +420,74 @@ bool NumberingSearch::Narrow(SearchState& state) const {
                 state.domain[At(team)] = domain;
                 changed = true;
             }
+        }
+        for (std::size_t group = 0; group < groups_.size() && chainsKnown_; ++group) {
+            if ((groups_[group] & state.open) != 0 && !NarrowGroup(state, group, changed)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A group of clubs takes consecutive numbers of one chain, in one
+// direction or the other: each open team keeps the numbers some such
+// placement gives it, with every team of the group within its own numbers.
+// Unlike the pairwise test, this sees a group fold back on itself.
+bool NumberingSearch::NarrowGroup(SearchState& state, std::size_t group, bool& changed) const {
+    const std::vector<std::int32_t>& path = groupPaths_[group];
+    if (path.size() < 3) {
+        return true;  // not a path, or a pair, which cannot fold
+    }
+    const auto size = static_cast<std::ptrdiff_t>(path.size());
+    std::array<NumberSet, kMaxTeams> reachable{};
+    bool any = false;
+    for (const Chain& chain : chains_) {
+        const auto length = static_cast<std::ptrdiff_t>(chain.numbers.size());
+        if (size > length) {
+            continue;
+        }
+        for (std::ptrdiff_t start = 0; start < length; ++start) {
+            for (const std::ptrdiff_t step : {std::ptrdiff_t{1}, std::ptrdiff_t{-1}}) {
+                bool fits = true;
+                for (std::ptrdiff_t i = 0; i < size && fits; ++i) {
+                    std::ptrdiff_t at = start + step * i;
+                    if (chain.cycle) {
+                        at = (at % length + length) % length;
+                    } else if (at < 0 || at >= length) {
+                        fits = false;
+                        break;
+                    }
+                    const std::int32_t number = chain.numbers[static_cast<std::size_t>(at)];
+                    const std::int32_t team = path[static_cast<std::size_t>(i)];
+                    fits = (state.open & TeamBit(team)) != 0
+                               ? (state.domain[At(team)] & NumberBit(number)) != 0
+                               : state.number[At(team)] == number;
+                }
+                if (!fits) {
+                    continue;
+                }
+                any = true;
+                for (std::ptrdiff_t i = 0; i < size; ++i) {
+                    std::ptrdiff_t at = start + step * i;
+                    at = chain.cycle ? (at % length + length) % length : at;
+                    reachable[At(path[static_cast<std::size_t>(i)])] |=
+                        NumberBit(chain.numbers[static_cast<std::size_t>(at)]);
+                }
+            }
+        }
+    }
+    if (!any) {
+        return false;
+    }
+    for (const std::int32_t team : path) {
+        if ((state.open & TeamBit(team)) == 0) {
+            continue;
+        }
+        const NumberSet domain = state.domain[At(team)] & reachable[At(team)];
+        if (domain != state.domain[At(team)]) {
+            state.domain[At(team)] = domain;
+            changed = true;
         }
     }
     return true;
