@@ -17,12 +17,12 @@ namespace {
 using sferandi::NumberingConstraint;
 using sferandi::NumberingProblem;
 using sferandi::ReturnLeg;
-using Kind = NumberingConstraint::Kind;
 
-NumberingConstraint S(std::int32_t a, std::int32_t b) { return {Kind::kSharedGround, a, b}; }
-NumberingConstraint A(std::int32_t team, std::int32_t day) { return {Kind::kAway, team, day}; }
-NumberingConstraint H(std::int32_t team, std::int32_t day) { return {Kind::kHome, team, day}; }
-NumberingConstraint N(std::int32_t team, std::int32_t number) { return {Kind::kNumber, team, number}; }
+// One letter each: the hunt's sets are long.
+constexpr auto S = sferandi::SharedGround;
+constexpr auto A = sferandi::AwayOn;
+constexpr auto H = sferandi::HomeOn;
+constexpr auto N = sferandi::FixedNumber;
 
 struct Instance {
     std::int32_t teams;

@@ -24,6 +24,19 @@ struct NumberingConstraint {
     std::int32_t value;
 };
 
+inline NumberingConstraint FixedNumber(std::int32_t team, std::int32_t number) {
+    return {NumberingConstraint::Kind::kNumber, team, number};
+}
+inline NumberingConstraint SharedGround(std::int32_t team, std::int32_t other) {
+    return {NumberingConstraint::Kind::kSharedGround, team, other};
+}
+inline NumberingConstraint AwayOn(std::int32_t team, std::int32_t matchday) {
+    return {NumberingConstraint::Kind::kAway, team, matchday};
+}
+inline NumberingConstraint HomeOn(std::int32_t team, std::int32_t matchday) {
+    return {NumberingConstraint::Kind::kHome, team, matchday};
+}
+
 struct NumberingProblem {
     std::int32_t teamCount = 0;
     ReturnLeg returnLeg = ReturnLeg::kNone;

@@ -22,12 +22,11 @@
 namespace sferandi {
 namespace {
 
-using Kind = NumberingConstraint::Kind;
-
-NumberingConstraint Shared(std::int32_t a, std::int32_t b) { return {Kind::kSharedGround, a, b}; }
-NumberingConstraint Away(std::int32_t team, std::int32_t day) { return {Kind::kAway, team, day}; }
-NumberingConstraint Home(std::int32_t team, std::int32_t day) { return {Kind::kHome, team, day}; }
-NumberingConstraint Number(std::int32_t team, std::int32_t k) { return {Kind::kNumber, team, k}; }
+// Short names keep the table's rows on one line each.
+constexpr auto Shared = SharedGround;
+constexpr auto Away = AwayOn;
+constexpr auto Home = HomeOn;
+constexpr auto Number = FixedNumber;
 
 struct SolverCase {
     std::string name;
