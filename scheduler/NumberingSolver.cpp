@@ -114,7 +114,7 @@ private:
     // States already found impossible to complete, kept for the whole
     // search (up to a bound on memory; beyond it they are searched again).
     mutable std::unordered_set<StateKey, StateKeyHash> deadEnds_;
-    static constexpr std::size_t kMaxDeadEnds = 1u << 20;
+    static constexpr std::size_t kMaxDeadEnds = 1u << 19;
 };
 
 NumberingSearch::NumberingSearch(const NumberingProblem& problem,
