@@ -1,7 +1,8 @@
 // The numbering solver on the hardest constraint sets found: a random hunt
 // over 36 to 40 teams with 30 constraints each (shared grounds in chains,
 // days at home or away, fixed numbers), keeping the slowest, plus two built
-// by hand. Each run is one whole answer: the numbering first in draw order,
+// by hand. BM_SlowestFound is the case the search does not yet answer
+// within a second. Each run is one whole answer: the numbering first in draw order,
 // or the refusal with its minimal conflict.
 
 #include <benchmark/benchmark.h>
@@ -47,6 +48,16 @@ const Instance kFoldingChains = {
     {20, 16, 7, 12, 19, 13, 23, 5, 1, 33, 2, 15, 9, 21, 29, 22, 11, 34, 3, 0, 36, 17, 24, 32, 10, 31, 35, 26, 27, 14, 28, 18, 30, 6, 4, 8, 25},
     {S(24, 8), S(8, 7), S(7, 13), S(13, 18), S(11, 9), S(9, 34), S(34, 30), S(30, 36), S(27, 1), S(1, 26), S(26, 25), S(3, 4), A(29, 46), A(5, 33), A(9, 5), A(22, 50), N(3, 5), A(6, 4), A(17, 12), H(28, 62), A(11, 40), A(34, 26), H(27, 44), H(33, 71), H(29, 47), H(7, 37), N(16, 33), A(27, 18), H(7, 37), A(14, 30)}};
 
+// The slowest set the hunt found, well beyond a second: 37 teams, both legs,
+// ten groups of clubs sharing grounds (chains of up to five) and five teams
+// with days of their own. Placing the first team drawn, a club of a pair,
+// means proving most of its lower numbers impossible, and each proof is a
+// packing of the groups round the cycle of partner numbers.
+const Instance kSlowestFound = {
+    37, ReturnLeg::kMirrored,
+    {18, 14, 24, 28, 35, 12, 22, 31, 11, 29, 3, 15, 27, 17, 2, 6, 30, 19, 25, 5, 4, 36, 32, 26, 8, 10, 13, 23, 0, 34, 7, 33, 20, 21, 9, 1, 16},
+    {S(21, 3), S(3, 27), S(16, 15), S(15, 34), S(34, 10), S(1, 31), S(31, 13), S(13, 20), S(20, 7), S(22, 2), S(28, 26), S(26, 17), S(17, 35), S(35, 0), S(24, 32), S(25, 36), S(36, 30), S(6, 14), S(19, 4), S(8, 9), H(10, 9), H(12, 28), A(18, 46), H(25, 56), A(24, 49), A(33, 37), H(23, 59), A(12, 53), H(29, 58), A(21, 18)}};
+
 // 39 teams: 18 pairs of clubs and three fixed numbers that cut the cycle of
 // partner numbers into runs of 1, 1 and 34 numbers, room for 17 pairs only.
 // Refused; the conflict is all 21 constraints, each tried without.
@@ -89,11 +100,14 @@ void BM_OddRunsOfThirtyNine(benchmark::State& state) {
     Solve(state, OddRunsOfThirtyNine(), false);
 }
 void BM_TwelveClubs(benchmark::State& state) { Solve(state, TwelveClubs(), true); }
+void BM_SlowestFound(benchmark::State& state) { Solve(state, kSlowestFound, true); }
 
 BENCHMARK(BM_FoundHardest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConflictOfNineteen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FoldingChains)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OddRunsOfThirtyNine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwelveClubs)->Unit(benchmark::kMicrosecond);
+// One pass only: it takes tens of seconds.
+BENCHMARK(BM_SlowestFound)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
