@@ -1,8 +1,8 @@
 // The numbering solver on the hardest constraint sets found: a random hunt
 // over 36 to 40 teams with 30 constraints each (shared grounds in chains,
 // days at home or away, fixed numbers), keeping the slowest, plus two built
-// by hand. BM_SlowestFound is the case the search does not yet answer
-// within a second. Each run is one whole answer: the numbering first in draw order,
+// by hand. BM_SlowestFound took over 40 s before groups were packed into
+// the free runs exactly; it stays as the hunt's worst. Each run is one whole answer: the numbering first in draw order,
 // or the refusal with its minimal conflict.
 
 #include <benchmark/benchmark.h>
@@ -48,7 +48,7 @@ const Instance kFoldingChains = {
     {20, 16, 7, 12, 19, 13, 23, 5, 1, 33, 2, 15, 9, 21, 29, 22, 11, 34, 3, 0, 36, 17, 24, 32, 10, 31, 35, 26, 27, 14, 28, 18, 30, 6, 4, 8, 25},
     {S(24, 8), S(8, 7), S(7, 13), S(13, 18), S(11, 9), S(9, 34), S(34, 30), S(30, 36), S(27, 1), S(1, 26), S(26, 25), S(3, 4), A(29, 46), A(5, 33), A(9, 5), A(22, 50), N(3, 5), A(6, 4), A(17, 12), H(28, 62), A(11, 40), A(34, 26), H(27, 44), H(33, 71), H(29, 47), H(7, 37), N(16, 33), A(27, 18), H(7, 37), A(14, 30)}};
 
-// The slowest set the hunt found, well beyond a second: 37 teams, both legs,
+// The slowest set the hunt ever found: 37 teams, both legs,
 // ten groups of clubs sharing grounds (chains of up to five) and five teams
 // with days of their own. Placing the first team drawn, a club of a pair,
 // means proving most of its lower numbers impossible, and each proof is a
@@ -107,7 +107,6 @@ BENCHMARK(BM_ConflictOfNineteen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FoldingChains)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OddRunsOfThirtyNine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwelveClubs)->Unit(benchmark::kMicrosecond);
-// One pass only: it takes tens of seconds.
-BENCHMARK(BM_SlowestFound)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SlowestFound)->Unit(benchmark::kMillisecond);
 
 }  // namespace

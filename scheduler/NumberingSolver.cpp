@@ -22,6 +22,9 @@ std::int32_t Lowest(std::uint64_t set) { return std::countr_zero(set); }
 
 std::int32_t Count(std::uint64_t set) { return std::popcount(set); }
 
+bool PackRuns(const std::vector<std::int32_t>& sizes, std::size_t next,
+              std::array<std::int32_t, kMaxTeams + 1>& runsOfLength);
+
 // Where a search stands: the numbers still open to each team that has a
 // constraint and no number yet, and the numbers given.
 struct SearchState {
@@ -581,7 +584,13 @@ bool NumberingSearch::RunsSuffice(const SearchState& state) const {
             return false;
         }
     }
-    return true;
+    // The counts pass; now the groups themselves, largest first, each at the
+    // end of a run (which leaves the most room in one piece).
+    std::vector<std::int32_t> sizes;
+    for (std::int32_t k = largest; k >= 2; --k) {
+        sizes.insert(sizes.end(), static_cast<std::size_t>(groupsOfSize[At(k)]), k);
+    }
+    return PackRuns(sizes, 0, runsOfLength);
 }
 
 // Groups not yet begun each need a pair of never-at-home-together numbers
@@ -673,6 +682,30 @@ std::optional<std::array<std::int32_t, kMaxTeams>> NumberingSearch::FirstInDrawO
         }
     }
     return state.number;
+}
+
+// Whether groups sizes[next..] fit the runs, one run per group, by
+// trying each distinct run length that is long enough.
+bool PackRuns(const std::vector<std::int32_t>& sizes, std::size_t next,
+              std::array<std::int32_t, kMaxTeams + 1>& runsOfLength) {
+    if (next == sizes.size()) {
+        return true;
+    }
+    const std::int32_t size = sizes[next];
+    for (std::int32_t run = size; run <= kMaxTeams; ++run) {
+        if (runsOfLength[At(run)] == 0) {
+            continue;
+        }
+        --runsOfLength[At(run)];
+        ++runsOfLength[At(run - size)];
+        const bool fits = PackRuns(sizes, next + 1, runsOfLength);
+        --runsOfLength[At(run - size)];
+        ++runsOfLength[At(run)];
+        if (fits) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AnyFeasible(const NumberingProblem& problem, std::span<const std::size_t> active) {
