@@ -4,6 +4,7 @@
 #include <istream>
 
 #include "CalendarReport.h"
+#include "ConstraintOptions.h"
 #include "DriverOptions.h"
 #include "FixtureTable.h"
 #include "InputText.h"
@@ -169,6 +170,10 @@ DriverInput ReadDriverInput(std::span<const std::string_view> arguments,
         return UsageError(error.what());
     }
     if (auto error = ApplyOptionsAfterNames(request)) {
+        return *error;
+    }
+    // Team and matchday references need the names, and the dates if any.
+    if (auto error = ResolveConstraints(request)) {
         return *error;
     }
     return request;

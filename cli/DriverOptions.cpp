@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ConstraintOptions.h"
 #include "InputText.h"
 #include "SeasonOptionValues.h"
 
@@ -92,6 +93,11 @@ constexpr std::array kOptions = {
     OptionRow{"--fuso", Value::kRequired, SetZone},
     OptionRow{"--durata", Value::kRequired, SetDuration},
     OptionRow{"--squadra", Value::kRequired, SetOnlyTeam},
+    OptionRow{"--sorteggio", Value::kOptional, SetDraw},
+    OptionRow{"--numero", Value::kRequired, AddFixedNumber},
+    OptionRow{"--stesso-campo", Value::kRequired, AddSharedGround},
+    OptionRow{"--in-trasferta", Value::kRequired, AddDayAway},
+    OptionRow{"--in-casa", Value::kRequired, AddDayHome},
 };
 
 const OptionRow* FindOption(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CalendarReport.h"
+#include "ConstraintRequest.h"
 #include "OutputFormat.h"
 #include "SeasonDates.h"
 #include "SeasonOptions.h"
@@ -32,6 +33,8 @@ struct DriverRequest {
     SeasonOptions season;
     // --squadra as given; report.onlyTeam once the names are known.
     std::optional<std::string> onlyTeamName;
+    // --sorteggio, --numero, --stesso-campo, --in-trasferta, --in-casa.
+    ConstraintRequest constraints;
 };
 
 struct DriverInputError {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CalendarOutput.h"
+#include "ConstraintOptions.h"
 #include "DriverInput.h"
 #include "SysUtils.h"
 #include "UsageText.h"
@@ -53,9 +54,19 @@ int Run(const std::vector<std::string_view>& arguments) {
         ReportError(error->message, usage);
         return usage ? kExitUsage : kExitFailure;
     }
-    const auto& request = std::get<cli::DriverRequest>(input);
+    auto request = std::get<cli::DriverRequest>(input);
     if (request.showHelp) {
         return WriteOutput(cli::UsageText());
+    }
+    if (request.constraints.draw && !request.constraints.seed) {
+        request.constraints.seed = cli::PickSeed();
+        const std::string seed = std::to_string(*request.constraints.seed);
+        WriteAll(stderr, std::string(cli::kProgramName) + ": seme del sorteggio " + seed +
+                             " (per ripeterlo: --sorteggio=" + seed + ")\n");
+    }
+    if (auto error = cli::PlanNumbering(request)) {
+        ReportError(error->message, false);
+        return kExitUsage;
     }
 
     const std::string stamp = request.stamp

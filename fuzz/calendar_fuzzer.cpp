@@ -15,6 +15,8 @@
 
 #include "CalendarInvariants.h"
 #include "CalendarOutput.h"
+#include "ConstraintCheck.h"
+#include "ConstraintOptions.h"
 #include "CsvReader.h"
 #include "DriverInput.h"
 #include "FuzzInput.h"
@@ -97,6 +99,32 @@ void CheckOutputs(const cli::DriverRequest& request, const testing::CalendarReco
     }
 }
 
+// The draw and the constraints: either a refusal like any other, or a
+// numbering under which every constraint holds on the walked calendar, and
+// which every output format can render.
+void CheckConstraints(cli::DriverRequest request) {
+    if (!request.constraints.seed) {
+        request.constraints.seed = 0;  // the driver would pick one; keep runs repeatable
+    }
+    if (const auto error = cli::PlanNumbering(request)) {
+        CheckRefusal(*error);
+        return;
+    }
+    NumberingProblem problem;
+    problem.teamCount = static_cast<std::int32_t>(request.names.size());
+    problem.returnLeg = request.report.calendar.returnLeg;
+    problem.constraints = request.constraints.resolved;
+    Require(BrokenConstraints(problem, request.report.calendar.numbering).empty(),
+            "the numbering meets every constraint");
+    const std::string stamp(request.stamp.value_or(std::string(kFuzzStamp)));
+    for (const auto format :
+         {cli::OutputFormat::kText, cli::OutputFormat::kCsv, cli::OutputFormat::kJson}) {
+        Require(fuzz::IsWellFormedUtf8(
+                    cli::CalendarOutput(format, request.names, stamp, request.report)),
+                "every output is UTF-8");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -114,6 +142,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     CheckNames(request);
+    if (request.constraints.Any()) {
+        CheckConstraints(request);
+        return 0;
+    }
     CheckOutputs(request, fuzz::CheckedCalendar(request.names, request.report.calendar));
     return 0;
 }

@@ -108,7 +108,8 @@ public:
           teamSummary_(options.teamSummary),
           dates_(options.matchdayDates),
           onlyTeam_(options.onlyTeam),
-          filter_(options.onlyTeam) {}
+          filter_(options.onlyTeam),
+          drawSeed_(options.drawSeed) {}
 
     void Begin(const FixtureTable& table, const CalendarPlan& plan) override {
         sink_.Clear();
@@ -126,6 +127,9 @@ public:
         }
         if (onlyTeam_) {
             out_.Labelled("Squadra: ", Name(*onlyTeam_));
+        }
+        if (drawSeed_) {
+            out_.Labelled("Sorteggio: seme ", std::to_string(*drawSeed_));
         }
         namesLegs_ = plan.returnLeg != ReturnLeg::kNone;
         if (teamSummary_) {
@@ -204,6 +208,7 @@ private:
     std::span<const std::string> dates_;
     std::optional<std::int32_t> onlyTeam_;
     TeamFilter filter_;
+    std::optional<std::uint64_t> drawSeed_;
     bool namesLegs_ = false;
     VenueTally tally_;
 };

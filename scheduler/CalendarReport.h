@@ -54,6 +54,9 @@ struct ReportOptions {
     // format: the team's index, below the count of names. Read through
     // TeamFilter.
     std::optional<std::int32_t> onlyTeam;
+    // The seed of the draw that gave the Berger numbers, named in the
+    // header so that anyone can repeat the draw.
+    std::optional<std::uint64_t> drawSeed;
 };
 
 // The same report for the method and legs in `options`. Beyond the window's

@@ -5,6 +5,7 @@
 
 #include "BergerTable.h"
 #include "CalendarReport.h"
+#include "LegRounds.h"
 #include "MatchdayBuilder.h"
 
 namespace sferandi {
@@ -12,20 +13,6 @@ namespace sferandi {
 namespace {
 
 std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
-
-// The round of the method's table that matchday `day` of the first leg
-// plays. Only the federation's double round robin reorders them: its last
-// two first-leg rounds change places, so that no team plays three times in
-// a row at one venue across the turn of the season.
-std::int32_t FirstLegRound(std::int32_t day, std::int32_t dayCount, ReturnLeg returnLeg) {
-    if (returnLeg != ReturnLeg::kFide || dayCount < 2) {
-        return day;
-    }
-    if (day == dayCount - 1) {
-        return dayCount;
-    }
-    return day == dayCount ? dayCount - 1 : day;
-}
 
 }  // namespace
 

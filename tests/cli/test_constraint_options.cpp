@@ -1,0 +1,171 @@
+// The draw and constraint options: how their values are read, how teams and
+// matchdays are resolved once the names (and dates) are known, and the
+// refusals, each with its own message.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "CaseName.h"
+#include "ConstraintOptions.h"
+#include "DriverInput.h"
+
+namespace {
+
+using sferandi::NumberingConstraint;
+using sferandi::cli::DriverInput;
+using sferandi::cli::DriverInputError;
+using sferandi::cli::DriverRequest;
+using Kind = NumberingConstraint::Kind;
+
+DriverInput Read(const std::vector<std::string_view>& arguments) {
+    std::istringstream noInput;
+    return sferandi::cli::ReadDriverInput(arguments, noInput);
+}
+
+struct ResolvedCase {
+    std::string name;
+    std::vector<std::string_view> arguments;
+    NumberingConstraint expected;
+};
+
+class ConstraintResolved : public ::testing::TestWithParam<ResolvedCase> {};
+
+TEST_P(ConstraintResolved, NamesTheTeamAndTheMatchday) {
+    const DriverInput input = Read(GetParam().arguments);
+    ASSERT_TRUE(std::holds_alternative<DriverRequest>(input))
+        << std::get<DriverInputError>(input).message;
+    const auto& resolved = std::get<DriverRequest>(input).constraints.resolved;
+    ASSERT_EQ(resolved.size(), 1u);
+    EXPECT_EQ(resolved[0].kind, GetParam().expected.kind);
+    EXPECT_EQ(resolved[0].team, GetParam().expected.team);
+    EXPECT_EQ(resolved[0].value, GetParam().expected.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, ConstraintResolved,
+    ::testing::Values(
+        ResolvedCase{"NumberByName", {"--metodo=berger", "--numero", "Inter=3", "Atalanta", "Inter", "Lazio"},
+                     {Kind::kNumber, 1, 3}},
+        ResolvedCase{"NameHoldingEqualsByPosition",
+                     {"--metodo=berger", "--numero=#2=1", "A", "x=y", "C"}, {Kind::kNumber, 1, 1}},
+        ResolvedCase{"SharedGroundTrimsTheNames",
+                     {"--metodo=berger", "--stesso-campo", "Lazio, Atalanta", "Atalanta", "Inter", "Lazio"},
+                     {Kind::kSharedGround, 2, 0}},
+        ResolvedCase{"SharedGroundByPositions",
+                     {"--metodo=berger", "--stesso-campo=#3,#1", "A,B", "C", "D:E"},
+                     {Kind::kSharedGround, 2, 0}},
+        ResolvedCase{"DayAwayInTheReturnLeg",
+                     {"--metodo=berger", "--andata-ritorno", "--in-trasferta", "C:6", "A", "B", "C", "D"},
+                     {Kind::kAway, 2, 6}},
+        ResolvedCase{"NameHoldingColonByPosition",
+                     {"--metodo=berger", "--in-casa", "#2:1", "A", "B:C", "D"}, {Kind::kHome, 1, 1}}),
+    sferandi::testing::CaseName());
+
+struct RefusedCase {
+    std::string name;
+    std::vector<std::string_view> arguments;
+    std::string message;
+};
+
+class ConstraintRefused : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(ConstraintRefused, SaysWhyInItalian) {
+    const DriverInput input = Read(GetParam().arguments);
+    ASSERT_TRUE(std::holds_alternative<DriverInputError>(input));
+    const auto& error = std::get<DriverInputError>(input);
+    EXPECT_EQ(error.kind, DriverInputError::Kind::kUsage);
+    EXPECT_EQ(error.message, GetParam().message);
+}
+
+const std::string kClassic =
+    "Il sorteggio e i vincoli (--sorteggio, --numero, --stesso-campo, --in-trasferta, "
+    "--in-casa) valgono solo con --metodo berger: il calendario classico è fisso.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, ConstraintRefused,
+    ::testing::Values(
+        RefusedCase{"DrawWithTheClassicMethod", {"--sorteggio=4", "A", "B"}, kClassic},
+        RefusedCase{"ConstraintWithTheClassicMethod",
+                    {"--metodo", "classico", "--numero", "A=1", "A", "B"}, kClassic},
+        RefusedCase{"UnknownTeam", {"--metodo=berger", "--numero", "Roma=1", "A", "B"},
+                    "Squadra sconosciuta in --numero \"Roma=1\": \"Roma\"."},
+        RefusedCase{"AmbiguousTeam", {"--metodo=berger", "--in-casa", "Lazio:1", "Lazio", "B", "Lazio"},
+                    "In --in-casa \"Lazio:1\" il nome \"Lazio\" è di più squadre: indicare la "
+                    "squadra con #K, la K-esima dell'elenco."},
+        RefusedCase{"PositionBeyondTheList", {"--metodo=berger", "--stesso-campo=A,#3", "A", "B"},
+                    "In --stesso-campo \"A,#3\" la squadra #3 non esiste: le squadre sono 2."},
+        RefusedCase{"NumberBeyondTheTeams", {"--metodo=berger", "--numero=A=4", "A", "B", "C"},
+                    "In --numero \"A=4\" il numero deve essere da 1 a 3."},
+        RefusedCase{"NumberNotANumber", {"--metodo=berger", "--numero=A=uno", "A", "B"},
+                    "In --numero \"A=uno\" il numero deve essere da 1 a 2."},
+        RefusedCase{"NumberWithoutEquals", {"--metodo=berger", "--numero", "A", "A", "B"},
+                    "L'opzione --numero vuole SQUADRA=NUMERO."},
+        RefusedCase{"MatchdayBeyondTheFirstLeg", {"--metodo=berger", "--in-trasferta=A:4", "A", "B", "C", "D"},
+                    "In --in-trasferta \"A:4\" la giornata deve essere da 1 a 3."},
+        RefusedCase{"MatchdayZero", {"--metodo=berger", "--in-casa=A:0", "A", "B"},
+                    "In --in-casa \"A:0\" la giornata deve essere da 1 a 1."},
+        RefusedCase{"DateWithoutStart", {"--metodo=berger", "--in-casa=A:2027-01-10", "A", "B"},
+                    "In --in-casa \"A:2027-01-10\" la giornata è una data: le date delle giornate "
+                    "vengono da --inizio."},
+        RefusedCase{"MatchdayNeitherNumberNorDate", {"--metodo=berger", "--in-casa=A:domenica", "A", "B"},
+                    "In --in-casa \"A:domenica\" la giornata deve essere un numero o una data "
+                    "AAAA-MM-GG."},
+        RefusedCase{"SharedGroundWithOneTeam", {"--metodo=berger", "--stesso-campo", "A", "A", "B"},
+                    "L'opzione --stesso-campo vuole due squadre separate da una virgola, "
+                    "SQUADRA1,SQUADRA2. Per i nomi che contengono \",\", \":\" o \"=\" usare #K, "
+                    "la K-esima squadra dell'elenco."},
+        RefusedCase{"SharedGroundWithTwoCommas", {"--metodo=berger", "--stesso-campo=A,B,C", "A", "B", "C"},
+                    "L'opzione --stesso-campo vuole due squadre separate da una virgola, "
+                    "SQUADRA1,SQUADRA2. Per i nomi che contengono \",\", \":\" o \"=\" usare #K, "
+                    "la K-esima squadra dell'elenco."},
+        RefusedCase{"SharedGroundWithItself", {"--metodo=berger", "--stesso-campo=A,#1", "A", "B"},
+                    "In --stesso-campo \"A,#1\" la squadra è la stessa due volte."},
+        RefusedCase{"SeedNotANumber", {"--sorteggio=-1", "A", "B"},
+                    "Seme del sorteggio non valido \"-1\". Il seme è un numero intero da 0 a "
+                    "18446744073709551615."},
+        RefusedCase{"SeedAsSeparateArgumentIsATeam", {"--metodo=berger", "--sorteggio", "A"},
+                    "Numero di squadre non valido: 1. Un campionato richiede da 2 a 40 squadre."}),
+    sferandi::testing::CaseName());
+
+// Dates come from --inizio; here they are set by hand, as that step would.
+TEST(ConstraintDates, AMatchdayDateIsLookedUpAmongTheMatchdays) {
+    DriverRequest request;
+    request.names = {"A", "B", "C", "D"};
+    request.report.calendar.method = sferandi::Method::kBerger;
+    request.dates.emplace();
+    request.dates->matchdays = {QDate(2027, 1, 10), QDate(2027, 1, 17), QDate(2027, 1, 24)};
+    ASSERT_FALSE(sferandi::cli::AddDayAway("B:2027-01-17", request));
+    ASSERT_FALSE(sferandi::cli::ResolveConstraints(request));
+    ASSERT_EQ(request.constraints.resolved.size(), 1u);
+    EXPECT_EQ(request.constraints.resolved[0].value, 2);
+
+    ASSERT_FALSE(sferandi::cli::AddDayHome("C:2027-01-18", request));
+    const auto error = sferandi::cli::ResolveConstraints(request);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message,
+              "In --in-casa \"C:2027-01-18\" nessuna giornata si gioca il 2027-01-18.");
+}
+
+TEST(ConstraintPlan, NamesTheConflictAsGivenOrPutsTheSeedInTheReport) {
+    auto input = Read({"--metodo=berger", "--stesso-campo=A,B", "--numero=D=1",
+                       "--stesso-campo=B,C", "--stesso-campo", "#1,C", "A", "B", "C", "D"});
+    auto& refused = std::get<DriverRequest>(input);
+    const auto error = sferandi::cli::PlanNumbering(refused);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message,
+              "Nessuna numerazione rispetta insieme questi vincoli: --stesso-campo \"A,B\"; "
+              "--stesso-campo \"B,C\"; --stesso-campo \"#1,C\".");
+
+    auto drawn = Read({"--metodo=berger", "--sorteggio=42", "--numero=D=1", "A", "B", "C", "D"});
+    auto& request = std::get<DriverRequest>(drawn);
+    ASSERT_FALSE(sferandi::cli::PlanNumbering(request));
+    EXPECT_EQ(request.report.drawSeed, 42u);
+    ASSERT_EQ(request.report.calendar.numbering.teamOfNumber.size(), 4u);
+    EXPECT_EQ(request.report.calendar.numbering.teamOfNumber[0], 3);
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// The numbering the solver finds, checked on the calendar it produces:
+// every constraint holds, the calendar is still a full round robin with the
+// plain table's venue properties, the draw decides among the solutions
+// (against brute force where that is affordable), and impossible sets are
+// refused with a conflict from which no constraint can be dropped.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "BergerDraw.h"
+#include "ConstraintCheck.h"
+#include "NumberingSolver.h"
+#include "VenueTally.h"
+#include "WalkedCalendar.h"
+
+namespace sferandi {
+namespace {
+
+// Short names keep the table's rows on one line each.
+constexpr auto Shared = SharedGround;
+constexpr auto Away = AwayOn;
+constexpr auto Home = HomeOn;
+constexpr auto Number = FixedNumber;
+
+struct SolverCase {
+    std::string name;
+    std::int32_t teams;
+    ReturnLeg returnLeg;
+    std::optional<std::uint64_t> seed;
+    std::vector<NumberingConstraint> constraints;
+    // Empty: a numbering must be found. Otherwise the conflict named.
+    std::vector<std::size_t> conflict;
+};
+
+NumberingProblem ProblemOf(const SolverCase& c) {
+    NumberingProblem problem{c.teams, c.returnLeg, {}, c.constraints};
+    if (c.seed) {
+        problem.drawOrder = DrawOrder(c.teams, *c.seed);
+    }
+    return problem;
+}
+
+std::vector<std::int32_t> DrawOrderOf(const NumberingProblem& problem) {
+    if (!problem.drawOrder.empty()) {
+        return problem.drawOrder;
+    }
+    std::vector<std::int32_t> order(static_cast<std::size_t>(problem.teamCount));
+    std::iota(order.begin(), order.end(), 0);
+    return order;
+}
+
+// The numbers of the teams read in draw order: the lower, the more the
+// draw prefers the numbering.
+std::vector<std::int32_t> DrawKey(const NumberingProblem& problem,
+                                  const BergerNumbering& numbering) {
+    std::vector<std::int32_t> numberOf(numbering.teamOfNumber.size());
+    for (std::size_t k = 0; k < numbering.teamOfNumber.size(); ++k) {
+        numberOf[static_cast<std::size_t>(numbering.teamOfNumber[k])] =
+            static_cast<std::int32_t>(k + 1);
+    }
+    std::vector<std::int32_t> key;
+    for (const std::int32_t team : DrawOrderOf(problem)) {
+        key.push_back(numberOf[static_cast<std::size_t>(team)]);
+    }
+    return key;
+}
+
+// Every numbering and orientation tried: the draw's favourite that meets
+// every constraint, the published orientation first on a tie.
+std::optional<BergerNumbering> BruteForce(const NumberingProblem& problem) {
+    std::optional<BergerNumbering> best;
+    for (const bool swapped : {false, true}) {
+        BergerNumbering numbering{std::vector<std::int32_t>(
+                                      static_cast<std::size_t>(problem.teamCount)),
+                                  swapped};
+        std::iota(numbering.teamOfNumber.begin(), numbering.teamOfNumber.end(), 0);
+        do {
+            if (BrokenConstraints(problem, numbering).empty() &&
+                (!best || DrawKey(problem, numbering) < DrawKey(problem, *best))) {
+                best = numbering;
+            }
+        } while (std::next_permutation(numbering.teamOfNumber.begin(),
+                                       numbering.teamOfNumber.end()));
+    }
+    return best;
+}
+
+// Per team: matches, rests, breaks, longest run, and the home count (as
+// the fewer of home and away, which a swap of every venue keeps).
+using VenueProfile = std::multiset<std::tuple<std::int32_t, std::int32_t, std::int32_t,
+                                              std::int32_t, std::int32_t>>;
+
+VenueProfile ProfileOf(std::int32_t teams, const CalendarOptions& options) {
+    class Tally final : public ChampionshipEvents {
+    public:
+        void Begin(const FixtureTable& table, const CalendarPlan& /*plan*/) override {
+            tally.Reset(table.TeamCount());
+        }
+        void MatchdayCompleted(std::int32_t /*day*/, const Matchday& matchday,
+                               const FixtureTable& table) override {
+            tally.Add(matchday, table);
+        }
+        void MatchdayFailed(std::int32_t /*day*/) override {}
+        VenueTally tally;
+    };
+    Tally events;
+    WalkChampionship(static_cast<std::size_t>(teams), events, options);
+    VenueProfile profile;
+    for (const TeamVenues& team : events.tally.Teams()) {
+        profile.insert({team.home + team.away, team.rests, team.breaks, team.longestRun,
+                        std::min(team.home, team.away)});
+    }
+    return profile;
+}
+
+// Each pairing once per leg, in opposite venues across the two legs, and
+// no team twice on a matchday.
+void ExpectFullRoundRobin(std::int32_t teams, const CalendarOptions& options) {
+    const auto days = test::WalkCalendar(teams, options);
+    std::set<std::pair<std::int32_t, std::int32_t>> ordered;
+    for (const auto& day : days) {
+        std::set<std::int32_t> playing;
+        for (const MatchSides& match : day.matches) {
+            EXPECT_TRUE(playing.insert(match.home).second);
+            EXPECT_TRUE(playing.insert(match.away).second);
+            EXPECT_TRUE(ordered.insert({match.home, match.away}).second)
+                << match.home << "-" << match.away << " twice";
+        }
+        EXPECT_EQ(playing.size() + (day.resting == kNoTeam ? 0u : 1u),
+                  static_cast<std::size_t>(teams));
+    }
+    const std::size_t legs = options.returnLeg == ReturnLeg::kNone ? 1 : 2;
+    EXPECT_EQ(ordered.size(), legs * static_cast<std::size_t>(teams * (teams - 1) / 2));
+}
+
+class NumberingSolver : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(NumberingSolver, MeetsEveryConstraintOrNamesAMinimalConflict) {
+    const SolverCase& c = GetParam();
+    const NumberingProblem problem = ProblemOf(c);
+    const NumberingOutcome outcome = SolveNumbering(problem);
+    const bool affordable = c.teams <= 7;
+
+    if (!c.conflict.empty()) {
+        ASSERT_FALSE(outcome.numbering);
+        EXPECT_EQ(outcome.conflict, c.conflict);
+        if (affordable) {
+            EXPECT_FALSE(BruteForce(problem));
+        }
+        // Minimal: leave any one out and the rest can be met.
+        for (std::size_t dropped = 0; dropped < c.conflict.size(); ++dropped) {
+            NumberingProblem fewer = problem;
+            fewer.constraints.clear();
+            for (std::size_t i = 0; i < c.conflict.size(); ++i) {
+                if (i != dropped) {
+                    fewer.constraints.push_back(problem.constraints[c.conflict[i]]);
+                }
+            }
+            EXPECT_TRUE(SolveNumbering(fewer).numbering) << "without " << c.conflict[dropped];
+        }
+        return;
+    }
+
+    ASSERT_TRUE(outcome.numbering) << "no numbering found";
+    const BergerNumbering& numbering = *outcome.numbering;
+    std::vector<std::int32_t> teamsSorted = numbering.teamOfNumber;
+    std::ranges::sort(teamsSorted);
+    std::vector<std::int32_t> identity(static_cast<std::size_t>(c.teams));
+    std::iota(identity.begin(), identity.end(), 0);
+    ASSERT_EQ(teamsSorted, identity) << "not a permutation";
+
+    EXPECT_EQ(BrokenConstraints(problem, numbering), std::vector<std::size_t>{});
+    const CalendarOptions options{Method::kBerger, c.returnLeg, numbering};
+    ExpectFullRoundRobin(c.teams, options);
+    EXPECT_EQ(ProfileOf(c.teams, options), ProfileOf(c.teams, {Method::kBerger, c.returnLeg, {}}))
+        << "the venue properties of the plain table";
+
+    const NumberingOutcome again = SolveNumbering(problem);
+    ASSERT_TRUE(again.numbering);
+    EXPECT_EQ(again.numbering->teamOfNumber, numbering.teamOfNumber);
+    EXPECT_EQ(again.numbering->venuesSwapped, numbering.venuesSwapped);
+
+    if (affordable) {
+        const auto best = BruteForce(problem);
+        ASSERT_TRUE(best);
+        EXPECT_EQ(numbering.teamOfNumber, best->teamOfNumber) << "not the draw's choice";
+        EXPECT_EQ(numbering.venuesSwapped, best->venuesSwapped);
+    }
+}
+
+std::vector<NumberingConstraint> ForEachPair(std::int32_t pairs) {
+    std::vector<NumberingConstraint> all;
+    for (std::int32_t i = 0; i < pairs; ++i) {
+        all.push_back(Shared(2 * i, 2 * i + 1));
+    }
+    return all;
+}
+
+std::vector<NumberingConstraint> With(std::vector<NumberingConstraint> all,
+                                      std::initializer_list<NumberingConstraint> more) {
+    all.insert(all.end(), more);
+    return all;
+}
+
+const std::vector<NumberingConstraint> kTwelveClubs = {
+    Shared(0, 1), Shared(2, 3), Shared(4, 5), Away(6, 1), Away(0, 5)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, NumberingSolver,
+    ::testing::Values(
+        SolverCase{"TwoTeamsShareAGround", 2, ReturnLeg::kMirrored, {}, {Shared(0, 1)}, {}},
+        SolverCase{"ThreeTeamsAllShareOneGround", 3, ReturnLeg::kNone, 5,
+                   {Shared(0, 1), Shared(1, 2), Shared(0, 2)}, {}},
+        SolverCase{"OnlyTheSwappedTableLetsNumberOneStartAway", 4, ReturnLeg::kNone, {},
+                   {Number(0, 1), Away(0, 1)}, {}},
+        SolverCase{"SixTeamsPathOfThreeAndADayAtHome", 6, ReturnLeg::kNone, 99,
+                   {Shared(3, 1), Shared(1, 5), Home(0, 2)}, {}},
+        SolverCase{"SevenTeamsChainOfFourAroundTheOddCycle", 7, ReturnLeg::kFide, 3,
+                   {Shared(0, 1), Shared(1, 2), Shared(2, 3), Away(4, 2), Home(6, 9)}, {}},
+        SolverCase{"SixTeamsTwoFreePairsAndTwoTeamsSharingTheLastGround", 6,
+                   ReturnLeg::kMirrored, 12, {Shared(0, 1), Shared(2, 3), Away(4, 1), Home(5, 1)},
+                   {}},
+        SolverCase{"SevenTeamsChainOfFiveWithDays", 7, ReturnLeg::kNone, 21,
+                   {Shared(0, 1), Shared(1, 2), Shared(2, 3), Shared(3, 4), Away(0, 1),
+                    Home(4, 2), Away(6, 3)},
+                   {}},
+        SolverCase{"TenTeamsFixedNumbersAndDays", 10, ReturnLeg::kNone, {},
+                   {Number(3, 1), Number(0, 10), Home(5, 3), Away(5, 4), Shared(5, 6)}, {}},
+        SolverCase{"TwelveClubsFirstLeg", 12, ReturnLeg::kNone, 20261215, kTwelveClubs, {}},
+        SolverCase{"TwelveClubsMirrored", 12, ReturnLeg::kMirrored, 20261215, kTwelveClubs, {}},
+        SolverCase{"TwelveClubsFide", 12, ReturnLeg::kFide, 7, kTwelveClubs, {}},
+        SolverCase{"TwelveClubsInInputOrder", 12, ReturnLeg::kMirrored, {},
+                   With(kTwelveClubs, {Away(6, 13), Home(7, 20)}), {}},
+        SolverCase{"FortyTeamsEveryGroundShared", 40, ReturnLeg::kMirrored, 1, ForEachPair(20),
+                   {}},
+        SolverCase{"ThirtyNineTeamsPairsTileTheCycle", 39, ReturnLeg::kNone, 11,
+                   With(ForEachPair(19), {Number(38, 20), Away(0, 3), Home(1, 30)}), {}},
+        // Refused.
+        SolverCase{"FourTeamsThreePairsShareOneGround", 4, ReturnLeg::kNone, {},
+                   {Shared(0, 1), Shared(1, 2), Shared(0, 2)}, {0, 1, 2}},
+        SolverCase{"ReturnLegAllowsOnePartnerEach", 12, ReturnLeg::kMirrored, 4,
+                   {Away(5, 3), Shared(0, 1), Number(7, 2), Shared(2, 0)}, {1, 3}},
+        SolverCase{"TwoTeamsOneNumber", 8, ReturnLeg::kNone, {},
+                   {Number(0, 1), Shared(2, 3), Number(1, 1)}, {0, 2}},
+        SolverCase{"HomeAndAwayOnTheSameDay", 6, ReturnLeg::kFide, {},
+                   {Home(0, 2), Number(1, 2), Away(0, 2)}, {0, 2}},
+        SolverCase{"SharedGroundBothWantedAtHome", 10, ReturnLeg::kNone, 8,
+                   {Shared(0, 1), Home(0, 3), Home(1, 3)}, {0, 1, 2}},
+        SolverCase{"SixTeamsTwoFreePairsLeaveNoGroundForTwoTeamsAway", 6, ReturnLeg::kMirrored,
+                   {}, {Shared(0, 1), Shared(2, 3), Away(4, 1), Away(5, 1)}, {0, 1, 2, 3}},
+        SolverCase{"FixedNumbersCutTheOddCycleIntoOddRuns", 9, ReturnLeg::kNone, {},
+                   With(ForEachPair(3), {Number(6, 5), Number(7, 6), Number(8, 7)}),
+                   {0, 1, 2, 3, 4, 5}},
+        SolverCase{"SevenTeamsATriangleOfGrounds", 7, ReturnLeg::kNone, {},
+                   {Away(3, 1), Shared(0, 1), Shared(1, 2), Shared(2, 0)}, {1, 2, 3}},
+        SolverCase{"EvenTeamsWithoutRestsCannotBeAwayInBothLegsOfARound", 12,
+                   ReturnLeg::kMirrored, {}, {Away(6, 1), Shared(0, 1), Away(6, 12)}, {0, 2}}),
+    [](const ::testing::TestParamInfo<SolverCase>& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace sferandi
