@@ -43,7 +43,7 @@ std::optional<DriverInputError> SetFormat(std::optional<std::string_view> value,
         return std::nullopt;
     }
     return UsageError("Formato sconosciuto" + QuotedOrNothing(*value) +
-                      ". I formati sono testo, csv e json.");
+                      ". I formati sono testo, csv, json, pdf e html.");
 }
 
 std::optional<DriverInputError> SetMethod(std::optional<std::string_view> value,

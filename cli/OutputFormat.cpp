@@ -6,7 +6,8 @@ namespace sferandi::cli {
 
 namespace {
 
-constexpr std::array kFormats = {OutputFormat::kText, OutputFormat::kCsv, OutputFormat::kJson};
+constexpr std::array kFormats = {OutputFormat::kText, OutputFormat::kCsv, OutputFormat::kJson,
+                                 OutputFormat::kPdf, OutputFormat::kHtml};
 
 }  // namespace
 
@@ -18,6 +19,10 @@ std::string_view OutputFormatName(OutputFormat format) {
             return "csv";
         case OutputFormat::kJson:
             return "json";
+        case OutputFormat::kPdf:
+            return "pdf";
+        case OutputFormat::kHtml:
+            return "html";
     }
     return {};
 }

@@ -11,9 +11,11 @@ enum class OutputFormat {
     kText,  // the report, line for line as the window shows it
     kCsv,   // one match per row, for spreadsheets
     kJson,  // the whole calendar as one object, for programs
+    kPdf,   // a printable A4 calendar
+    kHtml,  // the printable calendar as one web page
 };
 
-// The format's name on the command line: "testo", "csv" or "json".
+// The format's name on the command line: "testo", "csv", "json", "pdf" or "html".
 std::string_view OutputFormatName(OutputFormat format);
 
 // The format named exactly (lower case) by `name`, if any.

@@ -1,7 +1,11 @@
 // sferandi-calendario: prints the calendar of the teams named on the command
 // line, or on standard input, without any window, as the report's text, as
-// CSV or as JSON.
+// CSV, as JSON, as a printable PDF or as an HTML page.
 
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QtGlobal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -12,6 +16,7 @@
 
 #include "CalendarOutput.h"
 #include "DriverInput.h"
+#include "PdfCalendar.h"
 #include "SysUtils.h"
 #include "UsageText.h"
 
@@ -44,6 +49,34 @@ int WriteOutput(std::string_view text) {
     return kExitSuccess;
 }
 
+// Qt's notes on the desktop session (a missing runtime directory, say) tell
+// the user nothing about the PDF; only its errors reach standard error.
+void QtErrorsOnly(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        ReportError(message.toStdString(), false);
+    }
+}
+
+// The PDF is painted off screen: Qt's offscreen platform needs no display,
+// so the driver works the same on a server as on a desktop.
+int WritePdf(const cli::DriverRequest& request, const std::string& stamp) {
+    if (isatty(STDOUT_FILENO) == 1) {
+        ReportError("Il PDF non si scrive sul terminale: reindirizzare l'output standard su un "
+                    "file, per esempio \"> calendario.pdf\".",
+                    false);
+        return kExitUsage;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QtErrorsOnly);
+    // Qt reads its own options from the arguments: give it none of ours.
+    static char programName[] = "sferandi-calendario";
+    static char* qtArguments[] = {programName, nullptr};
+    int qtArgumentCount = 1;
+    const QGuiApplication application(qtArgumentCount, qtArguments);
+    const cli::SeasonDates* dates = request.dates ? &*request.dates : nullptr;
+    return WriteOutput(cli::PdfCalendar(request.names, stamp, request.report, dates));
+}
+
 int Run(const std::vector<std::string_view>& arguments) {
     const cli::DriverInput input = cli::ReadDriverInput(arguments, std::cin);
     if (const auto* error = std::get_if<cli::DriverInputError>(&input)) {
@@ -59,7 +92,12 @@ int Run(const std::vector<std::string_view>& arguments) {
     const std::string stamp = request.stamp
                                   ? *request.stamp
                                   : platform::DateTimeToStr(platform::Now()).toStdString();
-    return WriteOutput(cli::CalendarOutput(request.format, request.names, stamp, request.report));
+    if (request.format == cli::OutputFormat::kPdf) {
+        return WritePdf(request, stamp);
+    }
+    const cli::SeasonDates* dates = request.dates ? &*request.dates : nullptr;
+    return WriteOutput(
+        cli::CalendarOutput(request.format, request.names, stamp, request.report, dates));
 }
 
 }  // namespace
