@@ -128,6 +128,7 @@ public:
         flow_.SetColumns(1, 0);
         const QFontMetricsF metrics(fonts_.gridHeading, &device_);
         padding_ = Mm(1.2);
+        rowPadding_ = Mm(0.7);
         lineHeight_ = metrics.height();
         qreal cellWidth = std::max({metrics.horizontalAdvance(QStringLiteral("C 40")),
                                     metrics.horizontalAdvance(QStringLiteral("00/00"))}) +
@@ -246,13 +247,13 @@ private:
 
     qreal HeaderHeight() const {
         const bool dated = MatchdayShortDate(calendar_.matchdays.front().number, dates_).has_value();
-        return lineHeight_ * (dated ? 2 : 1) + 2 * padding_;
+        return lineHeight_ * (dated ? 2 : 1) + 2 * rowPadding_;
     }
 
     qreal RowHeight(std::int32_t team) const {
         const qreal name = flow_.Measure(Q(NumberedTeam(team, calendar_.Name(team))), fonts_.grid,
                                          nameWidth_ - 2 * padding_, WrappingOption());
-        return std::max(name, lineHeight_) + 2 * padding_;
+        return std::max(name, lineHeight_) + 2 * rowPadding_;
     }
 
     void HeaderRow(const MatchdaySpan& span, qreal height) {
@@ -296,7 +297,7 @@ private:
             option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere
                 ? option
                 : SingleLineOption(alignment);
-        Place(rect.adjusted(padding_, padding_, -padding_, -padding_), text, font, textOption);
+        Place(rect.adjusted(padding_, rowPadding_, -padding_, -rowPadding_), text, font, textOption);
     }
 
     void Section(const QString& title) {
@@ -320,7 +321,8 @@ private:
     const PrintableCalendar& calendar_;
     const SeasonDates* dates_;
     const Fonts& fonts_;
-    qreal padding_ = 0;
+    qreal padding_ = 0;     // left and right of a cell's text
+    qreal rowPadding_ = 0;  // above and below it
     qreal lineHeight_ = 0;
     qreal nameWidth_ = 0;
     qreal cellWidth_ = 0;
