@@ -6,6 +6,8 @@
 #include "CalendarNames.h"
 #include "ChampionshipWalk.h"
 #include "CsvField.h"
+#include "DateText.h"
+#include "TeamFilter.h"
 
 namespace sferandi::cli {
 
@@ -14,25 +16,45 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kRecordEnd = "\r\n";
 constexpr std::string_view kHeader = "Giornata,Girone,Partita,Casa,Trasferta,Riposa";
+constexpr std::string_view kDateHeader = ",Data,Ora";
 
 class CsvEvents final : public ChampionshipEvents {
 public:
-    explicit CsvEvents(std::span<const std::string> names) : names_(names) {}
+    CsvEvents(std::span<const std::string> names, const ReportOptions& options,
+              const std::optional<SeasonDates>& dates)
+        : names_(names), filter_(options.onlyTeam), dates_(dates) {
+        if (dates_ && dates_->kickOff) {
+            kickOff_ = ClockTime(*dates_->kickOff);
+        }
+    }
 
     void Begin(const FixtureTable& /*table*/, const CalendarPlan& /*plan*/) override {
         text_.assign(kByteOrderMark);
         text_.append(kHeader);
+        if (dates_) {
+            text_.append(kDateHeader);
+        }
         text_.append(kRecordEnd);
     }
 
-    void MatchdayOpened(std::int32_t /*day*/, Leg leg) override { leg_ = leg; }
+    void MatchdayOpened(std::int32_t day, Leg leg) override {
+        leg_ = leg;
+        // Computed once per matchday, not once per record.
+        if (dates_ && static_cast<std::size_t>(day) <= dates_->matchdays.size()) {
+            date_ = IsoDate(dates_->matchdays[static_cast<std::size_t>(day - 1)]);
+        }
+    }
 
     void MatchdayCompleted(std::int32_t day, const Matchday& matchday,
                            const FixtureTable& table) override {
+        const std::int32_t restingTeam = filter_.RestingTeamShown(matchday);
         const std::string_view resting =
-            matchday.restingTeam == kNoTeam ? std::string_view() : Name(matchday.restingTeam);
+            restingTeam == kNoTeam ? std::string_view() : Name(restingTeam);
         for (std::size_t i = 0; i < matchday.Matches().size(); ++i) {
             const MatchSides sides = matchday.Sides(i, table);
+            if (!filter_.KeepsMatch(sides)) {
+                continue;
+            }
             DayAndLeg(day);
             AppendNumber(text_, static_cast<std::int32_t>(i + 1));
             text_.push_back(',');
@@ -40,20 +62,37 @@ public:
             text_.push_back(',');
             AppendCsvField(text_, Name(sides.away));
             text_.push_back(',');
+            // One team's calendar gives its rest a record of its own.
+            AppendCsvField(text_, filter_.Active() ? std::string_view() : resting);
+            EndRecord();
+        }
+        if (filter_.Active() && restingTeam != kNoTeam) {
+            DayAndLeg(day);
+            text_.append(",,,");
             AppendCsvField(text_, resting);
-            text_.append(kRecordEnd);
+            EndRecord();
         }
     }
 
     void MatchdayFailed(std::int32_t day) override {
         DayAndLeg(day);
         text_.append("ERRORE,,,");
-        text_.append(kRecordEnd);
+        EndRecord();
     }
 
     std::string TakeText() { return std::move(text_); }
 
 private:
+    void EndRecord() {
+        if (dates_) {
+            text_.push_back(',');
+            text_.append(date_);
+            text_.push_back(',');
+            text_.append(kickOff_);
+        }
+        text_.append(kRecordEnd);
+    }
+
     void DayAndLeg(std::int32_t day) {
         AppendNumber(text_, day);
         text_.push_back(',');
@@ -66,15 +105,20 @@ private:
     }
 
     std::span<const std::string> names_;
+    TeamFilter filter_;
+    const std::optional<SeasonDates>& dates_;
+    std::string kickOff_;  // empty without a kick-off time
+    std::string date_;     // the current matchday's
     std::string text_;
     Leg leg_ = Leg::kFirst;
 };
 
 }  // namespace
 
-std::string CsvCalendar(std::span<const std::string> names, const CalendarOptions& options) {
-    CsvEvents csv(names);
-    WalkChampionship(names.size(), csv, options);
+std::string CsvCalendar(std::span<const std::string> names, const ReportOptions& options,
+                        const std::optional<SeasonDates>& dates) {
+    CsvEvents csv(names, options, dates);
+    WalkChampionship(names.size(), csv, options.calendar);
     return csv.TakeText();
 }
 

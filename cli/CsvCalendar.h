@@ -2,10 +2,12 @@
 
 // The calendar as CSV for spreadsheets.
 
+#include <optional>
 #include <span>
 #include <string>
 
-#include "CalendarOptions.h"
+#include "CalendarReport.h"
+#include "SeasonDates.h"
 
 namespace sferandi::cli {
 
@@ -18,8 +20,16 @@ namespace sferandi::cli {
 // (1, 2, ...), the home team and the away team, and the matchday's resting
 // team (empty when nobody rests). When the run ends in the failure
 // outcome, a last record holds the failed matchday's number, its leg and
-// "ERRORE" in the Partita column, with the other fields empty. Throws
+// "ERRORE" in the Partita column, with the other fields empty.
+//
+// With dates, every record gains two last fields, Data and Ora: the
+// matchday's date in ISO 8601 (2027-01-10) and the kick-off time in the
+// zone given (15:30), empty without one. Narrowed to one team
+// (options.onlyTeam), only its matches are kept, the Riposa field is empty
+// in them, and a matchday on which the team rests has a record of its own
+// with empty Partita, Casa and Trasferta and the team under Riposa. Throws
 // TeamCountError unless there are 2 to 40 names.
-std::string CsvCalendar(std::span<const std::string> names, const CalendarOptions& options = {});
+std::string CsvCalendar(std::span<const std::string> names, const ReportOptions& options = {},
+                        const std::optional<SeasonDates>& dates = std::nullopt);
 
 }  // namespace sferandi::cli

@@ -6,6 +6,7 @@
 #include "CalendarReport.h"
 #include "DriverOptions.h"
 #include "InputText.h"
+#include "OptionsAfterNames.h"
 
 namespace sferandi::cli {
 
@@ -141,6 +142,9 @@ DriverInput ReadDriverInput(std::span<const std::string_view> arguments,
         CheckTeamCount(request.names.size());
     } catch (const TeamCountError& error) {
         return UsageError(error.what());
+    }
+    if (auto error = ApplyOptionsAfterNames(request)) {
+        return *error;
     }
     return request;
 }

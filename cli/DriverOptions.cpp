@@ -3,6 +3,7 @@
 #include <array>
 
 #include "InputText.h"
+#include "SeasonOptionValues.h"
 
 namespace sferandi::cli {
 
@@ -24,12 +25,6 @@ struct OptionRow {
     Apply apply;
 };
 
-// `"x"` when the text can be quoted, else nothing: bytes that are not one
-// line of text would garble the message.
-std::string QuotedOrNothing(std::string_view text) {
-    return Quotable(text) ? ": \"" + std::string(text) + "\"" : std::string();
-}
-
 std::optional<DriverInputError> SetStamp(std::optional<std::string_view> value,
                                          DriverRequest& request) {
     request.stamp = std::string(*value);
@@ -42,8 +37,8 @@ std::optional<DriverInputError> SetFormat(std::optional<std::string_view> value,
         request.format = *known;
         return std::nullopt;
     }
-    return UsageError("Formato sconosciuto" + QuotedOrNothing(*value) +
-                      ". I formati sono testo, csv, json, pdf e html.");
+    return UsageError("Formato sconosciuto" + QuotedOrNothing(*value) + ". I formati sono " +
+                      OutputFormatList() + ".");
 }
 
 std::optional<DriverInputError> SetMethod(std::optional<std::string_view> value,
@@ -78,12 +73,25 @@ std::optional<DriverInputError> SetTeamSummary(std::optional<std::string_view> /
     return std::nullopt;
 }
 
+std::optional<DriverInputError> SetOnlyTeam(std::optional<std::string_view> value,
+                                           DriverRequest& request) {
+    request.onlyTeamName = std::string(*value);
+    return std::nullopt;
+}
+
 constexpr std::array kOptions = {
     OptionRow{"--stamp", Value::kRequired, SetStamp},
     OptionRow{"--formato", Value::kRequired, SetFormat},
     OptionRow{"--metodo", Value::kRequired, SetMethod},
     OptionRow{"--andata-ritorno", Value::kOptional, SetReturnLeg},
     OptionRow{"--riepilogo", Value::kNone, SetTeamSummary},
+    OptionRow{"--inizio", Value::kRequired, SetStart},
+    OptionRow{"--cadenza", Value::kRequired, SetCadence},
+    OptionRow{"--salta", Value::kRequired, AddSkipped},
+    OptionRow{"--ora", Value::kRequired, SetKickOff},
+    OptionRow{"--fuso", Value::kRequired, SetZone},
+    OptionRow{"--durata", Value::kRequired, SetDuration},
+    OptionRow{"--squadra", Value::kRequired, SetOnlyTeam},
 };
 
 const OptionRow* FindOption(std::string_view name) {
@@ -105,6 +113,10 @@ DriverInputError UnknownOption(std::string_view argument, std::size_t number) {
 }  // namespace
 
 bool Quotable(std::string_view text) { return CheckStampText(text) == TextFault::kNone; }
+
+std::string QuotedOrNothing(std::string_view text) {
+    return Quotable(text) ? ": \"" + std::string(text) + "\"" : std::string();
+}
 
 DriverInputError UsageError(std::string message) {
     return {DriverInputError::Kind::kUsage, std::move(message)};

@@ -10,6 +10,7 @@
 #include "CalendarReport.h"
 #include "OutputFormat.h"
 #include "SeasonDates.h"
+#include "SeasonOptions.h"
 
 namespace sferandi::cli {
 
@@ -23,8 +24,13 @@ struct DriverRequest {
     OutputFormat format = OutputFormat::kText;
     // Method, return leg and per-team summary.
     ReportOptions report;
-    // Set by --inizio and the options that go with it.
+    // Set by --inizio and the options that go with it, once the names fix
+    // the count of matchdays.
     std::optional<SeasonDates> dates;
+    // The date options as given.
+    SeasonOptions season;
+    // --squadra as given; report.onlyTeam once the names are known.
+    std::optional<std::string> onlyTeamName;
 };
 
 struct DriverInputError {

@@ -154,7 +154,7 @@ private:
             html_.append("</th>");
         }
         html_.append("</tr>\n</thead>\n<tbody>\n");
-        for (std::int32_t team = 0; team < calendar_.TeamCount(); ++team) {
+        for (const std::int32_t team : calendar_.GridTeams()) {
             html_.append("<tr><th><bdi>");
             Text(NumberedTeam(team, calendar_.Name(team)));
             html_.append("</bdi></th>");
@@ -190,7 +190,7 @@ private:
 
 std::string HtmlCalendar(std::span<const std::string> names, std::string_view stamp,
                          const ReportOptions& options, const SeasonDates* dates) {
-    const PrintableCalendar calendar = CollectCalendar(names, options.calendar);
+    const PrintableCalendar calendar = CollectCalendar(names, options);
     return HtmlPage(calendar, dates).Write(stamp);
 }
 

@@ -3,7 +3,9 @@
 #include "AppendNumber.h"
 #include "CalendarNames.h"
 #include "ChampionshipWalk.h"
+#include "DateText.h"
 #include "JsonString.h"
+#include "TeamFilter.h"
 #include "VenueTally.h"
 
 namespace sferandi::cli {
@@ -13,8 +15,17 @@ namespace {
 // Two spaces per level; a match, and a team, on one line of its own.
 class JsonEvents final : public ChampionshipEvents {
 public:
-    JsonEvents(std::span<const std::string> names, std::string_view stamp)
-        : names_(names), stamp_(stamp) {}
+    JsonEvents(std::span<const std::string> names, std::string_view stamp,
+               const ReportOptions& options, const std::optional<SeasonDates>& dates)
+        : names_(names),
+          stamp_(stamp),
+          onlyTeam_(options.onlyTeam),
+          filter_(options.onlyTeam),
+          dates_(dates) {
+        if (dates_ && dates_->kickOff) {
+            kickOff_ = ClockTime(*dates_->kickOff);
+        }
+    }
 
     void Begin(const FixtureTable& table, const CalendarPlan& plan) override {
         text_.assign("{\n  \"versione_formato\": ");
@@ -23,6 +34,10 @@ public:
         AppendJsonString(text_, stamp_);
         Word("metodo", MethodName(plan.method));
         Word("ritorno", ReturnLegName(plan.returnLeg));
+        if (!kickOff_.empty()) {
+            text_.append(",\n  \"fuso\": ");
+            AppendJsonString(text_, dates_->zone.id().toStdString());
+        }
         Count("numero_squadre", table.TeamCount());
         Count("numero_partite", plan.matchCount);
         Count("numero_giornate", plan.matchdayCount);
@@ -32,7 +47,12 @@ public:
             text_.append(team == 0 ? "\n    " : ",\n    ");
             AppendJsonString(text_, names_[team]);
         }
-        text_.append("\n  ],\n  \"giornate\": [");
+        text_.append("\n  ]");
+        if (onlyTeam_) {
+            text_.append(",\n  \"squadra\": ");
+            Team(*onlyTeam_);
+        }
+        text_.append(",\n  \"giornate\": [");
         tally_.Reset(table.TeamCount());
     }
 
@@ -44,20 +64,29 @@ public:
         AppendNumber(text_, day);
         text_.append(",\n      \"girone\": \"");
         text_.append(LegName(leg_));
-        text_.append("\",\n      \"partite\": [");
+        text_.push_back('"');
+        DateAndTime(day);
+        text_.append(",\n      \"partite\": [");
+        bool first = true;
         for (std::size_t i = 0; i < matchday.Matches().size(); ++i) {
             const MatchSides sides = matchday.Sides(i, table);
-            text_.append(i == 0 ? "\n        {\"casa\": " : ",\n        {\"casa\": ");
+            if (!filter_.KeepsMatch(sides)) {
+                continue;
+            }
+            text_.append(first ? "\n        {\"casa\": " : ",\n        {\"casa\": ");
+            first = false;
             Team(sides.home);
             text_.append(", \"trasferta\": ");
             Team(sides.away);
             text_.push_back('}');
         }
-        text_.append("\n      ],\n      \"riposa\": ");
-        if (matchday.restingTeam == kNoTeam) {
+        // A team that rests has no match: the list closes on its own line
+        // only when it holds something.
+        text_.append(first ? "],\n      \"riposa\": " : "\n      ],\n      \"riposa\": ");
+        if (const std::int32_t resting = filter_.RestingTeamShown(matchday); resting == kNoTeam) {
             text_.append("null");
         } else {
-            Team(matchday.restingTeam);
+            Team(resting);
         }
         text_.append("\n    }");
         tally_.Add(matchday, table);
@@ -83,9 +112,14 @@ private:
     void Summary() {
         text_.append(",\n  \"riepilogo\": [");
         const auto teams = tally_.Teams();
+        bool first = true;
         for (std::size_t team = 0; team < teams.size(); ++team) {
+            if (!filter_.KeepsTeam(static_cast<std::int32_t>(team))) {
+                continue;
+            }
             const TeamVenues& venues = teams[team];
-            text_.append(team == 0 ? "\n    {\"squadra\": " : ",\n    {\"squadra\": ");
+            text_.append(first ? "\n    {\"squadra\": " : ",\n    {\"squadra\": ");
+            first = false;
             Team(static_cast<std::int32_t>(team));
             InlineCount("casa", venues.home);
             InlineCount("trasferta", venues.away);
@@ -95,6 +129,20 @@ private:
             text_.push_back('}');
         }
         text_.append("\n  ]");
+    }
+
+    void DateAndTime(std::int32_t day) {
+        if (!dates_ || static_cast<std::size_t>(day) > dates_->matchdays.size()) {
+            return;
+        }
+        text_.append(",\n      \"data\": \"");
+        text_.append(IsoDate(dates_->matchdays[static_cast<std::size_t>(day - 1)]));
+        text_.push_back('"');
+        if (!kickOff_.empty()) {
+            text_.append(",\n      \"ora\": \"");
+            text_.append(kickOff_);
+            text_.push_back('"');
+        }
     }
 
     void Count(std::string_view key, std::int32_t value) {
@@ -129,6 +177,10 @@ private:
 
     std::span<const std::string> names_;
     std::string_view stamp_;
+    std::optional<std::int32_t> onlyTeam_;
+    TeamFilter filter_;
+    const std::optional<SeasonDates>& dates_;
+    std::string kickOff_;  // empty without a kick-off time
     std::string text_;
     Leg leg_ = Leg::kFirst;
     std::int32_t failedDay_ = 0;  // 0 while no matchday has failed
@@ -138,9 +190,9 @@ private:
 }  // namespace
 
 std::string JsonCalendar(std::span<const std::string> names, std::string_view stamp,
-                         const CalendarOptions& options) {
-    JsonEvents json(names, stamp);
-    WalkChampionship(names.size(), json, options);
+                         const ReportOptions& options, const std::optional<SeasonDates>& dates) {
+    JsonEvents json(names, stamp, options, dates);
+    WalkChampionship(names.size(), json, options.calendar);
     return json.Finish();
 }
 

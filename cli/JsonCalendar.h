@@ -3,11 +3,13 @@
 // The calendar as one JSON object, for programs.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "CalendarOptions.h"
+#include "CalendarReport.h"
+#include "SeasonDates.h"
 
 namespace sferandi::cli {
 
@@ -31,9 +33,18 @@ inline constexpr std::int32_t kJsonFormatVersion = 2;
 //                     "break", "serie_massima": counts}, ...]}
 // where a team is {"indice": team index, "nome": name}. "giornate" holds
 // the completed matchdays, matches in the report's order; "riepilogo" one
-// entry per team, counted on those matchdays. Throws TeamCountError unless
-// there are 2 to 40 names.
+// entry per team, counted on those matchdays.
+//
+// Keys that only some runs have, all in the same version of the layout:
+// with dates, each matchday has "data" ("2027-01-10") after "girone" and,
+// with a kick-off time, "ora" ("15:30") after it, the time in the zone that
+// "fuso" ("Europe/Rome"), after "ritorno", names. Narrowed to one team
+// (options.onlyTeam), "squadra" after "squadre" is that team, "partite"
+// holds only its matches, "riposa" is null unless it rests, and
+// "riepilogo" holds only its entry; the counts stay the championship's.
+// Throws TeamCountError unless there are 2 to 40 names.
 std::string JsonCalendar(std::span<const std::string> names, std::string_view stamp,
-                         const CalendarOptions& options = {});
+                         const ReportOptions& options = {},
+                         const std::optional<SeasonDates>& dates = std::nullopt);
 
 }  // namespace sferandi::cli

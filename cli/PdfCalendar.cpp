@@ -134,7 +134,7 @@ public:
                                     metrics.horizontalAdvance(QStringLiteral("00/00"))}) +
                           2 * padding_;
         nameWidth_ = metrics.horizontalAdvance(Q(kGridTeamHeading));
-        for (std::int32_t team = 0; team < calendar_.TeamCount(); ++team) {
+        for (const std::int32_t team : calendar_.GridTeams()) {
             nameWidth_ = std::max(nameWidth_, metrics.horizontalAdvance(
                                                   Q(NumberedTeam(team, calendar_.Name(team)))));
         }
@@ -152,7 +152,7 @@ public:
                         Mm(2) +
                         flow_.Measure(legend, fonts_.detail, flow_.Width(), WrappingOption()) +
                         Mm(3) + HeaderHeight();
-        for (std::int32_t team = 0; team < calendar_.TeamCount(); ++team) {
+        for (const std::int32_t team : calendar_.GridTeams()) {
             opening += RowHeight(team);
         }
         if (opening > flow_.Remaining()) {
@@ -226,7 +226,7 @@ private:
             titled ? flow_.Measure(title, fonts_.matchday, flow_.Width(), WrappingOption()) + Mm(1)
                    : 0;
         const qreal headerHeight = HeaderHeight();
-        if (titleHeight + headerHeight + RowHeight(0) > flow_.Remaining() &&
+        if (titleHeight + headerHeight + RowHeight(calendar_.GridTeams().front()) > flow_.Remaining() &&
             !flow_.AtColumnTop()) {
             flow_.NewPage();
         }
@@ -235,7 +235,7 @@ private:
                   fonts_.matchday);
         }
         HeaderRow(span, headerHeight);
-        for (std::int32_t team = 0; team < calendar_.TeamCount(); ++team) {
+        for (const std::int32_t team : calendar_.GridTeams()) {
             const qreal height = RowHeight(team);
             if (height > flow_.Remaining() && !flow_.AtColumnTop()) {
                 flow_.NewPage();
@@ -365,7 +365,7 @@ void Paint(QPainter& painter, QPdfWriter& writer, const std::vector<PdfPage>& pa
 
 std::string PdfCalendar(std::span<const std::string> names, std::string_view stamp,
                         const ReportOptions& options, const SeasonDates* dates) {
-    const PrintableCalendar calendar = CollectCalendar(names, options.calendar);
+    const PrintableCalendar calendar = CollectCalendar(names, options);
 
     QByteArray bytes;
     QBuffer buffer(&bytes);

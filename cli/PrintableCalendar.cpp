@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "TeamFilter.h"
+
 namespace sferandi::cli {
 
 namespace {
 
 class CollectEvents final : public ChampionshipEvents {
 public:
-    explicit CollectEvents(PrintableCalendar& calendar) : calendar_(calendar) {}
+    CollectEvents(PrintableCalendar& calendar, TeamFilter filter)
+        : calendar_(calendar), filter_(filter) {}
 
     void Begin(const FixtureTable& table, const CalendarPlan& plan) override {
         calendar_.plan = plan;
@@ -23,10 +26,11 @@ public:
         PrintedMatchday& printed = calendar_.matchdays.emplace_back();
         printed.number = day;
         printed.leg = leg_;
-        printed.resting = matchday.restingTeam;
-        printed.matches.reserve(matchday.Matches().size());
+        printed.resting = filter_.RestingTeamShown(matchday);
         for (std::size_t i = 0; i < matchday.Matches().size(); ++i) {
-            printed.matches.push_back(matchday.Sides(i, table));
+            if (const MatchSides sides = matchday.Sides(i, table); filter_.KeepsMatch(sides)) {
+                printed.matches.push_back(sides);
+            }
         }
     }
 
@@ -37,6 +41,7 @@ public:
 
 private:
     PrintableCalendar& calendar_;
+    TeamFilter filter_;
     Leg leg_ = Leg::kFirst;
 };
 
@@ -53,12 +58,24 @@ void PrintableCalendar::IndexFixtures() {
     }
 }
 
+std::vector<std::int32_t> PrintableCalendar::GridTeams() const {
+    if (onlyTeam) {
+        return {*onlyTeam};
+    }
+    std::vector<std::int32_t> teams(names.size());
+    for (std::size_t team = 0; team < teams.size(); ++team) {
+        teams[team] = static_cast<std::int32_t>(team);
+    }
+    return teams;
+}
+
 PrintableCalendar CollectCalendar(std::span<const std::string> names,
-                                  const CalendarOptions& options) {
+                                  const ReportOptions& options) {
     PrintableCalendar calendar;
     calendar.names = names;
-    CollectEvents events(calendar);
-    WalkChampionship(names.size(), events, options);
+    calendar.onlyTeam = options.onlyTeam;
+    CollectEvents events(calendar, TeamFilter(options.onlyTeam));
+    WalkChampionship(names.size(), events, options.calendar);
     calendar.IndexFixtures();
     return calendar;
 }

@@ -6,10 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "CalendarReport.h"
 #include "ChampionshipWalk.h"
 
 namespace sferandi::cli {
@@ -38,15 +40,20 @@ struct PrintableCalendar {
     std::span<const std::string> names;  // team index = position
     CalendarPlan plan;
     std::int32_t matchesPerMatchday = 0;
-    std::vector<PrintedMatchday> matchdays;  // the completed ones, in order
+    // The completed ones, in order; narrowed to one team, only its matches
+    // and its own rest.
+    std::vector<PrintedMatchday> matchdays;
     std::int32_t failedDay = 0;              // the matchday that failed, or 0
     Leg failedLeg = Leg::kFirst;
+    std::optional<std::int32_t> onlyTeam;  // the one team shown, if any
 
     std::int32_t TeamCount() const { return static_cast<std::int32_t>(names.size()); }
     bool TwoLegs() const { return plan.returnLeg != ReturnLeg::kNone; }
     const std::string& Name(std::int32_t team) const {
         return names[static_cast<std::size_t>(team)];
     }
+    // The rows of the grid: every team, or the one team shown.
+    std::vector<std::int32_t> GridTeams() const;
     // What `team` does on matchdays[index].
     TeamFixture Fixture(std::int32_t team, std::size_t index) const {
         return fixtures_[static_cast<std::size_t>(team) * matchdays.size() + index];
@@ -59,10 +66,11 @@ private:
     std::vector<TeamFixture> fixtures_;  // team-major
 };
 
-// Walks the calendar of the named teams. Throws TeamCountError unless there
-// are 2 to 40 names; `names` must outlive the result.
+// Walks the calendar of the named teams, narrowed to `options.onlyTeam`
+// when set. Throws TeamCountError unless there are 2 to 40 names; `names`
+// must outlive the result.
 PrintableCalendar CollectCalendar(std::span<const std::string> names,
-                                  const CalendarOptions& options);
+                                  const ReportOptions& options);
 
 // The completed matchdays split into as few parts of at most `maxColumns`
 // as possible, of sizes that differ by one at most, so no part of the grid

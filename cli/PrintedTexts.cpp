@@ -1,7 +1,7 @@
 #include "PrintedTexts.h"
 
 #include "CalendarNames.h"
-#include "ItalianDate.h"
+#include "DateText.h"
 
 namespace sferandi::cli {
 
@@ -21,6 +21,9 @@ std::vector<DetailRow> ChampionshipDetails(const PrintableCalendar& calendar,
                                            const SeasonDates* dates, std::string_view stamp) {
     std::vector<DetailRow> rows;
     rows.push_back({"Squadre", std::to_string(calendar.TeamCount())});
+    if (calendar.onlyTeam) {
+        rows.push_back({"Squadra", calendar.Name(*calendar.onlyTeam)});
+    }
     rows.push_back({"Metodo", std::string(MethodTitle(calendar.plan.method))});
     rows.push_back({"Girone", std::string(ReturnLegTitle(calendar.plan.returnLeg))});
     rows.push_back({"Giornate", std::to_string(calendar.plan.matchdayCount) + ", " +
@@ -28,10 +31,10 @@ std::vector<DetailRow> ChampionshipDetails(const PrintableCalendar& calendar,
                                     (calendar.matchesPerMatchday == 1 ? " partita" : " partite") +
                                     " per giornata"});
     if (dates != nullptr && !dates->matchdays.empty()) {
-        rows.push_back({"Date", "da " + ItalianLongDate(dates->matchdays.front()) + " a " +
-                                    ItalianLongDate(dates->matchdays.back())});
+        rows.push_back({"Date", "da " + ItalianDate(dates->matchdays.front()) + " a " +
+                                    ItalianDate(dates->matchdays.back())});
         if (dates->kickOff) {
-            rows.push_back({"Calcio d'inizio", "ore " + ItalianTime(*dates->kickOff) + " (" +
+            rows.push_back({"Calcio d'inizio", "ore " + ClockTime(*dates->kickOff) + " (" +
                                                    dates->zone.id().toStdString() + ")"});
         }
     }
@@ -52,11 +55,7 @@ std::optional<std::string> MatchdayWhen(std::int32_t number, const SeasonDates* 
     if (date == nullptr) {
         return std::nullopt;
     }
-    std::string when = ItalianLongDate(*date);
-    if (dates->kickOff) {
-        when += ", ore " + ItalianTime(*dates->kickOff);
-    }
-    return when;
+    return MatchdayDateLine(*date, dates->kickOff);
 }
 
 std::optional<std::string> MatchdayShortDate(std::int32_t number, const SeasonDates* dates) {

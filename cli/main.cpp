@@ -95,9 +95,8 @@ int Run(const std::vector<std::string_view>& arguments) {
     if (request.format == cli::OutputFormat::kPdf) {
         return WritePdf(request, stamp);
     }
-    const cli::SeasonDates* dates = request.dates ? &*request.dates : nullptr;
     return WriteOutput(
-        cli::CalendarOutput(request.format, request.names, stamp, request.report, dates));
+        cli::CalendarOutput(request.format, request.names, stamp, request.report, request.dates));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "CalendarNames.h"
 #include "ChampionshipWalk.h"
 #include "FixtureTable.h"
+#include "TeamFilter.h"
 #include "VenueTally.h"
 
 namespace sferandi {
@@ -84,8 +85,15 @@ private:
 class ReportEvents final : public ChampionshipEvents {
 public:
     ReportEvents(std::span<const std::string> names, LineSink& sink, std::string_view stamp,
-                 bool teamSummary)
-        : names_(names), sink_(sink), out_(sink), stamp_(stamp), teamSummary_(teamSummary) {}
+                 const ReportOptions& options)
+        : names_(names),
+          sink_(sink),
+          out_(sink),
+          stamp_(stamp),
+          teamSummary_(options.teamSummary),
+          dates_(options.matchdayDates),
+          onlyTeam_(options.onlyTeam),
+          filter_(options.onlyTeam) {}
 
     void Begin(const FixtureTable& table, const CalendarPlan& plan) override {
         sink_.Clear();
@@ -101,6 +109,9 @@ public:
             out_.Labelled("Metodo: ", MethodTitle(plan.method));
             out_.Labelled("Girone: ", ReturnLegTitle(plan.returnLeg));
         }
+        if (onlyTeam_) {
+            out_.Labelled("Squadra: ", Name(*onlyTeam_));
+        }
         namesLegs_ = plan.returnLeg != ReturnLeg::kNone;
         tally_.Reset(table.TeamCount());
     }
@@ -113,16 +124,21 @@ public:
         } else {
             out_.Labelled("Giornata: ", day);
         }
+        if (static_cast<std::size_t>(day) <= dates_.size()) {
+            out_.Line(dates_[static_cast<std::size_t>(day - 1)]);
+        }
     }
 
     void MatchdayCompleted(std::int32_t /*day*/, const Matchday& matchday,
                            const FixtureTable& table) override {
         for (std::size_t i = 0; i < matchday.Matches().size(); ++i) {
             const MatchSides sides = matchday.Sides(i, table);
-            out_.Match(Name(sides.home), Name(sides.away));
+            if (filter_.KeepsMatch(sides)) {
+                out_.Match(Name(sides.home), Name(sides.away));
+            }
         }
-        if (matchday.restingTeam != kNoTeam) {
-            out_.Labelled("Riposa: ", Name(matchday.restingTeam));
+        if (const std::int32_t resting = filter_.RestingTeamShown(matchday); resting != kNoTeam) {
+            out_.Labelled("Riposa: ", Name(resting));
         }
         out_.Line(kSeparator);
         tally_.Add(matchday, table);
@@ -146,9 +162,13 @@ public:
         out_.Line(kSeparator);
         const auto teams = tally_.Teams();
         for (std::size_t team = 0; team < teams.size(); ++team) {
-            out_.Summary(names_[team], teams[team]);
+            if (filter_.KeepsTeam(static_cast<std::int32_t>(team))) {
+                out_.Summary(names_[team], teams[team]);
+            }
         }
-        out_.Labelled("Break in totale: ", tally_.TotalBreaks());
+        if (!filter_.Active()) {
+            out_.Labelled("Break in totale: ", tally_.TotalBreaks());
+        }
         out_.Line(kSeparator);
     }
 
@@ -162,6 +182,9 @@ private:
     ReportWriter out_;
     std::string_view stamp_;
     bool teamSummary_;
+    std::span<const std::string> dates_;
+    std::optional<std::int32_t> onlyTeam_;
+    TeamFilter filter_;
     bool namesLegs_ = false;
     VenueTally tally_;
 };
@@ -185,7 +208,7 @@ void BuildChampionship(std::span<const std::string> names, LineSink& sink,
 
 void BuildChampionship(std::span<const std::string> names, LineSink& sink,
                        std::string_view stamp, const ReportOptions& options) {
-    ReportEvents report(names, sink, stamp, options.teamSummary);
+    ReportEvents report(names, sink, stamp, options);
     WalkChampionship(names.size(), report, options.calendar);
     report.Finish();
 }

@@ -4,10 +4,12 @@
 // team names to the finished text in a line sink.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CalendarOptions.h"
 #include "LineSink.h"
@@ -40,12 +42,21 @@ struct ReportOptions {
     CalendarOptions calendar;
     // The per-team venue counts after the last matchday.
     bool teamSummary = false;
+    // matchdayDates[d - 1] is a line shown under the number of matchday d,
+    // its date as the reader should see it (the engine knows no calendar
+    // dates). Empty: no such lines. Matchdays beyond its end get none.
+    std::vector<std::string> matchdayDates;
+    // Only this team's matches, its rest and its summary line, in every
+    // format: the team's index, below the count of names. Read through
+    // TeamFilter.
+    std::optional<std::int32_t> onlyTeam;
 };
 
 // The same report for the method and legs in `options`. Beyond the window's
 // calendar the header names the method and the return leg, and each
-// matchday of a two-leg calendar names its leg. With default options the
-// text is the window's, line for line.
+// matchday of a two-leg calendar names its leg. Narrowed to one team, the
+// header names it and the league-wide break total is left out. With default
+// options the text is the window's, line for line.
 void BuildChampionship(std::span<const std::string> names, LineSink& sink,
                        std::string_view stamp, const ReportOptions& options);
 

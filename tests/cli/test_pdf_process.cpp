@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -68,6 +69,9 @@ std::string Poppler(const std::string& tool, const std::vector<std::string>& arg
 
 std::vector<std::string> TrimmedLines(const std::string& text) {
     std::vector<std::string> lines;
+    // Given to the PDF's run only: the CSV of the dated calendar has more
+    // columns than its reader takes.
+    std::vector<std::string> dateOptions;
     std::istringstream stream(text);
     std::string line;
     while (std::getline(stream, line, '\n')) {
@@ -84,6 +88,11 @@ struct PdfCase {
     std::vector<std::string> teams;
     // Lines that must be in the text, such as the matchdays' dates.
     std::vector<std::string> lines;
+    // Given to the PDF's run only: the CSV reader takes neither the dated
+    // columns nor a calendar narrowed to one team, so the expected matches
+    // come from the whole calendar, narrowed here to `onlyTeam`.
+    std::vector<std::string> pdfOptions = {};
+    std::optional<std::string> onlyTeam = std::nullopt;
 
     friend void PrintTo(const PdfCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -101,6 +110,7 @@ class PdfWritten : public ::testing::TestWithParam<PdfCase> {};
 TEST_P(PdfWritten, IsA4WithEveryMatchOnceAndNumberedPages) {
     const PdfCase& c = GetParam();
     std::vector<std::string> arguments = c.options;
+    arguments.insert(arguments.end(), c.pdfOptions.begin(), c.pdfOptions.end());
     arguments.insert(arguments.end(), {"--stamp", "X", "--formato", "pdf", "--"});
     arguments.insert(arguments.end(), c.teams.begin(), c.teams.end());
     const ProcessOutcome outcome = RunProcess(kProgram, arguments, {}, kNoDisplay);
@@ -125,7 +135,9 @@ TEST_P(PdfWritten, IsA4WithEveryMatchOnceAndNumberedPages) {
     std::map<std::string, int> expected;
     for (const auto& matchday : calendar.matchdays) {
         for (const auto& match : matchday.matches) {
-            ++expected[match.first + " - " + match.second];
+            if (!c.onlyTeam || match.first == *c.onlyTeam || match.second == *c.onlyTeam) {
+                ++expected[match.first + " - " + match.second];
+            }
         }
     }
 
@@ -164,7 +176,22 @@ INSTANTIATE_TEST_SUITE_P(
         PdfCase{"FortyBothLegs",
                 {"--metodo", "berger", "--andata-ritorno=fide"},
                 Numbered(40),
-                {"Giornata 78 (ritorno)"}}),
+                {"Giornata 78 (ritorno)"}},
+        PdfCase{"DatedWithABreak",
+                {"--metodo", "berger", "--andata-ritorno"},
+                {"Atalanta", "Bologna", "Cagliari", "Genoa"},
+                {"Giornata 1 (andata)", "domenica 10 gennaio 2027, ore 15:00",
+                 "domenica 24 gennaio 2027, ore 15:00", "domenica 21 febbraio 2027, ore 15:00",
+                 "da domenica 10 gennaio 2027 a domenica 21 febbraio 2027",
+                 "ore 15:00 (Europe/Rome)"},
+                {"--inizio", "2027-01-10", "--salta", "2027-01-17", "--ora", "15:00", "--fuso",
+                 "Europe/Rome"}},
+        PdfCase{"OneTeam",
+                {"--metodo", "berger"},
+                Numbered(7),
+                {"Squadra", "Squadra 3", "Riposa: Squadra 3"},
+                {"--squadra", "Squadra 3"},
+                "Squadra 3"}),
     CaseName{});
 
 // Run under `script`, the program's standard output is a terminal.

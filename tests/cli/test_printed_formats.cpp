@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "CsvReader.h"
 #include "HtmlReader.h"
 #include "HtmlText.h"
-#include "ItalianDate.h"
+#include "DateText.h"
 #include "PrintableCalendar.h"
 
 namespace {
@@ -26,7 +27,7 @@ using sferandi::ReturnLeg;
 using sferandi::cli::AppendHtmlText;
 using sferandi::cli::BalancedSpans;
 using sferandi::cli::CalendarOutput;
-using sferandi::cli::ItalianLongDate;
+using sferandi::cli::ItalianDate;
 using sferandi::cli::MatchdaySpan;
 using sferandi::cli::OutputFormat;
 using sferandi::cli::SeasonDates;
@@ -125,7 +126,7 @@ class ItalianDates : public ::testing::TestWithParam<DateCase> {};
 TEST_P(ItalianDates, NameTheDayAndMonthInItalian) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(ItalianLongDate(GetParam().date), GetParam().expected);
+    EXPECT_EQ(ItalianDate(GetParam().date), GetParam().expected);
     QLocale::setDefault(previous);
 }
 
@@ -187,6 +188,7 @@ struct PageCase {
     int teams;
     Method method;
     ReturnLeg returnLeg;
+    std::optional<std::int32_t> onlyTeam = std::nullopt;
 
     friend void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -199,9 +201,25 @@ TEST_P(HtmlPage, ReadsBackAsTheCsvCalendarWithItsGrid) {
     ReportOptions options;
     options.calendar.method = c.method;
     options.calendar.returnLeg = c.returnLeg;
+    options.onlyTeam = c.onlyTeam;
     const std::string html = CalendarOutput(OutputFormat::kHtml, names, "<stamp & co>", options);
-    const CalendarRecord fromCsv =
-        CalendarFromCsv(CalendarOutput(OutputFormat::kCsv, names, "X", options));
+    // The CSV reader takes the whole calendar only: narrowed to one team,
+    // the CSV keeps each match's number in its matchday.
+    ReportOptions whole = options;
+    whole.onlyTeam.reset();
+    CalendarRecord fromCsv = CalendarFromCsv(CalendarOutput(OutputFormat::kCsv, names, "X", whole));
+    const std::vector<std::vector<std::string>> wholeGrid = ExpectedGrid(fromCsv, names);
+    if (c.onlyTeam) {
+        const std::string& team = names[static_cast<std::size_t>(*c.onlyTeam)];
+        for (auto& matchday : fromCsv.matchdays) {
+            std::erase_if(matchday.matches, [&team](const auto& match) {
+                return match.first != team && match.second != team;
+            });
+            if (matchday.resting != team) {
+                matchday.resting.reset();
+            }
+        }
+    }
 
     const HtmlCalendarRecord page = CalendarFromHtml(html);
     EXPECT_EQ(page.calendar, fromCsv);
@@ -210,11 +228,18 @@ TEST_P(HtmlPage, ReadsBackAsTheCsvCalendarWithItsGrid) {
     EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n"));
     EXPECT_NE(html.find("@media print"), std::string::npos);
     EXPECT_NE(html.find("&lt;stamp &amp; co&gt;"), std::string::npos);
-    ASSERT_EQ(page.gridTeams.size(), names.size());
+    std::vector<std::vector<std::string>> grid = wholeGrid;
+    std::vector<std::string> rows;
     for (std::size_t team = 0; team < names.size(); ++team) {
-        EXPECT_EQ(page.gridTeams[team], std::to_string(team + 1) + ". " + names[team]);
+        rows.push_back(std::to_string(team + 1) + ". " + names[team]);
     }
-    EXPECT_EQ(page.grid, ExpectedGrid(fromCsv, names));
+    if (c.onlyTeam) {
+        const auto team = static_cast<std::size_t>(*c.onlyTeam);
+        rows = {rows[team]};
+        grid = {grid[team]};
+    }
+    EXPECT_EQ(page.gridTeams, rows);
+    EXPECT_EQ(page.grid, grid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"OddCountRests", 7, Method::kClassic, ReturnLeg::kNone},
                       PageCase{"ClassicFailureEndsInErrore", 9, Method::kClassic, ReturnLeg::kNone},
                       PageCase{"BergerBothLegs", 20, Method::kBerger, ReturnLeg::kMirrored},
-                      PageCase{"FortyTeamsFide", 40, Method::kBerger, ReturnLeg::kFide}),
+                      PageCase{"FortyTeamsFide", 40, Method::kBerger, ReturnLeg::kFide},
+                      PageCase{"OneTeamWithItsRests", 9, Method::kBerger, ReturnLeg::kMirrored, 4}),
     CaseName{});
 
 TEST(HtmlPageDates, EachMatchdayShowsItsDateAndTheTitleTheirSpan) {
@@ -232,7 +258,7 @@ TEST(HtmlPageDates, EachMatchdayShowsItsDateAndTheTitleTheirSpan) {
     dates.matchdays = {QDate(2027, 1, 10), QDate(2027, 1, 17), QDate(2027, 1, 31)};
     dates.kickOff = QTime(15, 0);
     dates.zone = QTimeZone("Europe/Rome");
-    const std::string html = CalendarOutput(OutputFormat::kHtml, names, "X", {}, &dates);
+    const std::string html = CalendarOutput(OutputFormat::kHtml, names, "X", {}, dates);
     EXPECT_EQ(CalendarFromHtml(html).dates,
               (std::vector<std::string>{"domenica 10 gennaio 2027, ore 15:00",
                                         "domenica 17 gennaio 2027, ore 15:00",
@@ -242,7 +268,7 @@ TEST(HtmlPageDates, EachMatchdayShowsItsDateAndTheTitleTheirSpan) {
     EXPECT_NE(html.find("ore 15:00 (Europe/Rome)"), std::string::npos);
 
     dates.kickOff.reset();
-    EXPECT_EQ(CalendarFromHtml(CalendarOutput(OutputFormat::kHtml, names, "X", {}, &dates)).dates,
+    EXPECT_EQ(CalendarFromHtml(CalendarOutput(OutputFormat::kHtml, names, "X", {}, dates)).dates,
               (std::vector<std::string>{"domenica 10 gennaio 2027", "domenica 17 gennaio 2027",
                                         "domenica 31 gennaio 2027"}));
 }

@@ -1,0 +1,148 @@
+#include "IcsCalendar.h"
+
+#include <libical/ical.h>
+
+#include <QCryptographicHash>
+#include <memory>
+
+#include "CalendarNames.h"
+#include "ChampionshipWalk.h"
+#include "TeamFilter.h"
+
+namespace sferandi::cli {
+
+namespace {
+
+constexpr const char* kProductId = "-//Sferandi//sferandi-calendario//IT";
+
+struct ComponentFree {
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+struct BufferFree {
+    void operator()(char* buffer) const { icalmemory_free_buffer(buffer); }
+};
+
+icaltimetype WholeDay(QDate date) {
+    icaltimetype time = icaltime_null_date();
+    time.year = date.year();
+    time.month = date.month();
+    time.day = date.day();
+    return time;
+}
+
+icaltimetype Utc(const QDateTime& moment) {
+    const QDateTime utc = moment.toUTC();
+    icaltimetype time = icaltime_null_time();
+    time.year = utc.date().year();
+    time.month = utc.date().month();
+    time.day = utc.date().day();
+    time.hour = utc.time().hour();
+    time.minute = utc.time().minute();
+    time.second = utc.time().second();
+    time.zone = icaltimezone_get_utc_timezone();
+    return time;
+}
+
+// The same names in the same order give the same key, run after run.
+std::string TeamsKey(std::span<const std::string> names) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const std::string& name : names) {
+        hash.addData(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
+        // Names hold no line feed, so the joined text tells the names apart.
+        hash.addData(QByteArrayView("\n", 1));
+    }
+    return hash.result().toHex().left(24).toStdString();
+}
+
+class IcsEvents final : public ChampionshipEvents {
+public:
+    IcsEvents(std::span<const std::string> names, const ReportOptions& options,
+              const SeasonDates& dates, const QDateTime& generated)
+        : names_(names),
+          filter_(options.onlyTeam),
+          dates_(dates),
+          stamp_(Utc(generated)),
+          teamsKey_(TeamsKey(names)) {}
+
+    void Begin(const FixtureTable& /*table*/, const CalendarPlan& /*plan*/) override {
+        calendar_.reset(icalcomponent_new_vcalendar());
+        icalcomponent_add_property(calendar_.get(), icalproperty_new_version("2.0"));
+        icalcomponent_add_property(calendar_.get(), icalproperty_new_prodid(kProductId));
+        icalcomponent_add_property(calendar_.get(), icalproperty_new_calscale("GREGORIAN"));
+        icalcomponent_add_property(calendar_.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
+    }
+
+    void MatchdayOpened(std::int32_t day, Leg leg) override {
+        description_ = "Giornata " + std::to_string(day) + " (" + std::string(LegName(leg)) + ")";
+        const QDate date = dates_.matchdays.at(static_cast<std::size_t>(day - 1));
+        if (dates_.kickOff) {
+            const QDateTime start(date, *dates_.kickOff, dates_.zone);
+            start_ = Utc(start);
+            end_ = Utc(start.addSecs(std::int64_t{dates_.durationMinutes} * 60));
+        } else {
+            start_ = WholeDay(date);
+            end_ = WholeDay(date.addDays(1));
+        }
+    }
+
+    void MatchdayCompleted(std::int32_t day, const Matchday& matchday,
+                           const FixtureTable& table) override {
+        for (std::size_t i = 0; i < matchday.Matches().size(); ++i) {
+            const MatchSides sides = matchday.Sides(i, table);
+            if (filter_.KeepsMatch(sides)) {
+                AddEvent(day, static_cast<std::int32_t>(i + 1), sides);
+            }
+        }
+    }
+
+    // The matches already placed stay in the file; the failed matchday has
+    // none.
+    void MatchdayFailed(std::int32_t /*day*/) override {}
+
+    std::string Finish() {
+        const std::unique_ptr<char, BufferFree> text(icalcomponent_as_ical_string_r(calendar_.get()));
+        return std::string(text.get());
+    }
+
+private:
+    void AddEvent(std::int32_t day, std::int32_t match, MatchSides sides) {
+        const std::string uid = teamsKey_ + "-" + std::to_string(day) + "-" +
+                                std::to_string(match) + "@sferandi-calendario";
+        const std::string summary = Name(sides.home) + " - " + Name(sides.away);
+        icalcomponent* event = icalcomponent_new_vevent();
+        icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
+        icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp_));
+        icalcomponent_add_property(event, icalproperty_new_dtstart(start_));
+        icalcomponent_add_property(event, icalproperty_new_dtend(end_));
+        icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
+        icalcomponent_add_property(event, icalproperty_new_description(description_.c_str()));
+        icalcomponent_add_component(calendar_.get(), event);
+    }
+
+    const std::string& Name(std::int32_t team) const {
+        return names_[static_cast<std::size_t>(team)];
+    }
+
+    std::span<const std::string> names_;
+    TeamFilter filter_;
+    const SeasonDates& dates_;
+    icaltimetype stamp_;
+    std::string teamsKey_;
+    Component calendar_;
+    std::string description_;
+    icaltimetype start_{};
+    icaltimetype end_{};
+};
+
+}  // namespace
+
+std::string IcsCalendar(std::span<const std::string> names, const ReportOptions& options,
+                        const SeasonDates& dates, const QDateTime& generated) {
+    IcsEvents ics(names, options, dates, generated);
+    WalkChampionship(names.size(), ics, options.calendar);
+    return ics.Finish();
+}
+
+}  // namespace sferandi::cli

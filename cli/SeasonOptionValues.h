@@ -1,0 +1,33 @@
+#pragma once
+
+// The date options' values, checked as they are read: --inizio, --cadenza,
+// --salta, --ora, --fuso and --durata. Each has the shape of a row's action
+// in the driver's option table.
+
+#include <optional>
+#include <string_view>
+
+#include "DriverRequest.h"
+
+namespace sferandi::cli {
+
+inline constexpr std::int32_t kDefaultCadenceDays = 7;
+inline constexpr std::int32_t kMaxCadenceDays = 365;
+inline constexpr std::int32_t kDefaultDurationMinutes = 120;
+inline constexpr std::int32_t kMaxDurationMinutes = 24 * 60;
+
+std::optional<DriverInputError> SetStart(std::optional<std::string_view> value,
+                                         DriverRequest& request);
+std::optional<DriverInputError> SetCadence(std::optional<std::string_view> value,
+                                           DriverRequest& request);
+// A comma-separated list; the option may be repeated and the lists add up.
+std::optional<DriverInputError> AddSkipped(std::optional<std::string_view> value,
+                                           DriverRequest& request);
+std::optional<DriverInputError> SetKickOff(std::optional<std::string_view> value,
+                                           DriverRequest& request);
+std::optional<DriverInputError> SetZone(std::optional<std::string_view> value,
+                                        DriverRequest& request);
+std::optional<DriverInputError> SetDuration(std::optional<std::string_view> value,
+                                            DriverRequest& request);
+
+}  // namespace sferandi::cli
