@@ -19,6 +19,7 @@ h2 { font-size: 1.2em; margin: 1.2em 0 0.5em; }
 dl.dettagli { display: grid; grid-template-columns: max-content auto; gap: 0.15em 1em; margin: 0; }
 dl.dettagli dt { font-weight: bold; }
 dl.dettagli dd { margin: 0; }
+ol.squadre { columns: 3 12em; column-gap: 2em; margin: 0; padding-left: 2.2em; }
 div.giornate { columns: 2 22em; column-gap: 2em; }
 section.giornata { break-inside: avoid; margin: 0 0 1em; }
 section.giornata h3 { font-size: 1em; margin: 0; border-bottom: 1px solid #888; }
@@ -77,6 +78,20 @@ private:
             html_.append("</dd>\n");
         }
         html_.append("</dl>\n</header>\n");
+        Teams();
+    }
+
+    // Every team with the number the grid gives it.
+    void Teams() {
+        html_.append("<h2>");
+        html_.append(kTeamsTitle);
+        html_.append("</h2>\n<ol class=\"squadre\">\n");
+        for (std::int32_t team = 0; team < calendar_.TeamCount(); ++team) {
+            html_.append("<li>");
+            Name(team);
+            html_.append("</li>\n");
+        }
+        html_.append("</ol>\n");
     }
 
     void Matchdays() {

@@ -21,6 +21,7 @@ constexpr int kResolution = 1200;  // device units per inch
 constexpr qreal kMarginMm = 15;
 constexpr qreal kFooterMm = 8;
 constexpr int kMatchdayColumns = 2;
+constexpr int kTeamColumns = 3;
 // Cells wider than this many times their content only stretch the grid.
 constexpr qreal kMaxCellStretch = 1.6;
 
@@ -95,6 +96,23 @@ public:
             Place({flow_.Left(), top, labelWidth, height}, Q(row.label), fonts_.detailLabel);
             Place({flow_.Left() + labelWidth, top, valueWidth, height}, value, fonts_.detail);
         }
+    }
+
+    // Every team with the number the grid gives it, in three columns filled
+    // one after the other.
+    void Teams() {
+        flow_.Skip(Mm(4));
+        Section(Q(kTeamsTitle));
+        flow_.SetColumns(kTeamColumns, Mm(6));
+        const std::int32_t perColumn = (calendar_.TeamCount() + kTeamColumns - 1) / kTeamColumns;
+        for (std::int32_t team = 0; team < calendar_.TeamCount(); ++team) {
+            if (team > 0 && team % perColumn == 0) {
+                flow_.NextColumn();
+            }
+            Text(Q(NumberedTeam(team, calendar_.Name(team))), fonts_.detail, flow_.Left(),
+                 flow_.Width());
+        }
+        flow_.SetColumns(1, 0);
     }
 
     void Matchdays() {
@@ -388,6 +406,7 @@ std::string PdfCalendar(std::span<const std::string> names, std::string_view sta
     PageFlow flow(painter, body);
     PdfLayout layout(flow, writer, calendar, dates, fonts);
     layout.Title(stamp);
+    layout.Teams();
     layout.Matchdays();
     layout.Grid();
     Paint(painter, writer, flow.Pages(), fonts, footer);

@@ -15,6 +15,7 @@
 namespace sferandi::cli {
 
 inline constexpr std::string_view kPrintTitle = "Calendario del campionato";
+inline constexpr std::string_view kTeamsTitle = "Squadre";
 inline constexpr std::string_view kMatchdaysTitle = "Giornate";
 inline constexpr std::string_view kGridTitle = "Tabella per squadra";
 inline constexpr std::string_view kGridTeamHeading = "Squadra";
