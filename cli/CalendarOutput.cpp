@@ -4,6 +4,7 @@
 
 #include "CsvCalendar.h"
 #include "DateText.h"
+#include "HtmlCalendar.h"
 #include "IcsCalendar.h"
 #include "JsonCalendar.h"
 #include "TextBufferSink.h"
@@ -12,13 +13,11 @@ namespace sferandi::cli {
 
 namespace {
 
-// "domenica 10 gennaio 2027", and ", ore 15:30" with a kick-off time.
 std::vector<std::string> DateLines(const SeasonDates& dates) {
-    const std::string time = dates.kickOff ? ", ore " + ClockTime(*dates.kickOff) : std::string();
     std::vector<std::string> lines;
     lines.reserve(dates.matchdays.size());
     for (const QDate date : dates.matchdays) {
-        lines.push_back(ItalianDate(date) + time);
+        lines.push_back(MatchdayDateLine(date, dates.kickOff));
     }
     return lines;
 }
@@ -38,6 +37,12 @@ CalendarText CalendarOutput(OutputFormat format, std::span<const std::string> na
                 throw std::invalid_argument("an iCalendar file needs the matchdays' dates");
             }
             return IcsCalendar(names, options, *dates, generated);
+        case OutputFormat::kHtml:
+            return HtmlCalendar(names, stamp, options, dates ? &*dates : nullptr);
+        case OutputFormat::kPdf:
+            // Painting needs Qt's graphical module, which only the program
+            // itself links, and an application object.
+            throw std::invalid_argument("the PDF is written by PdfCalendar");
         case OutputFormat::kText:
             break;
     }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,8 @@ namespace sferandi::cli {
 // the text only when `options` asks for it. With `dates` each format shows
 // the matchdays' dates; the iCalendar file cannot do without them
 // (std::invalid_argument) and stamps its events with `generated`, the
-// moment of the run. Throws TeamCountError unless there are 2 to 40 names.
+// moment of the run. Throws TeamCountError unless there are 2 to 40 names,
+// and std::invalid_argument for the PDF, which PdfCalendar paints.
 CalendarText CalendarOutput(OutputFormat format, std::span<const std::string> names,
                             std::string_view stamp, const ReportOptions& options = {},
                             const std::optional<SeasonDates>& dates = std::nullopt,

@@ -77,6 +77,12 @@ std::string ItalianDate(QDate date) {
     return italian.toString(date, u"dddd d MMMM yyyy").toStdString();
 }
 
+std::string ItalianShortDate(QDate date) { return date.toString(u"dd/MM").toStdString(); }
+
+std::string MatchdayDateLine(QDate date, const std::optional<QTime>& kickOff) {
+    return kickOff ? ItalianDate(date) + ", ore " + ClockTime(*kickOff) : ItalianDate(date);
+}
+
 std::string IsoDate(QDate date) { return date.toString(u"yyyy-MM-dd").toStdString(); }
 
 std::string ClockTime(QTime time) { return time.toString(u"HH:mm").toStdString(); }

@@ -31,6 +31,13 @@ std::optional<QTimeZone> ParseTimeZone(std::string_view text);
 // "domenica 10 gennaio 2027".
 std::string ItalianDate(QDate date);
 
+// "10/01", for a narrow column heading.
+std::string ItalianShortDate(QDate date);
+
+// "domenica 10 gennaio 2027", and ", ore 15:30" with a kick-off time: the
+// line under a matchday's number.
+std::string MatchdayDateLine(QDate date, const std::optional<QTime>& kickOff);
+
 // "2027-01-10".
 std::string IsoDate(QDate date);
 

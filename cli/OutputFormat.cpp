@@ -7,7 +7,7 @@ namespace sferandi::cli {
 namespace {
 
 constexpr std::array kFormats = {OutputFormat::kText, OutputFormat::kCsv, OutputFormat::kJson,
-                                 OutputFormat::kIcs};
+                                 OutputFormat::kIcs, OutputFormat::kPdf, OutputFormat::kHtml};
 
 }  // namespace
 
@@ -21,6 +21,10 @@ std::string_view OutputFormatName(OutputFormat format) {
             return "json";
         case OutputFormat::kIcs:
             return "ics";
+        case OutputFormat::kPdf:
+            return "pdf";
+        case OutputFormat::kHtml:
+            return "html";
     }
     return {};
 }

@@ -13,9 +13,12 @@ enum class OutputFormat {
     kCsv,   // one match per row, for spreadsheets
     kJson,  // the whole calendar as one object, for programs
     kIcs,   // one calendar event per match, for phones and calendar programs
+    kPdf,   // a printable A4 calendar
+    kHtml,  // the printable calendar as one web page
 };
 
-// The format's name on the command line: "testo", "csv", "json", "ics".
+// The format's name on the command line: "testo", "csv", "json", "ics",
+// "pdf" or "html".
 std::string_view OutputFormatName(OutputFormat format);
 
 // Every format's name in Italian list form, "testo, csv, json e ics", for

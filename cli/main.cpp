@@ -1,7 +1,11 @@
 // sferandi-calendario: prints the calendar of the teams named on the command
 // line, or on standard input, without any window, as the report's text, as
-// CSV or as JSON.
+// CSV, as JSON, as a printable PDF or as an HTML page.
 
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QtGlobal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -13,6 +17,7 @@
 #include "CalendarOutput.h"
 #include "ConstraintOptions.h"
 #include "DriverInput.h"
+#include "PdfCalendar.h"
 #include "SysUtils.h"
 #include "UsageText.h"
 
@@ -47,6 +52,38 @@ int WriteOutput(std::string_view text) {
     return kExitSuccess;
 }
 
+// Qt's notes on the desktop session (a missing runtime directory, say) tell
+// the user nothing about the PDF; only its errors reach standard error.
+void QtErrorsOnly(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        ReportError(message.toStdString(), false);
+    }
+}
+
+// The PDF is painted off screen: Qt's offscreen platform needs no display,
+// so the driver works the same on a server as on a desktop.
+int WritePdf(const cli::DriverRequest& request, const std::string& stamp) {
+    if (isatty(STDOUT_FILENO) == 1) {
+        ReportError("Il PDF non si scrive sul terminale: reindirizzare l'output standard su un "
+                    "file, per esempio \"> calendario.pdf\".",
+                    false);
+        return kExitUsage;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QtErrorsOnly);
+    // Qt reads its own options from the arguments: give it none of ours.
+    static char programName[] = "sferandi-calendario";
+    static char* qtArguments[] = {programName, nullptr};
+    int qtArgumentCount = 1;
+    const QGuiApplication application(qtArgumentCount, qtArguments);
+    const cli::SeasonDates* dates = request.dates ? &*request.dates : nullptr;
+    const cli::CalendarText calendar = cli::PdfCalendar(request.names, stamp, request.report, dates);
+    if (const int status = WriteOutput(calendar.text); status != kExitSuccess) {
+        return status;
+    }
+    return calendar.complete ? kExitSuccess : kExitIncomplete;
+}
+
 int Run(const std::vector<std::string_view>& arguments) {
     const cli::DriverInput input = cli::ReadDriverInput(arguments, std::cin);
     if (const auto* error = std::get_if<cli::DriverInputError>(&input)) {
@@ -72,6 +109,9 @@ int Run(const std::vector<std::string_view>& arguments) {
     const std::string stamp = request.stamp
                                   ? *request.stamp
                                   : platform::DateTimeToStr(platform::Now()).toStdString();
+    if (request.format == cli::OutputFormat::kPdf) {
+        return WritePdf(request, stamp);
+    }
     const cli::CalendarText calendar = cli::CalendarOutput(request.format, request.names, stamp,
                                                            request.report, request.dates);
     if (const int status = WriteOutput(calendar.text); status != kExitSuccess) {

@@ -33,8 +33,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SFERANDI_WEBSITE}")
 # windowing plugins, its Italian texts for the standard buttons and dialogs,
 # and the fonts that stand in for the layouts' own (platform/FontSubstitutes):
 # Liberation has their metrics, so texts keep the size the layouts expect.
+# The driver's PDF is painted on the offscreen platform (qt6-qpa-plugins) in
+# Noto Sans, with Noto's Arabic and Hebrew faces and DejaVu Sans for the
+# characters it lacks.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2, fonts-dejavu-core")
+    "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2, fonts-dejavu-core, fonts-noto-core")
 
 include(CPack)

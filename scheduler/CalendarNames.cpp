@@ -20,4 +20,20 @@ std::string_view ReturnLegName(ReturnLeg returnLeg) {
 
 std::string_view LegName(Leg leg) { return leg == Leg::kSecond ? "ritorno" : "andata"; }
 
+std::string_view MethodTitle(Method method) {
+    return method == Method::kBerger ? "Berger" : "classico";
+}
+
+std::string_view ReturnLegTitle(ReturnLeg returnLeg) {
+    switch (returnLeg) {
+        case ReturnLeg::kMirrored:
+            return "andata e ritorno (speculare)";
+        case ReturnLeg::kFide:
+            return "andata e ritorno (FIDE)";
+        case ReturnLeg::kNone:
+            break;
+    }
+    return "sola andata";
+}
+
 }  // namespace sferandi

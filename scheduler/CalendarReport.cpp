@@ -80,22 +80,6 @@ private:
     std::string line_;
 };
 
-std::string_view MethodTitle(Method method) {
-    return method == Method::kBerger ? "Berger" : "classico";
-}
-
-std::string_view ReturnLegTitle(ReturnLeg returnLeg) {
-    switch (returnLeg) {
-        case ReturnLeg::kMirrored:
-            return "andata e ritorno (speculare)";
-        case ReturnLeg::kFide:
-            return "andata e ritorno (FIDE)";
-        case ReturnLeg::kNone:
-            break;
-    }
-    return "sola andata";
-}
-
 // The report's lines for each step of the walk over the matchdays.
 class ReportEvents final : public ChampionshipEvents {
 public:

@@ -67,13 +67,18 @@ std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overr
         const std::string_view name = text.substr(0, text.find('='));
         bool overridden = false;
         for (const std::string& replacement : overrides) {
-            overridden = overridden || replacement.starts_with(std::string(name) + "=");
+            overridden = overridden || replacement == name ||
+                         replacement.starts_with(std::string(name) + "=");
         }
         if (!overridden) {
             merged.emplace_back(text);
         }
     }
-    merged.insert(merged.end(), overrides.begin(), overrides.end());
+    for (const std::string& replacement : overrides) {
+        if (replacement.find('=') != std::string::npos) {
+            merged.push_back(replacement);
+        }
+    }
     return merged;
 }
 

@@ -18,7 +18,7 @@ struct ProcessOutcome {
 };
 
 // `environment` holds NAME=VALUE entries that override or add to the test's
-// own environment. Throws std::system_error when the child cannot be started.
+// own environment, and bare NAME entries that remove a variable from it. Throws std::system_error when the child cannot be started.
 ProcessOutcome RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                           std::string_view standardInput,
                           const std::vector<std::string>& environment = {});

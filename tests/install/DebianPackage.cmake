@@ -41,7 +41,8 @@ if(NOT maintainer STREQUAL MAINTAINER)
     list(APPEND problems "Maintainer: ${maintainer}, not ${MAINTAINER}")
 endif()
 # What Qt loads at run time, and a library that dpkg-shlibdeps found.
-foreach(dependency qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 fonts-dejavu-core libqt6widgets6)
+foreach(dependency qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 fonts-dejavu-core
+        fonts-noto-core libqt6widgets6 libqt6gui6)
     if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
         list(APPEND problems "Depends lacks ${dependency}: ${depends}")
     endif()

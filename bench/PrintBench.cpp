@@ -1,0 +1,87 @@
+// Writing the printable calendar: the PDF, painted on Qt's offscreen
+// platform as the driver does, and the HTML page.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <string>
+#include <vector>
+
+#include "CalendarOutput.h"
+#include "PdfCalendar.h"
+
+namespace {
+
+using sferandi::Method;
+using sferandi::ReportOptions;
+using sferandi::ReturnLeg;
+
+const std::vector<std::string>& TwentyNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (int i = 1; i <= 20; ++i) {
+            all.push_back("Squadra " + std::to_string(i));
+        }
+        return all;
+    }();
+    return names;
+}
+
+ReportOptions BergerBothLegs() {
+    ReportOptions options;
+    options.calendar.method = Method::kBerger;
+    options.calendar.returnLeg = ReturnLeg::kMirrored;
+    return options;
+}
+
+sferandi::cli::SeasonDates Sundays(int count) {
+    sferandi::cli::SeasonDates dates;
+    for (int day = 0; day < count; ++day) {
+        dates.matchdays.push_back(QDate(2027, 1, 10).addDays(7 * day));
+    }
+    dates.kickOff = QTime(15, 0);
+    return dates;
+}
+
+// Twenty teams, both legs, dated: 38 matchdays, 380 matches, a grid of
+// 760 cells.
+void BM_PdfTwentyTeamsBothLegs(benchmark::State& state) {
+    const ReportOptions options = BergerBothLegs();
+    const sferandi::cli::SeasonDates dates = Sundays(38);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string pdf =
+            sferandi::cli::PdfCalendar(TwentyNames(), "15/12/2026 10:30:00", options, &dates).text;
+        bytes = pdf.size();
+        benchmark::DoNotOptimize(pdf.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PdfTwentyTeamsBothLegs)->Unit(benchmark::kMillisecond);
+
+void BM_HtmlTwentyTeamsBothLegs(benchmark::State& state) {
+    const ReportOptions options = BergerBothLegs();
+    const std::optional<sferandi::cli::SeasonDates> dates = Sundays(38);
+    for (auto _ : state) {
+        const std::string html =
+            sferandi::cli::CalendarOutput(sferandi::cli::OutputFormat::kHtml, TwentyNames(),
+                                          "15/12/2026 10:30:00", options, dates);
+        benchmark::DoNotOptimize(html.data());
+    }
+}
+BENCHMARK(BM_HtmlTwentyTeamsBothLegs)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // As in the driver: painting needs an application, not a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static char programName[] = "sferandi_print_bench";
+    static char* qtArguments[] = {programName, nullptr};
+    int qtArgumentCount = 1;
+    const QGuiApplication application(qtArgumentCount, qtArguments);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

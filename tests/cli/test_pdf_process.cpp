@@ -1,0 +1,216 @@
+// The driver's PDF, written by the program as a real process with no
+// display at all, then read with poppler's tools: the page size, every page
+// numbered, and every match of the calendar on a line of its own, once.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CaseName.h"
+#include "ChildProcess.h"
+#include "CsvReader.h"
+
+namespace {
+
+using sferandi::testing::CalendarFromCsv;
+using sferandi::testing::CalendarRecord;
+using sferandi::testing::CaseName;
+using sferandi::testing::ProcessOutcome;
+using sferandi::testing::RunProcess;
+
+const std::string kProgram = SFERANDI_CALENDARIO_EXE;
+
+// No display of any kind, and a platform plugin that would need one: the
+// program must choose the offscreen platform itself.
+const std::vector<std::string> kNoDisplay = {"DISPLAY", "WAYLAND_DISPLAY",
+                                             "QT_QPA_PLATFORM=xcb"};
+
+// A file that goes away with the test.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& bytes) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "calendario-XXXXXX").string();
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0) {
+            throw std::runtime_error("mkstemp failed");
+        }
+        ::close(fd);
+        path_ = pattern;
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    ~TemporaryFile() { std::filesystem::remove(path_); }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::string Poppler(const std::string& tool, const std::vector<std::string>& arguments) {
+    const ProcessOutcome outcome = RunProcess(tool, arguments, {});
+    if (!outcome.exited || outcome.exitStatus != 0) {
+        throw std::runtime_error(tool + " failed: " + outcome.standardError);
+    }
+    return outcome.standardOutput;
+}
+
+std::vector<std::string> TrimmedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    // Given to the PDF's run only: the CSV of the dated calendar has more
+    // columns than its reader takes.
+    std::vector<std::string> dateOptions;
+    std::istringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line, '\n')) {
+        const auto first = line.find_first_not_of(" \f\t");
+        const auto last = line.find_last_not_of(" \f\t");
+        lines.push_back(first == std::string::npos ? "" : line.substr(first, last - first + 1));
+    }
+    return lines;
+}
+
+struct PdfCase {
+    std::string name;
+    std::vector<std::string> options;
+    std::vector<std::string> teams;
+    // Lines that must be in the text, such as the matchdays' dates.
+    std::vector<std::string> lines;
+    // Given to the PDF's run only: the CSV reader takes neither the dated
+    // columns nor a calendar narrowed to one team, so the expected matches
+    // come from the whole calendar, narrowed here to `onlyTeam`.
+    std::vector<std::string> pdfOptions = {};
+    std::optional<std::string> onlyTeam = std::nullopt;
+
+    friend void PrintTo(const PdfCase& c, std::ostream* os) { *os << c.name; }
+};
+
+std::vector<std::string> Numbered(int count) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i) {
+        names.push_back("Squadra " + std::to_string(i));
+    }
+    return names;
+}
+
+class PdfWritten : public ::testing::TestWithParam<PdfCase> {};
+
+TEST_P(PdfWritten, IsA4WithEveryMatchOnceAndNumberedPages) {
+    const PdfCase& c = GetParam();
+    std::vector<std::string> arguments = c.options;
+    arguments.insert(arguments.end(), c.pdfOptions.begin(), c.pdfOptions.end());
+    arguments.insert(arguments.end(), {"--stamp", "X", "--formato", "pdf", "--"});
+    arguments.insert(arguments.end(), c.teams.begin(), c.teams.end());
+    const ProcessOutcome outcome = RunProcess(kProgram, arguments, {}, kNoDisplay);
+    ASSERT_TRUE(outcome.exited);
+    // A calendar that ends in ERRORE is written whole and exits 3.
+    const bool fails = std::find(c.lines.begin(), c.lines.end(), "ERRORE") !=
+                       c.lines.end();
+    ASSERT_EQ(outcome.exitStatus, fails ? 3 : 0) << outcome.standardError;
+    EXPECT_EQ(outcome.standardError, "");
+    ASSERT_TRUE(outcome.standardOutput.starts_with("%PDF-"));
+
+    const TemporaryFile pdf(outcome.standardOutput);
+    const std::string info = Poppler(SFERANDI_PDFINFO, {pdf.Path()});
+    EXPECT_NE(info.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info;
+    std::smatch pages;
+    ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages: +(\\d+)")));
+    const int pageCount = std::stoi(pages[1]);
+
+    // The same run's CSV says which matches there are.
+    std::vector<std::string> csvArguments = c.options;
+    csvArguments.insert(csvArguments.end(), {"--formato", "csv", "--"});
+    csvArguments.insert(csvArguments.end(), c.teams.begin(), c.teams.end());
+    const CalendarRecord calendar =
+        CalendarFromCsv(RunProcess(kProgram, csvArguments, {}).standardOutput);
+    std::map<std::string, int> expected;
+    for (const auto& matchday : calendar.matchdays) {
+        for (const auto& match : matchday.matches) {
+            if (!c.onlyTeam || match.first == *c.onlyTeam || match.second == *c.onlyTeam) {
+                ++expected[match.first + " - " + match.second];
+            }
+        }
+    }
+
+    const std::vector<std::string> lines = TrimmedLines(Poppler(SFERANDI_PDFTOTEXT, {pdf.Path(), "-"}));
+    std::map<std::string, int> matchLines;
+    for (const std::string& line : lines) {
+        if (line.find(" - ") != std::string::npos) {
+            ++matchLines[line];
+        }
+    }
+    EXPECT_EQ(matchLines, expected);
+    for (int page = 1; page <= pageCount; ++page) {
+        const std::string footer =
+            "Pagina " + std::to_string(page) + " di " + std::to_string(pageCount);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), footer), 1) << footer;
+    }
+    for (const std::string& line : c.lines) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, PdfWritten,
+    ::testing::Values(
+        PdfCase{"FourTeams", {}, {"Atalanta", "Bologna", "Fiorentina", "Genoa"}, {"Giornata 3"}},
+        PdfCase{"AccentedGreekCyrillicResting",
+                {},
+                {"Saint-\xC3\x89tienne", "Bra\xC8\x99ov", "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1",
+                 "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", "S\xC3\xA3o Paulo"},
+                {"Riposa: S\xC3\xA3o Paulo"}},
+        PdfCase{"ClassicFailure", {}, Numbered(9), {"ERRORE"}},
+        PdfCase{"TwentyBothLegs",
+                {"--metodo", "berger", "--andata-ritorno"},
+                Numbered(20),
+                {"Giornata 38 (ritorno)", "Metodo", "Berger"}},
+        PdfCase{"FortyBothLegs",
+                {"--metodo", "berger", "--andata-ritorno=fide"},
+                Numbered(40),
+                {"Giornata 78 (ritorno)"}},
+        PdfCase{"DatedWithABreak",
+                {"--metodo", "berger", "--andata-ritorno"},
+                {"Atalanta", "Bologna", "Cagliari", "Genoa"},
+                {"Giornata 1 (andata)", "domenica 10 gennaio 2027, ore 15:00",
+                 "domenica 24 gennaio 2027, ore 15:00", "domenica 21 febbraio 2027, ore 15:00",
+                 "da domenica 10 gennaio 2027 a domenica 21 febbraio 2027",
+                 "ore 15:00 (Europe/Rome)"},
+                {"--inizio", "2027-01-10", "--salta", "2027-01-17", "--ora", "15:00", "--fuso",
+                 "Europe/Rome"}},
+        PdfCase{"OneTeam",
+                {"--metodo", "berger"},
+                Numbered(7),
+                {"Squadra", "Squadra 3", "Riposa: Squadra 3"},
+                {"--squadra", "Squadra 3"},
+                "Squadra 3"}),
+    CaseName{});
+
+// Run under `script`, the program's standard output is a terminal.
+TEST(PdfOnTerminal, IsRefusedWithAMessageAndStatusTwo) {
+    const ProcessOutcome outcome = RunProcess(
+        SFERANDI_SCRIPT, {"--quiet", "--return", "--command",
+                   "'" + kProgram + "' --formato pdf Atalanta Bologna", "/dev/null"},
+        {}, kNoDisplay);
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitStatus, 2);
+    EXPECT_NE(outcome.standardOutput.find(
+                  "sferandi-calendario: Il PDF non si scrive sul terminale: reindirizzare "
+                  "l'output standard su un file, per esempio \"> calendario.pdf\"."),
+              std::string::npos)
+        << outcome.standardOutput;
+    EXPECT_EQ(outcome.standardOutput.find("%PDF"), std::string::npos);
+}
+
+}  // namespace
