@@ -32,7 +32,7 @@ void BM_IcsTwentyTeamsReturnLeg(benchmark::State& state) {
 
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string text = IcsCalendar(names, options, dates, generated);
+        const std::string text = IcsCalendar(names, options, dates, generated).text;
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }

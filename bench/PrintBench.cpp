@@ -65,7 +65,8 @@ void BM_HtmlTwentyTeamsBothLegs(benchmark::State& state) {
     for (auto _ : state) {
         const std::string html =
             sferandi::cli::CalendarOutput(sferandi::cli::OutputFormat::kHtml, TwentyNames(),
-                                          "15/12/2026 10:30:00", options, dates);
+                                          "15/12/2026 10:30:00", options, dates)
+                .text;
         benchmark::DoNotOptimize(html.data());
     }
 }
