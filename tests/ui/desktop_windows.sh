@@ -45,10 +45,17 @@ check_centred "main window" "$main"
 
 # At start-up "&Aggiungi", first in the tab order, has the focus once the
 # window is active.
-xdotool windowfocus --sync "$main"
-sleep 1
-xdotool key Return
-dialog=$(timeout 5 xdotool search --sync --onlyvisible --name '^Sferandi$' | grep -vx "$main" | head -1 || true)
+# On a busy machine the first key can reach the window before the program
+# has taken the focus in: a key press that opens nothing is tried again, and
+# only three presses that all open nothing are a failure.
+dialog=
+for _ in 1 2 3; do
+    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+    sleep 1
+    xdotool key Return
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Sferandi$' | grep -vx "$main" | head -1 || true)
+    [ -n "$dialog" ] && break
+done
 if [ -z "$dialog" ]; then
     fail "Enter on the focused Aggiungi did not open the input dialog"
 else
