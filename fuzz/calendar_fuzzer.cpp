@@ -120,7 +120,7 @@ void CheckConstraints(cli::DriverRequest request) {
     for (const auto format :
          {cli::OutputFormat::kText, cli::OutputFormat::kCsv, cli::OutputFormat::kJson}) {
         Require(fuzz::IsWellFormedUtf8(
-                    cli::CalendarOutput(format, request.names, stamp, request.report)),
+                    cli::CalendarOutput(format, request.names, stamp, request.report).text),
                 "every output is UTF-8");
     }
 }
