@@ -46,14 +46,14 @@ check_centred "main window" "$main"
 # At start-up "&Aggiungi", first in the tab order, has the focus once the
 # window is active.
 # On a busy machine the first key can reach the window before the program
-# has taken the focus in: a key press that opens nothing is tried again, and
-# only three presses that all open nothing are a failure.
+# has taken the focus in: a key press that opens nothing within ten seconds
+# is tried again, and only three presses that all open nothing are a failure.
 dialog=
 for _ in 1 2 3; do
     xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
     sleep 1
     xdotool key Return
-    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Sferandi$' | grep -vx "$main" | head -1 || true)
+    dialog=$(other_window_titled Sferandi "$main" 10)
     [ -n "$dialog" ] && break
 done
 if [ -z "$dialog" ]; then

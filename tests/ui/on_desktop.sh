@@ -42,6 +42,21 @@ window_titled() {
     timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
 }
 
+# A visible window titled exactly $1 other than window $2, waiting up to $3
+# seconds; prints nothing when none appears. Polls: "search --sync" would
+# return at once on window $2, which has the same title.
+other_window_titled() {
+    local title=$1 except=$2 found
+    for _ in $(seq $(($3 * 10))); do
+        found=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -vx "$except" | head -1 || true)
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        sleep 0.1
+    done
+}
+
 # "left top width height" of the frame that the window manager draws around
 # window $1: its ancestor that is a child of the root window.
 outer_frame() {
