@@ -47,12 +47,7 @@ case "${1:-}" in
     run)
         install_missing_packages
         build_preset release
-        if [ -x build/release/app/sferandi ]; then
-            exec build/release/app/sferandi
-        fi
-        # Until the window exists, show the calendar of a sample league.
-        exec build/release/cli/sferandi-calendario Atalanta Bologna Fiorentina Genoa \
-            Inter Juventus Lazio Napoli
+        exec build/release/app/sferandi
         ;;
     test)
         install_missing_packages
