@@ -113,12 +113,3 @@ Comments=${SFERANDI_EMAIL}
     add_dependencies(${target} ${target}-version-record)
     target_sources(${target} PRIVATE "${source}")
 endfunction()
-
-# The command-line driver carries the same record, when it is built; checked
-# once every directory has defined its targets.
-function(_sferandi_embed_version_info_in_driver)
-    if(TARGET sferandi-calendario)
-        sferandi_embed_version_info(sferandi-calendario)
-    endif()
-endfunction()
-cmake_language(DEFER CALL _sferandi_embed_version_info_in_driver)
