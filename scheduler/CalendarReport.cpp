@@ -12,11 +12,6 @@ namespace sferandi {
 
 namespace {
 
-std::string TeamCountMessage(const std::string& teamCount) {
-    return "Numero di squadre non valido: " + teamCount + ". Un campionato richiede da " +
-           std::to_string(kMinTeams) + " a " + std::to_string(kMaxTeams) + " squadre.";
-}
-
 // Composes each line in one buffer that keeps its capacity for the run.
 class ReportWriter {
 public:
@@ -198,18 +193,6 @@ private:
 };
 
 }  // namespace
-
-TeamCountError::TeamCountError(std::size_t teamCount)
-    : std::invalid_argument(TeamCountMessage(std::to_string(teamCount))), teamCount_(teamCount) {}
-
-std::string TooManyTeamsMessage() { return TeamCountMessage("più di " + std::to_string(kMaxTeams)); }
-
-void CheckTeamCount(std::size_t teamCount) {
-    if (teamCount < static_cast<std::size_t>(kMinTeams) ||
-        teamCount > static_cast<std::size_t>(kMaxTeams)) {
-        throw TeamCountError(teamCount);
-    }
-}
 
 bool BuildChampionship(std::span<const std::string> names, LineSink& sink,
                        std::string_view stamp) {

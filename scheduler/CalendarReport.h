@@ -6,33 +6,15 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "CalendarOptions.h"
+#include "ChampionshipWalk.h"
 #include "LineSink.h"
 
 namespace sferandi {
-
-// Raised, before anything is written, for a list of fewer than kMinTeams or
-// more than kMaxTeams names.
-class TeamCountError : public std::invalid_argument {
-public:
-    explicit TeamCountError(std::size_t teamCount);
-    std::size_t TeamCount() const { return teamCount_; }
-
-private:
-    std::size_t teamCount_;
-};
-
-// Throws TeamCountError unless the count is within 2..40.
-void CheckTeamCount(std::size_t teamCount);
-
-// The message of TeamCountError for a list cut off once it passed kMaxTeams,
-// whose whole count is not known.
-std::string TooManyTeamsMessage();
 
 // Clears the sink and writes the calendar of the teams, the name at position
 // i being team i. `stamp` is the date-time line of the header, taken by the

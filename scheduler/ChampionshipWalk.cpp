@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "BergerTable.h"
-#include "CalendarReport.h"
 #include "LegRounds.h"
 #include "MatchdayBuilder.h"
 
@@ -14,7 +13,24 @@ namespace {
 
 std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
 
+std::string TeamCountMessage(const std::string& teamCount) {
+    return "Numero di squadre non valido: " + teamCount + ". Un campionato richiede da " +
+           std::to_string(kMinTeams) + " a " + std::to_string(kMaxTeams) + " squadre.";
+}
+
 }  // namespace
+
+TeamCountError::TeamCountError(std::size_t teamCount)
+    : std::invalid_argument(TeamCountMessage(std::to_string(teamCount))), teamCount_(teamCount) {}
+
+std::string TooManyTeamsMessage() { return TeamCountMessage("più di " + std::to_string(kMaxTeams)); }
+
+void CheckTeamCount(std::size_t teamCount) {
+    if (teamCount < static_cast<std::size_t>(kMinTeams) ||
+        teamCount > static_cast<std::size_t>(kMaxTeams)) {
+        throw TeamCountError(teamCount);
+    }
+}
 
 bool WalkChampionship(std::size_t teamCount, ChampionshipEvents& events,
                       const CalendarOptions& options) {

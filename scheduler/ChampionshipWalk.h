@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 #include "CalendarOptions.h"
 #include "FixtureTable.h"
@@ -52,6 +54,24 @@ protected:
     ChampionshipEvents(const ChampionshipEvents&) = default;
     ChampionshipEvents& operator=(const ChampionshipEvents&) = default;
 };
+
+// Raised, before anything is written, for a list of fewer than kMinTeams or
+// more than kMaxTeams names.
+class TeamCountError : public std::invalid_argument {
+public:
+    explicit TeamCountError(std::size_t teamCount);
+    std::size_t TeamCount() const { return teamCount_; }
+
+private:
+    std::size_t teamCount_;
+};
+
+// Throws TeamCountError unless the count is within 2..40.
+void CheckTeamCount(std::size_t teamCount);
+
+// The message of TeamCountError for a list cut off once it passed kMaxTeams,
+// whose whole count is not known.
+std::string TooManyTeamsMessage();
 
 // Builds the calendar of `teamCount` teams matchday by matchday and reports
 // each step. Returns false when the run ended in the failure outcome; a

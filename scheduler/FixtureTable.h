@@ -82,9 +82,11 @@ private:
     std::array<bool, kMaxMatches> isPlaced_{};
 };
 
-// The four tests the matchday builder bases its choices on. Each is a pure
-// function of its arguments. The two membership tests look only at the
-// first `count` entries.
+// The four tests that decide the matchday builder's choices, in their
+// reference form: each a pure function of its arguments. The builder itself
+// answers them from cached arrays (FixtureTable::Placed, its per-matchday
+// flags); the tests hold those answers to these functions. The two
+// membership tests look only at the first `count` entries.
 bool IsMatchPlaced(std::int32_t match, std::span<const std::int32_t> placed,
                    std::int32_t count);
 bool IsTeamPlaying(std::int32_t team, std::span<const std::int32_t> matchdayTeams,
