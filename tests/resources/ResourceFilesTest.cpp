@@ -1,5 +1,6 @@
 // The pictures and texts compiled into the program, read back through their
-// resource aliases the way the windows read them.
+// resource aliases the way the windows read them, and the scalable icon that
+// is installed beside them.
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,6 @@ void PrintTo(const Picture& picture, std::ostream* out) { *out << picture.alias;
 const Picture kPictures[] = {
     {":/logo.bmp", 32, 32, 256},
     {":/mark.bmp", 30, 16, 16},
-    {":/icons/sferandi.png", 256, 256, 0},
     {":/icons/sferandi-16.png", 16, 16, 0},
     {":/icons/sferandi-32.png", 32, 32, 0},
     {":/icons/sferandi-48.png", 48, 48, 0},
@@ -82,8 +82,9 @@ QByteArray readResource(const char* alias) {
     return file.readAll();
 }
 
+// The scalable icon is installed for the desktop, not compiled in.
 TEST(ScalableIcon, IsTheSvgDrawing) {
-    const QByteArray svg = readResource(":/icons/sferandi.svg");
+    const QByteArray svg = readResource(SFERANDI_SCALABLE_ICON);
     ASSERT_FALSE(svg.isEmpty());
     EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).constData();
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 256 256\""));
