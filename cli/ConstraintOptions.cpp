@@ -83,8 +83,9 @@ std::optional<std::int32_t> ResolveTeam(const Entry& entry, std::string_view ref
         }
     }
     if (!found) {
-        error = UsageError("Squadra sconosciuta in " + Describe(entry) +
-                           (text.fault == TextFault::kNone ? ":" + Quoted(text.name) : "") + ".");
+        std::string message = "Squadra sconosciuta in " + Describe(entry);
+        if (text.fault == TextFault::kNone) message.append(":").append(Quoted(text.name));
+        error = UsageError(message + ".");
     }
     return found;
 }
