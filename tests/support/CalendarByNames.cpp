@@ -2,14 +2,12 @@
 
 #include <map>
 #include <stdexcept>
-#include <string_view>
+
+#include "OutputWords.h"
 
 namespace sferandi::testing {
 
 namespace {
-
-constexpr std::string_view kFirstLegWord = "andata";
-constexpr std::string_view kSecondLegWord = "ritorno";
 
 std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
 
@@ -18,23 +16,23 @@ std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
 }
 
 Method MethodOfWord(const std::string& word) {
-    if (word == "classico") {
+    if (word == kClassicWord) {
         return Method::kClassic;
     }
-    if (word != "berger") {
+    if (word != kBergerWord) {
         Fail("no method named \"" + word + "\"");
     }
     return Method::kBerger;
 }
 
 ReturnLeg ReturnLegOfWord(const std::string& word) {
-    if (word == "nessuno") {
+    if (word == kNoReturnLegWord) {
         return ReturnLeg::kNone;
     }
-    if (word == "speculare") {
+    if (word == kMirroredWord) {
         return ReturnLeg::kMirrored;
     }
-    if (word != "fide") {
+    if (word != kFideWord) {
         Fail("no return leg named \"" + word + "\"");
     }
     return ReturnLeg::kFide;
@@ -60,11 +58,12 @@ CalendarRecord NamedCalendar(const RecordedCalendar& calendar, std::span<const s
     return named;
 }
 
-RecordedCalendar IndexedCalendar(const JsonCalendarRecord& record) {
-    std::map<std::string, std::int32_t> indexOf;
-    for (std::size_t i = 0; i < record.names.size(); ++i) {
-        if (!indexOf.emplace(record.names[i], static_cast<std::int32_t>(i)).second) {
-            Fail("two teams named \"" + record.names[i] + "\"");
+RecordedCalendar IndexedCalendar(const CalendarRecord& calendar,
+                                 std::span<const std::string> names, const CalendarPlan& plan) {
+    std::map<std::string, std::int32_t, std::less<>> indexOf;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!indexOf.emplace(names[i], static_cast<std::int32_t>(i)).second) {
+            Fail("two teams named \"" + names[i] + "\"");
         }
     }
     const auto index = [&indexOf](const std::string& name) {
@@ -75,25 +74,34 @@ RecordedCalendar IndexedCalendar(const JsonCalendarRecord& record) {
         return found->second;
     };
 
-    RecordedCalendar calendar;
-    calendar.teamCount = record.teamCount;
-    calendar.plan = {MethodOfWord(record.method), ReturnLegOfWord(record.returnLeg),
-                     record.matchCount, record.matchdayCount};
-    for (const MatchdayRecord& matchday : record.calendar.matchdays) {
+    RecordedCalendar indexed;
+    indexed.teamCount = static_cast<std::int32_t>(names.size());
+    indexed.plan = plan;
+    for (const MatchdayRecord& matchday : calendar.matchdays) {
         if (matchday.leg != kFirstLegWord && matchday.leg != kSecondLegWord) {
             Fail("no leg named \"" + matchday.leg + "\"");
         }
-        RecordedMatchday indexed{matchday.day,
-                                 matchday.leg == kSecondLegWord ? Leg::kSecond : Leg::kFirst,
-                                 {},
-                                 matchday.resting ? index(*matchday.resting) : kNoTeam};
+        RecordedMatchday day{matchday.day,
+                             matchday.leg == kSecondLegWord ? Leg::kSecond : Leg::kFirst,
+                             {},
+                             matchday.resting ? index(*matchday.resting) : kNoTeam};
         for (const MatchRecord& match : matchday.matches) {
-            indexed.matches.push_back({index(match.first), index(match.second)});
+            day.matches.push_back({index(match.first), index(match.second)});
         }
-        calendar.matchdays.push_back(std::move(indexed));
+        indexed.matchdays.push_back(std::move(day));
     }
-    calendar.failedDay = record.calendar.failedDay;
-    return calendar;
+    indexed.failedDay = calendar.failedDay;
+    return indexed;
+}
+
+RecordedCalendar IndexedCalendar(const JsonCalendarRecord& record) {
+    RecordedCalendar indexed =
+        IndexedCalendar(record.calendar, record.names,
+                        {MethodOfWord(record.method), ReturnLegOfWord(record.returnLeg),
+                         record.matchCount, record.matchdayCount});
+    // The header's count, so that the rules hold it to the names.
+    indexed.teamCount = record.teamCount;
+    return indexed;
 }
 
 }  // namespace sferandi::testing

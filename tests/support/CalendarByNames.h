@@ -16,10 +16,16 @@ namespace sferandi::testing {
 // "ritorno"). Requires indices within `names`.
 CalendarRecord NamedCalendar(const RecordedCalendar& calendar, std::span<const std::string> names);
 
-// The calendar of a JSON output by team index, with the method, the return
-// leg and the counts its header gives. Throws std::runtime_error when two
-// teams share a name (the index would be ambiguous), a name is not among
-// "squadre", or a word of the header is not the driver's.
+// The calendar by team index, each name replaced by its place in `names`,
+// under the plan given. Throws std::runtime_error when two teams share a
+// name (the index would be ambiguous), a name is not among `names`, or a leg
+// is not the driver's word.
+RecordedCalendar IndexedCalendar(const CalendarRecord& calendar,
+                                 std::span<const std::string> names, const CalendarPlan& plan);
+
+// The same for a JSON output, with the team count, the method, the return
+// leg and the counts its header gives; throws too on a word of the header
+// that is not the driver's.
 RecordedCalendar IndexedCalendar(const JsonCalendarRecord& record);
 
 }  // namespace sferandi::testing

@@ -4,6 +4,12 @@
 
 namespace sferandi::testing {
 
+CalendarPlan PlanOf(std::int32_t teamCount, Method method, ReturnLeg returnLeg) {
+    const ChampionshipCounts counts = CountsFor(teamCount);
+    const std::int32_t legs = returnLeg == ReturnLeg::kNone ? 1 : 2;
+    return {method, returnLeg, counts.matchCount * legs, counts.matchdayCount * legs};
+}
+
 VenueTally VenueTallyOf(const RecordedCalendar& calendar) {
     const std::int32_t teams = calendar.teamCount;
     VenueTally tally(teams);

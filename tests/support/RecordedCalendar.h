@@ -29,6 +29,10 @@ struct RecordedCalendar {
     bool Complete() const { return !failedDay.has_value(); }
 };
 
+// The plan of any calendar of `teamCount` teams made with the method and
+// return leg, for a calendar read back from an output that does not say it.
+CalendarPlan PlanOf(std::int32_t teamCount, Method method, ReturnLeg returnLeg);
+
 // The per-team venue counts of the calendar, by the engine's own tally.
 // Requires teams numbered within the calendar's team count.
 VenueTally VenueTallyOf(const RecordedCalendar& calendar);
