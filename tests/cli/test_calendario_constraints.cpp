@@ -18,13 +18,8 @@
 
 namespace {
 
-using sferandi::Method;
 using sferandi::ReturnLeg;
-using sferandi::testing::BrokenRules;
-using sferandi::testing::CalendarFromReport;
 using sferandi::testing::CalendarRecord;
-using sferandi::testing::IndexedCalendar;
-using sferandi::testing::PlanOf;
 using sferandi::testing::ProcessOutcome;
 using sferandi::testing::RunProcess;
 
@@ -75,9 +70,10 @@ TEST_P(TwelveClubsRun, MeetsThreeSharedGroundsAndTwoDaysAway) {
     ASSERT_EQ(outcome.exitStatus, 0) << outcome.standardError;
     // The printed calendar, read back, is a whole valid calendar by the test
     // kit's rules.
-    const CalendarRecord calendar = CalendarFromReport(outcome.standardOutput, names);
-    EXPECT_EQ(BrokenRules(IndexedCalendar(calendar, names,
-                                          PlanOf(12, Method::kBerger, GetParam().returnLeg))),
+    namespace kit = sferandi::testing;
+    const CalendarRecord calendar = kit::CalendarFromReport(outcome.standardOutput, names);
+    const auto plan = kit::PlanOf(12, sferandi::Method::kBerger, GetParam().returnLeg);
+    EXPECT_EQ(kit::BrokenRules(kit::IndexedCalendar(calendar, names, plan)),
               std::vector<std::string>{});
     const auto homeByDay = HomeByDay(calendar);
     ASSERT_GE(homeByDay.size(), 5u);

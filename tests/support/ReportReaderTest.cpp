@@ -54,10 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SpoiledReport{"MatchAfterTheRest", "Riposa: Udine\n", "Riposa: Udine\nBari - Como\n"},
                       SpoiledReport{"MatchdaySkipped", "Giornata: 2\n", "Giornata: 3\n"},
                       SpoiledReport{"SeparatorMissing", "Riposa: Udine\n=", "Riposa: Udine\n"},
-                      SpoiledReport{"FailureWithoutErrore", "ERRORE\n", "ERRORI\n"},
-                      SpoiledReport{"LastLineUnended", "ERRORE\n===================================\n",
-                                    "ERRORE\n==================================="}),
+                      SpoiledReport{"FailureWithoutErrore", "ERRORE\n", "ERRORI\n"}),
     CaseName());
+
+TEST(ReportReader, RefusesALastLineWithoutItsBreak) {
+    const std::string report = NineTeams();
+    EXPECT_THROW(CalendarFromReport(report.substr(0, report.size() - 1), kNine), std::runtime_error);
+}
 
 }  // namespace
 }  // namespace sferandi::testing
