@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -13,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "CalendarInvariants.h"
+#include "CalendarByNames.h"
 #include "CalendarOutput.h"
 #include "ConstraintCheck.h"
 #include "ConstraintOptions.h"
@@ -24,6 +25,7 @@
 #include "ReportFromRecord.h"
 #include "Require.h"
 #include "Utf8Check.h"
+#include "WalkCheck.h"
 
 namespace {
 
@@ -66,6 +68,18 @@ void CheckNames(const cli::DriverRequest& request) {
     }
 }
 
+// The engine's calendar of the request, walked with the test kit's checks:
+// every invariant of the walk and every rule of a valid calendar holds.
+testing::CalendarRecord WalkedAndChecked(const cli::DriverRequest& request) {
+    const testing::CheckedCalendar walked = testing::WalkCalendar(
+        static_cast<std::int32_t>(request.names.size()), request.report.calendar);
+    for (const std::string& broken : walked.broken) {
+        std::fprintf(stderr, "calendar invariant broken: %s\n", broken.c_str());
+    }
+    Require(walked.broken.empty(), "the walked calendar keeps every invariant");
+    return testing::NamedCalendar(walked.calendar, request.names);
+}
+
 // The three outputs, read back, show the calendar the engine built.
 void CheckOutputs(const cli::DriverRequest& request, const testing::CalendarRecord& calendar) {
     const std::string stamp(request.stamp.value_or(std::string(kFuzzStamp)));
@@ -100,8 +114,8 @@ void CheckOutputs(const cli::DriverRequest& request, const testing::CalendarReco
 }
 
 // The draw and the constraints: either a refusal like any other, or a
-// numbering under which every constraint holds on the walked calendar, and
-// which every output format can render.
+// numbering under which every constraint holds on the walked calendar, which
+// keeps every invariant, and which every output format can render.
 void CheckConstraints(cli::DriverRequest request) {
     if (!request.constraints.seed) {
         request.constraints.seed = 0;  // the driver would pick one; keep runs repeatable
@@ -116,6 +130,7 @@ void CheckConstraints(cli::DriverRequest request) {
     problem.constraints = request.constraints.resolved;
     Require(BrokenConstraints(problem, request.report.calendar.numbering).empty(),
             "the numbering meets every constraint");
+    WalkedAndChecked(request);
     const std::string stamp(request.stamp.value_or(std::string(kFuzzStamp)));
     for (const auto format :
          {cli::OutputFormat::kText, cli::OutputFormat::kCsv, cli::OutputFormat::kJson}) {
@@ -146,6 +161,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckConstraints(request);
         return 0;
     }
-    CheckOutputs(request, fuzz::CheckedCalendar(request.names, request.report.calendar));
+    CheckOutputs(request, WalkedAndChecked(request));
     return 0;
 }

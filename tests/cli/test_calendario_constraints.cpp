@@ -5,18 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "CalendarByNames.h"
+#include "CalendarRules.h"
 #include "CaseName.h"
 #include "ChildProcess.h"
+#include "ReportReader.h"
 
 namespace {
 
+using sferandi::ReturnLeg;
+using sferandi::testing::CalendarRecord;
 using sferandi::testing::ProcessOutcome;
 using sferandi::testing::RunProcess;
 
@@ -30,34 +33,22 @@ std::vector<std::string> TwelveClubs() {
     return names;
 }
 
-// The home teams of each matchday of a text report, and the matches seen.
-struct PrintedCalendar {
-    std::vector<std::set<std::string>> homeByDay;
-    std::set<std::pair<std::string, std::string>> matches;
-};
-
-PrintedCalendar ReadReport(const std::string& text) {
-    PrintedCalendar calendar;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.starts_with("Giornata: ")) {
-            calendar.homeByDay.emplace_back();
-            continue;
-        }
-        const std::size_t dash = line.find(" - ");
-        if (dash != std::string::npos && !calendar.homeByDay.empty()) {
-            calendar.homeByDay.back().insert(line.substr(0, dash));
-            calendar.matches.insert({line.substr(0, dash), line.substr(dash + 3)});
+// The names of the teams at home on each matchday.
+std::vector<std::set<std::string>> HomeByDay(const CalendarRecord& calendar) {
+    std::vector<std::set<std::string>> home;
+    for (const auto& matchday : calendar.matchdays) {
+        home.emplace_back();
+        for (const auto& match : matchday.matches) {
+            home.back().insert(match.first);
         }
     }
-    return calendar;
+    return home;
 }
 
 struct TwelveClubsCase {
     std::string name;
     std::vector<std::string> legAndDraw;
-    std::size_t matchdays;
+    ReturnLeg returnLeg;
 };
 
 class TwelveClubsRun : public ::testing::TestWithParam<TwelveClubsCase> {};
@@ -77,27 +68,34 @@ TEST_P(TwelveClubsRun, MeetsThreeSharedGroundsAndTwoDaysAway) {
     const ProcessOutcome outcome = RunProcess(kProgram, arguments, {});
     ASSERT_TRUE(outcome.exited);
     ASSERT_EQ(outcome.exitStatus, 0) << outcome.standardError;
-    const PrintedCalendar calendar = ReadReport(outcome.standardOutput);
-    ASSERT_EQ(calendar.homeByDay.size(), GetParam().matchdays);
-    EXPECT_EQ(calendar.matches.size(), GetParam().matchdays * 6) << "a match repeated";
-    for (std::size_t day = 0; day < calendar.homeByDay.size(); ++day) {
-        const auto& home = calendar.homeByDay[day];
+    // The printed calendar, read back, is a whole valid calendar by the test
+    // kit's rules.
+    namespace kit = sferandi::testing;
+    const CalendarRecord calendar = kit::CalendarFromReport(outcome.standardOutput, names);
+    const auto plan = kit::PlanOf(12, sferandi::Method::kBerger, GetParam().returnLeg);
+    EXPECT_EQ(kit::BrokenRules(kit::IndexedCalendar(calendar, names, plan)),
+              std::vector<std::string>{});
+    const auto homeByDay = HomeByDay(calendar);
+    ASSERT_GE(homeByDay.size(), 5u);
+    for (std::size_t day = 0; day < homeByDay.size(); ++day) {
+        const auto& home = homeByDay[day];
         for (const auto& [first, second] :
              {std::pair{"Club 1", "Club 2"}, {"Club 3", "Club 4"}, {"Club 5", "Club 6"}}) {
             EXPECT_FALSE(home.contains(first) && home.contains(second))
                 << first << " and " << second << " both at home on matchday " << day + 1;
         }
     }
-    EXPECT_FALSE(calendar.homeByDay[0].contains("Club 7"));
-    EXPECT_FALSE(calendar.homeByDay[4].contains("Club 1"));
+    EXPECT_FALSE(homeByDay[0].contains("Club 7"));
+    EXPECT_FALSE(homeByDay[4].contains("Club 1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Driver, TwelveClubsRun,
-    ::testing::Values(TwelveClubsCase{"FirstLeg", {}, 11},
-                      TwelveClubsCase{"ReturnLeg", {"--andata-ritorno"}, 22},
-                      TwelveClubsCase{"FideReturnLegAndDraw", {"--andata-ritorno=fide", "--sorteggio=7"}, 22},
-                      TwelveClubsCase{"DrawnFirstLeg", {"--sorteggio=20261215"}, 11}),
+    ::testing::Values(TwelveClubsCase{"FirstLeg", {}, ReturnLeg::kNone},
+                      TwelveClubsCase{"ReturnLeg", {"--andata-ritorno"}, ReturnLeg::kMirrored},
+                      TwelveClubsCase{"FideReturnLegAndDraw", {"--andata-ritorno=fide", "--sorteggio=7"},
+                                      ReturnLeg::kFide},
+                      TwelveClubsCase{"DrawnFirstLeg", {"--sorteggio=20261215"}, ReturnLeg::kNone}),
     sferandi::testing::CaseName());
 
 TEST(CalendarDraw, APickedSeedIsToldAndRepeatsTheDraw) {

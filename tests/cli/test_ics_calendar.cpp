@@ -13,6 +13,7 @@
 #include "ChildProcess.h"
 #include "DateText.h"
 #include "IcsReader.h"
+#include "ReportReader.h"
 #include "SeasonFixtures.h"
 
 namespace {
@@ -23,7 +24,10 @@ using sferandi::ReturnLeg;
 using sferandi::cli::CalendarOutput;
 using sferandi::cli::OutputFormat;
 using sferandi::cli::SeasonDates;
+using sferandi::testing::CalendarFromReport;
 using sferandi::testing::IcsEvent;
+using sferandi::testing::MatchRecord;
+using sferandi::testing::MatchdayRecord;
 using sferandi::testing::ReadIcs;
 using sferandi::testing::ClubNames;
 using sferandi::testing::MatchdayCount;
@@ -32,22 +36,17 @@ using sferandi::testing::WeeklyDates;
 const QDateTime kGenerated(QDate(2026, 12, 15), QTime(9, 30), QTimeZone::utc());
 
 // What the text report of the same run says each event must be.
-std::vector<IcsEvent> EventsOfTheReport(const std::string& report, const SeasonDates& dates) {
+std::vector<IcsEvent> EventsOfTheReport(const std::string& report,
+                                        const std::vector<std::string>& names,
+                                        const SeasonDates& dates) {
     std::vector<IcsEvent> events;
-    std::size_t day = 0;
-    std::string description;
-    std::size_t from = 0;
-    while (from < report.size()) {
-        const std::size_t end = report.find('\n', from);
-        const std::string line = report.substr(from, end - from);
-        from = end + 1;
-        if (line.starts_with("Giornata: ")) {
-            day = std::stoul(line.substr(10));
-            const bool second = line.ends_with("(ritorno)");
-            description = "Giornata " + std::to_string(day) + (second ? " (ritorno)" : " (andata)");
-        } else if (line.find(" - ") != std::string::npos) {
-            const QDate date = dates.matchdays.at(day - 1);
-            events.push_back({"", line, description, date.toString(u"yyyyMMdd").toStdString(),
+    for (const MatchdayRecord& matchday : CalendarFromReport(report, names).matchdays) {
+        const QDate date = dates.matchdays.at(static_cast<std::size_t>(matchday.day - 1));
+        const std::string description =
+            "Giornata " + std::to_string(matchday.day) + " (" + matchday.leg + ")";
+        for (const MatchRecord& match : matchday.matches) {
+            events.push_back({"", match.first + " - " + match.second, description,
+                              date.toString(u"yyyyMMdd").toStdString(),
                               date.addDays(1).toString(u"yyyyMMdd").toStdString()});
         }
     }
@@ -76,7 +75,8 @@ TEST_P(IcsAgreesWithReport, OneWholeDayEventPerMatchWithAUniqueUid) {
     const std::vector<IcsEvent> events =
         ReadIcs(CalendarOutput(OutputFormat::kIcs, names, "X", options, dates, kGenerated).text);
     const std::vector<IcsEvent> expected =
-        EventsOfTheReport(CalendarOutput(OutputFormat::kText, names, "X", options).text, dates);
+        EventsOfTheReport(CalendarOutput(OutputFormat::kText, names, "X", options).text, names,
+                          dates);
     ASSERT_EQ(events.size(), expected.size());
     std::set<std::string> uids;
     for (std::size_t i = 0; i < events.size(); ++i) {

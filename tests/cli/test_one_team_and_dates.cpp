@@ -18,6 +18,7 @@
 #include "CsvReader.h"
 #include "DateText.h"
 #include "IcsReader.h"
+#include "ReportReader.h"
 #include "SeasonFixtures.h"
 
 namespace {
@@ -50,21 +51,15 @@ struct Seen {
     std::vector<int> restDays;  // matchdays on which the shown resting team rests
 };
 
-Seen FromText(const std::string& text, const std::string& team) {
+Seen FromText(const std::string& text, const std::vector<std::string>& names,
+              const std::string& team) {
     Seen seen;
-    int day = 0;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const std::size_t end = text.find('\n', from);
-        const std::string line = text.substr(from, end - from);
-        from = end + 1;
-        if (line.starts_with("Giornata: ")) {
-            day = std::stoi(line.substr(10));
-        } else if (line == "Riposa: " + team) {
-            seen.restDays.push_back(day);
-        } else if (line.find(" - ") != std::string::npos) {
-            const auto [home, away] = SplitMatch(line);
-            seen.matches.emplace_back(day, home, away);
+    for (const auto& matchday : sferandi::testing::CalendarFromReport(text, names).matchdays) {
+        for (const auto& match : matchday.matches) {
+            seen.matches.emplace_back(matchday.day, match.first, match.second);
+        }
+        if (matchday.resting == team) {
+            seen.restDays.push_back(matchday.day);
         }
     }
     return seen;
@@ -133,7 +128,7 @@ TEST_P(OneTeam, EveryFormatKeepsTheSameMatchesAndRestsOfThatTeam) {
     const int legs = returnLeg == ReturnLeg::kNone ? 1 : 2;
     const SeasonDates dates = Weekly(sferandi::testing::MatchdayCount(teams, returnLeg));
     const std::vector<MatchRow> all =
-        FromText(CalendarOutput(OutputFormat::kText, names, "X", options).text, "").matches;
+        FromText(CalendarOutput(OutputFormat::kText, names, "X", options).text, names, "").matches;
 
     for (int team = 0; team < teams; ++team) {
         const std::string& name = names[static_cast<std::size_t>(team)];
@@ -146,7 +141,8 @@ TEST_P(OneTeam, EveryFormatKeepsTheSameMatchesAndRestsOfThatTeam) {
         }
         ASSERT_EQ(expected.size(), static_cast<std::size_t>(legs * (teams - 1))) << name;
 
-        const Seen text = FromText(CalendarOutput(OutputFormat::kText, names, "X", options).text, name);
+        const Seen text =
+            FromText(CalendarOutput(OutputFormat::kText, names, "X", options).text, names, name);
         const Seen csv = FromCsv(CalendarOutput(OutputFormat::kCsv, names, "X", options).text, name);
         const Seen json = FromJson(CalendarOutput(OutputFormat::kJson, names, "X", options).text, team);
         EXPECT_EQ(text.matches, expected) << name;

@@ -10,8 +10,10 @@
 #include <tuple>
 #include <vector>
 
+#include "CalendarByNames.h"
 #include "CalendarOutput.h"
 #include "CalendarReport.h"
+#include "CalendarRules.h"
 #include "CsvReader.h"
 #include "JsonReader.h"
 #include "ReportFromRecord.h"
@@ -25,11 +27,14 @@ using sferandi::TeamCountError;
 using sferandi::cli::CalendarOutput;
 using sferandi::cli::CalendarText;
 using sferandi::cli::OutputFormat;
+using sferandi::testing::BrokenRules;
 using sferandi::testing::CalendarFromCsv;
 using sferandi::testing::CalendarFromJson;
 using sferandi::testing::CalendarRecord;
 using sferandi::testing::JsonCalendarRecord;
+using sferandi::testing::IndexedCalendar;
 using sferandi::testing::MatchdayRecord;
+using sferandi::testing::RecordedCalendar;
 using sferandi::testing::ReportFromRecord;
 
 constexpr std::string_view kStamp = "15/12/2026 \"17:05\" \\ \xE2\x80\xA8";
@@ -95,14 +100,13 @@ TEST_P(FormatsAgree, CsvAndJsonCarryTheCalendarOfTheTextReport) {
     EXPECT_EQ(text, ReportFromRecord(fromJson));
     EXPECT_EQ(fromCsv, fromJson.calendar);
 
-    // Every match present: all of them when the calendar completes.
-    const std::size_t perMatchday = static_cast<std::size_t>(fromJson.matchesPerMatchday);
-    EXPECT_EQ(MatchesIn(fromJson.calendar), fromJson.calendar.matchdays.size() * perMatchday);
-    if (!fromJson.calendar.failedDay) {
-        EXPECT_EQ(MatchesIn(fromJson.calendar), static_cast<std::size_t>(fromJson.matchCount));
-        EXPECT_EQ(fromJson.calendar.matchdays.size(),
-                  static_cast<std::size_t>(fromJson.matchdayCount));
-    }
+    // The calendar asked for, valid by the test kit's rules: every match
+    // present, all of them when it completes.
+    const RecordedCalendar calendar = IndexedCalendar(fromJson);
+    EXPECT_EQ(BrokenRules(calendar), std::vector<std::string>{});
+    EXPECT_EQ(calendar.plan.method, method);
+    EXPECT_EQ(calendar.plan.returnLeg, returnLeg);
+    EXPECT_EQ(fromJson.matchesPerMatchday, count / 2);
 
     // The summary counts every match once for each side.
     int homeMatches = 0;

@@ -11,7 +11,7 @@
 
 #include "BergerDraw.h"
 #include "NumberingSolver.h"
-#include "WalkedCalendar.h"
+#include "ValidCalendar.h"
 
 namespace sferandi {
 namespace {
@@ -62,8 +62,9 @@ std::string FirstMatchday(std::int32_t teams, std::uint64_t seed) {
     // With nothing to meet, the draw alone gives the numbers.
     EXPECT_EQ(outcome.numbering->teamOfNumber, problem.drawOrder);
     EXPECT_FALSE(outcome.numbering->venuesSwapped);
-    const auto days = test::WalkCalendar(teams, {Method::kBerger, ReturnLeg::kNone,
-                                                 *outcome.numbering});
+    const auto days = testing::ValidCalendar(teams, {Method::kBerger, ReturnLeg::kNone,
+                                                     *outcome.numbering})
+                          .matchdays;
     std::string text;
     for (const MatchSides& match : days.front().matches) {
         text += (text.empty() ? "" : " ") + std::to_string(match.home) + "-" +

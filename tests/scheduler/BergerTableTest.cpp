@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -14,10 +13,16 @@
 #include "BergerTable.h"
 #include "FixtureFile.h"
 #include "RecordedCalendar.h"
+#include "ValidCalendar.h"
 #include "VenueTally.h"
 
 namespace sferandi::test {
 namespace {
+
+using testing::RecordedCalendar;
+using testing::RecordedMatchday;
+using testing::ValidCalendar;
+using testing::VenueTallyOf;
 
 CalendarOptions Berger(ReturnLeg returnLeg = ReturnLeg::kNone) {
     CalendarOptions options;
@@ -67,8 +72,8 @@ TEST(BergerTables, EveryBoardOfThePublishedTables) {
 // matches in board order, the first number at home.
 TEST(BergerTables, EightTeamCalendarIsThePublishedTable) {
     const auto tables = PublishedTables();
-    const RecordedCalendar calendar = RecordCalendar(8, Berger());
-    ASSERT_TRUE(calendar.complete);
+    const RecordedCalendar calendar = ValidCalendar(8, Berger());
+    ASSERT_TRUE(calendar.Complete());
     ASSERT_EQ(calendar.matchdays.size(), 7u);
     for (const RecordedMatchday& matchday : calendar.matchdays) {
         std::vector<BergerPair> numbers;
@@ -84,7 +89,7 @@ TEST(BergerTables, EightTeamCalendarIsThePublishedTable) {
 // the six-entrant table and the opponent of number 6 rests.
 TEST(BergerTables, OddCountRestsTheDummysOpponent) {
     const auto tables = PublishedTables();
-    const RecordedCalendar calendar = RecordCalendar(5, Berger());
+    const RecordedCalendar calendar = ValidCalendar(5, Berger());
     ASSERT_EQ(calendar.matchdays.size(), 5u);
     for (const RecordedMatchday& matchday : calendar.matchdays) {
         const std::vector<BergerPair>& published = tables.at({6, matchday.day});
@@ -98,64 +103,16 @@ TEST(BergerTables, OddCountRestsTheDummysOpponent) {
     }
 }
 
-// Every pair of teams meets once per leg (ordered pairs once over two
-// legs), nobody plays twice on a matchday, and with an odd count exactly
-// one team rests.
-void ExpectRoundRobin(const RecordedCalendar& calendar, int teams, int legs) {
-    std::set<std::pair<int, int>> unordered;
-    std::set<std::pair<int, int>> ordered;
-    std::size_t matches = 0;
-    for (const RecordedMatchday& matchday : calendar.matchdays) {
-        std::vector<bool> busy(static_cast<std::size_t>(teams), false);
-        for (const MatchSides& match : matchday.matches) {
-            ASSERT_NE(match.home, match.away);
-            EXPECT_FALSE(busy[static_cast<std::size_t>(match.home)]) << "day " << matchday.day;
-            EXPECT_FALSE(busy[static_cast<std::size_t>(match.away)]) << "day " << matchday.day;
-            busy[static_cast<std::size_t>(match.home)] = true;
-            busy[static_cast<std::size_t>(match.away)] = true;
-            unordered.insert(std::minmax(match.home, match.away));
-            ordered.insert({match.home, match.away});
-            ++matches;
-        }
-        if (teams % 2 != 0) {
-            ASSERT_NE(matchday.resting, kNoTeam);
-            EXPECT_FALSE(busy[static_cast<std::size_t>(matchday.resting)]);
-        }
-    }
-    const std::size_t pairs = static_cast<std::size_t>(teams * (teams - 1) / 2);
-    EXPECT_EQ(matches, pairs * static_cast<std::size_t>(legs));
-    EXPECT_EQ(unordered.size(), pairs);
-    EXPECT_EQ(ordered.size(), pairs * static_cast<std::size_t>(legs));
-}
-
-VenueTally TallyOf(const RecordedCalendar& calendar, int teams) {
-    VenueTally tally(teams);
-    FixtureTable table(teams);
-    for (const RecordedMatchday& recorded : calendar.matchdays) {
-        Matchday matchday;
-        for (const MatchSides& match : recorded.matches) {
-            const std::int32_t low = std::min(match.home, match.away);
-            const std::int32_t high = std::max(match.home, match.away);
-            const auto at = static_cast<std::size_t>(matchday.selectedCount++);
-            matchday.selected[at] = MatchIndexOf(teams, low, high);
-            matchday.secondAtHome[at] = match.home == high;
-        }
-        matchday.restingTeam = recorded.resting;
-        tally.Add(matchday, table);
-    }
-    return tally;
-}
-
 class BergerProperties : public ::testing::TestWithParam<int> {};
 
+// Every calendar here is walked by the test kit and held to its rules of a
+// valid calendar; these tests add what the Berger tables promise beyond them.
 TEST_P(BergerProperties, FirstLegIsBalancedWithFewBreaks) {
     const int n = GetParam();
-    const RecordedCalendar calendar = RecordCalendar(n, Berger());
-    ASSERT_TRUE(calendar.complete);
-    ASSERT_EQ(calendar.matchdays.size(), static_cast<std::size_t>(n % 2 == 0 ? n - 1 : n));
-    ExpectRoundRobin(calendar, n, 1);
+    const RecordedCalendar calendar = ValidCalendar(n, Berger());
+    ASSERT_TRUE(calendar.Complete());
 
-    const VenueTally tally = TallyOf(calendar, n);
+    const VenueTally tally = VenueTallyOf(calendar);
     for (const TeamVenues& team : tally.Teams()) {
         if (n % 2 == 0) {
             EXPECT_TRUE(team.home == n / 2 - 1 || team.home == n / 2) << team.home;
@@ -172,9 +129,8 @@ TEST_P(BergerProperties, FirstLegIsBalancedWithFewBreaks) {
 
 TEST_P(BergerProperties, MirroredReturnLegPlaysEveryOrderedPairOnce) {
     const int n = GetParam();
-    const RecordedCalendar calendar = RecordCalendar(n, Berger(ReturnLeg::kMirrored));
-    ASSERT_TRUE(calendar.complete);
-    ExpectRoundRobin(calendar, n, 2);
+    const RecordedCalendar calendar = ValidCalendar(n, Berger(ReturnLeg::kMirrored));
+    ASSERT_TRUE(calendar.Complete());
     const std::size_t legDays = calendar.matchdays.size() / 2;
     for (std::size_t i = 0; i < legDays; ++i) {
         const RecordedMatchday& first = calendar.matchdays[i];
@@ -188,7 +144,7 @@ TEST_P(BergerProperties, MirroredReturnLegPlaysEveryOrderedPairOnce) {
             EXPECT_EQ(second.matches[m], (MatchSides{first.matches[m].away, first.matches[m].home}));
         }
     }
-    const VenueTally tally = TallyOf(calendar, n);
+    const VenueTally tally = VenueTallyOf(calendar);
     for (const TeamVenues& team : tally.Teams()) {
         EXPECT_EQ(team.home, team.away);
     }
@@ -196,10 +152,9 @@ TEST_P(BergerProperties, MirroredReturnLegPlaysEveryOrderedPairOnce) {
 
 TEST_P(BergerProperties, FideReturnLegHasNoRunOfThree) {
     const int n = GetParam();
-    const RecordedCalendar fide = RecordCalendar(n, Berger(ReturnLeg::kFide));
-    const RecordedCalendar plain = RecordCalendar(n, Berger());
-    ASSERT_TRUE(fide.complete);
-    ExpectRoundRobin(fide, n, 2);
+    const RecordedCalendar fide = ValidCalendar(n, Berger(ReturnLeg::kFide));
+    const RecordedCalendar plain = ValidCalendar(n, Berger());
+    ASSERT_TRUE(fide.Complete());
     const std::size_t legDays = plain.matchdays.size();
     ASSERT_EQ(fide.matchdays.size(), 2 * legDays);
     // The first leg with its last two rounds exchanged; the second leg the
@@ -219,7 +174,7 @@ TEST_P(BergerProperties, FideReturnLegHasNoRunOfThree) {
         }
     }
     if (n % 2 == 0) {
-        const VenueTally tally = TallyOf(fide, n);
+        const VenueTally tally = VenueTallyOf(fide);
         for (const TeamVenues& team : tally.Teams()) {
             EXPECT_LE(team.longestRun, 2);
         }
@@ -230,22 +185,17 @@ INSTANTIATE_TEST_SUITE_P(TeamCounts, BergerProperties, ::testing::Range(2, 41),
                          [](const auto& row) { return "Teams" + std::to_string(row.param); });
 
 // The return leg leaves the classic first leg exactly as the window builds
-// it, and a first leg that fails has none.
+// it, and a first leg that fails has none; either way the kit's rules hold.
 class ClassicReturnLeg : public ::testing::TestWithParam<int> {};
 
 TEST_P(ClassicReturnLeg, FirstLegIsUntouched) {
     const int n = GetParam();
     CalendarOptions twoLegs;
     twoLegs.returnLeg = ReturnLeg::kMirrored;
-    const RecordedCalendar single = RecordCalendar(n, {});
-    const RecordedCalendar both = RecordCalendar(n, twoLegs);
-    EXPECT_EQ(both.complete, single.complete);
-    if (!single.complete) {
-        ASSERT_EQ(both.matchdays.size(), single.matchdays.size());
-    } else {
-        ASSERT_EQ(both.matchdays.size(), 2 * single.matchdays.size());
-        ExpectRoundRobin(both, n, 2);
-    }
+    const RecordedCalendar single = ValidCalendar(n, {});
+    const RecordedCalendar both = ValidCalendar(n, twoLegs);
+    EXPECT_EQ(both.Complete(), single.Complete());
+    ASSERT_EQ(both.matchdays.size(), (single.Complete() ? 2 : 1) * single.matchdays.size());
     for (std::size_t i = 0; i < single.matchdays.size(); ++i) {
         EXPECT_EQ(both.matchdays[i].matches, single.matchdays[i].matches);
         EXPECT_EQ(both.matchdays[i].resting, single.matchdays[i].resting);
@@ -261,11 +211,12 @@ TEST(VenueTallyCounts, RestsAreSkipped) {
     // Three teams over four matchdays: 0-1 (2 rests), 2-0 (1 rests),
     // 1-2 (0 rests), 0-1 (2 rests).
     RecordedCalendar calendar;
+    calendar.teamCount = 3;
     calendar.matchdays = {{1, Leg::kFirst, {{0, 1}}, 2},
                           {2, Leg::kFirst, {{2, 0}}, 1},
                           {3, Leg::kFirst, {{1, 2}}, 0},
                           {4, Leg::kSecond, {{0, 1}}, 2}};
-    const VenueTally tally = TallyOf(calendar, 3);
+    const VenueTally tally = VenueTallyOf(calendar);
     const auto teams = tally.Teams();
     // Team 0: home, away, (rest), home: no break, runs of one.
     EXPECT_EQ(teams[0], (TeamVenues{2, 1, 1, 0, 1}));
@@ -278,7 +229,7 @@ TEST(VenueTallyCounts, RestsAreSkipped) {
     // home: another.
     calendar.matchdays = {{1, Leg::kFirst, {{0, 1}}, 2}, {2, Leg::kFirst, {{2, 0}}, 1},
                           {3, Leg::kFirst, {{2, 1}}, 0}};
-    const VenueTally changed = TallyOf(calendar, 3);
+    const VenueTally changed = VenueTallyOf(calendar);
     EXPECT_EQ(changed.Teams()[1], (TeamVenues{0, 2, 1, 1, 2}));
     EXPECT_EQ(changed.Teams()[2], (TeamVenues{2, 0, 1, 1, 2}));
     EXPECT_EQ(changed.TotalBreaks(), 2);

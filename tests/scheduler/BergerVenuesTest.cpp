@@ -11,7 +11,7 @@
 
 #include "BergerTable.h"
 #include "BergerVenues.h"
-#include "WalkedCalendar.h"
+#include "ValidCalendar.h"
 
 namespace sferandi {
 namespace {
@@ -132,7 +132,7 @@ TEST_P(NeverHomeTogether, FollowsTheWorkedOutRuleAndTheWalkedCalendar) {
 
     // With team k as number k + 1, the home sets are the calendar's own.
     const auto days =
-        test::WalkCalendar(c.teams, {Method::kBerger, c.returnLeg, {{}, c.swapped}});
+        testing::ValidCalendar(c.teams, {Method::kBerger, c.returnLeg, {{}, c.swapped}}).matchdays;
     ASSERT_EQ(days.size(), venues.homeOn.size());
     for (std::size_t d = 0; d < days.size(); ++d) {
         NumberSet home = 0;

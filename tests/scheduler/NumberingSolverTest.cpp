@@ -1,8 +1,9 @@
 // The numbering the solver finds, checked on the calendar it produces:
-// every constraint holds, the calendar is still a full round robin with the
-// plain table's venue properties, the draw decides among the solutions
-// (against brute force where that is affordable), and impossible sets are
-// refused with a conflict from which no constraint can be dropped.
+// every constraint holds, the calendar is still valid by the test kit's
+// rules and has the plain table's venue properties, the draw decides among
+// the solutions (against brute force where that is affordable), and
+// impossible sets are refused with a conflict from which no constraint can be
+// dropped.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,8 @@
 #include "BergerDraw.h"
 #include "ConstraintCheck.h"
 #include "NumberingSolver.h"
+#include "ValidCalendar.h"
 #include "VenueTally.h"
-#include "WalkedCalendar.h"
 
 namespace sferandi {
 namespace {
@@ -96,47 +97,14 @@ std::optional<BergerNumbering> BruteForce(const NumberingProblem& problem) {
 using VenueProfile = std::multiset<std::tuple<std::int32_t, std::int32_t, std::int32_t,
                                               std::int32_t, std::int32_t>>;
 
-VenueProfile ProfileOf(std::int32_t teams, const CalendarOptions& options) {
-    class Tally final : public ChampionshipEvents {
-    public:
-        void Begin(const FixtureTable& table, const CalendarPlan& /*plan*/) override {
-            tally.Reset(table.TeamCount());
-        }
-        void MatchdayCompleted(std::int32_t /*day*/, const Matchday& matchday,
-                               const FixtureTable& table) override {
-            tally.Add(matchday, table);
-        }
-        void MatchdayFailed(std::int32_t /*day*/) override {}
-        VenueTally tally;
-    };
-    Tally events;
-    WalkChampionship(static_cast<std::size_t>(teams), events, options);
+VenueProfile ProfileOf(const testing::RecordedCalendar& calendar) {
+    const VenueTally tally = testing::VenueTallyOf(calendar);
     VenueProfile profile;
-    for (const TeamVenues& team : events.tally.Teams()) {
+    for (const TeamVenues& team : tally.Teams()) {
         profile.insert({team.home + team.away, team.rests, team.breaks, team.longestRun,
                         std::min(team.home, team.away)});
     }
     return profile;
-}
-
-// Each pairing once per leg, in opposite venues across the two legs, and
-// no team twice on a matchday.
-void ExpectFullRoundRobin(std::int32_t teams, const CalendarOptions& options) {
-    const auto days = test::WalkCalendar(teams, options);
-    std::set<std::pair<std::int32_t, std::int32_t>> ordered;
-    for (const auto& day : days) {
-        std::set<std::int32_t> playing;
-        for (const MatchSides& match : day.matches) {
-            EXPECT_TRUE(playing.insert(match.home).second);
-            EXPECT_TRUE(playing.insert(match.away).second);
-            EXPECT_TRUE(ordered.insert({match.home, match.away}).second)
-                << match.home << "-" << match.away << " twice";
-        }
-        EXPECT_EQ(playing.size() + (day.resting == kNoTeam ? 0u : 1u),
-                  static_cast<std::size_t>(teams));
-    }
-    const std::size_t legs = options.returnLeg == ReturnLeg::kNone ? 1 : 2;
-    EXPECT_EQ(ordered.size(), legs * static_cast<std::size_t>(teams * (teams - 1) / 2));
 }
 
 class NumberingSolver : public ::testing::TestWithParam<SolverCase> {};
@@ -176,9 +144,10 @@ TEST_P(NumberingSolver, MeetsEveryConstraintOrNamesAMinimalConflict) {
     ASSERT_EQ(teamsSorted, identity) << "not a permutation";
 
     EXPECT_EQ(BrokenConstraints(problem, numbering), std::vector<std::size_t>{});
-    const CalendarOptions options{Method::kBerger, c.returnLeg, numbering};
-    ExpectFullRoundRobin(c.teams, options);
-    EXPECT_EQ(ProfileOf(c.teams, options), ProfileOf(c.teams, {Method::kBerger, c.returnLeg, {}}))
+    // A valid calendar, by the test kit's rules, with the plain table's venues.
+    const auto calendar = testing::ValidCalendar(c.teams, {Method::kBerger, c.returnLeg, numbering});
+    EXPECT_EQ(ProfileOf(calendar),
+              ProfileOf(testing::ValidCalendar(c.teams, {Method::kBerger, c.returnLeg, {}})))
         << "the venue properties of the plain table";
 
     const NumberingOutcome again = SolveNumbering(problem);

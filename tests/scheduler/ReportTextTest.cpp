@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CalendarReport.h"
-#include "FixtureFile.h"
+#include "ExpectedReport.h"
 #include "RecordingSink.h"
 #include "TeamNames.h"
 
@@ -23,24 +23,30 @@ struct ReportCase {
 };
 
 const ReportCase kReportCases[] = {
-    {"ThreeTeams", "report_3_teams.txt", {"Ancona", "Bari", "Como"}},
+    {"ThreeTeams", "three_teams.txt", {"Ancona", "Bari", "Como"}},
     // Ends in the failure block on matchday 8.
-    {"NineTeamsFailing", "report_9_teams.txt",
+    {"NineTeamsFailing", "nine_teams.txt",
      {"Ancona", "Bari", "Como", "Lecce", "Monza", "Parma", "Pisa", "Roma", "Udine"}},
 };
 
 class ReportTextTest : public ::testing::TestWithParam<ReportCase> {};
 
-TEST_P(ReportTextTest, MatchesFixtureLineByLine) {
+// The sink's lines, each ended by a line break as the driver writes them.
+std::string Text(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+TEST_P(ReportTextTest, MatchesTheExpectedReport) {
     const ReportCase& c = GetParam();
-    const std::vector<std::string> expected = test::ReadFixtureLines(c.fixture);
     test::RecordingSink sink;
     BuildChampionship(c.teams, sink, kStamp);
 
-    ASSERT_EQ(sink.lines.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(sink.lines[i], expected[i]) << "line " << i + 1;
-    }
+    EXPECT_EQ(Text(sink.lines), testing::ExpectedReport(c.fixture, kStamp, c.teams));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ReportTextTest, ::testing::ValuesIn(kReportCases),

@@ -1,8 +1,9 @@
 #pragma once
 
-// Expected calendars are fixture files in which "{stamp}" stands for the
-// header's date-time line and "{0}", "{1}", ... for the team names by index,
-// so one file serves every set of names.
+// The expected text reports, one file each in fixtures/, in which "{stamp}"
+// stands for the header's date-time line and "{0}", "{1}", ... for the team
+// names by index, so one file serves the engine's tests and the driver's,
+// whatever names and stamp they use.
 
 #include <string>
 #include <string_view>

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "OutputWords.h"
+
 namespace sferandi::testing {
 
 struct MatchRecord {
@@ -20,7 +22,7 @@ struct MatchRecord {
 
 struct MatchdayRecord {
     std::int32_t day = 0;
-    std::string leg = "andata";        // or "ritorno"
+    std::string leg{kFirstLegWord};    // or kSecondLegWord
     std::vector<MatchRecord> matches;  // in selection order
     std::optional<std::string> resting;
     friend bool operator==(const MatchdayRecord&, const MatchdayRecord&) = default;

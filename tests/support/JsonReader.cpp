@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+#include "OutputWords.h"
+
 namespace sferandi::testing {
 
 namespace {
@@ -67,7 +69,7 @@ MatchdayRecord Matchday(const QJsonValue& value, const std::vector<std::string>&
     MatchdayRecord matchday;
     matchday.day = Integer(Member(object, "giornata"), "\"giornata\"");
     matchday.leg = Text(Member(object, "girone"), "\"girone\"");
-    if (matchday.leg != "andata" && matchday.leg != "ritorno") {
+    if (matchday.leg != kFirstLegWord && matchday.leg != kSecondLegWord) {
         Fail("no leg named \"" + matchday.leg + "\"");
     }
     for (const QJsonValue& matchValue : Array(Member(object, "partite"), "\"partite\"")) {

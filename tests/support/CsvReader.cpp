@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "OutputWords.h"
+
 namespace sferandi::testing {
 
 namespace {
@@ -96,11 +98,11 @@ CalendarRecord CalendarFromCsv(std::string_view text) {
         const std::int32_t nextDay =
             calendar.matchdays.empty() ? 1 : calendar.matchdays.back().day + 1;
         const std::string& leg = record[1];
-        if (leg != "andata" && leg != "ritorno") {
+        if (leg != kFirstLegWord && leg != kSecondLegWord) {
             Fail("record " + std::to_string(row) + ": no leg named \"" + leg + "\"");
         }
-        if (record[2] == "ERRORE") {
-            if (day != nextDay || leg != "andata" || !record[3].empty() || !record[4].empty() ||
+        if (record[2] == kFailureLine) {
+            if (day != nextDay || leg != kFirstLegWord || !record[3].empty() || !record[4].empty() ||
                 !record[5].empty()) {
                 Fail("malformed ERRORE record " + std::to_string(row));
             }

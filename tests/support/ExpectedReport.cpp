@@ -10,7 +10,7 @@ namespace sferandi::testing {
 namespace {
 
 std::string ReadFixture(std::string_view fixtureFile) {
-    const std::string path = std::string(SFERANDI_CLI_FIXTURES) + "/" + std::string(fixtureFile);
+    const std::string path = std::string(SFERANDI_EXPECTED_REPORTS) + "/" + std::string(fixtureFile);
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw std::runtime_error("cannot read " + path);
