@@ -11,6 +11,7 @@
 #include "Application.h"
 #include "MainWindowBoxes.h"
 #include "MainWindowFixture.h"
+#include "WindowLayout.h"
 
 namespace sferandi::testing {
 
@@ -21,7 +22,6 @@ private slots:
     void startsEmptyUnderTheTitle();
     void versionNumbersComeFromTheExecutable();
     void clientAreaIsFixedWithoutMaximizeButton();
-    void controlsSitWhereTheLayoutPutsThem_data();
     void controlsSitWhereTheLayoutPutsThem();
     void onlyGroupCaptionsAreBoldAndNavy();
     void tabOrderRunsButtonsListButtonText();
@@ -73,39 +73,9 @@ void MainWindowLayoutTest::clientAreaIsFixedWithoutMaximizeButton() {
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-void MainWindowLayoutTest::controlsSitWhereTheLayoutPutsThem_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("panel") << "PanelMain" << "ClientArea" << QRect(8, 8, 425, 241) << "";
-    QTest::newRow("teams group") << "GroupBoxSquadre" << "PanelMain" << QRect(8, 8, 137, 225) << "Squadre";
-    QTest::newRow("add") << "ButtonAggiungi" << "GroupBoxSquadre" << QRect(8, 192, 57, 25) << "&Aggiungi";
-    QTest::newRow("delete") << "ButtonElimina" << "GroupBoxSquadre" << QRect(72, 192, 57, 25) << "&Elimina";
-    QTest::newRow("list") << "ListBoxSquadre" << "GroupBoxSquadre" << QRect(8, 16, 121, 169) << "";
-    QTest::newRow("calendar group") << "GroupBoxCampionato" << "PanelMain" << QRect(152, 8, 265, 225)
-                                    << "Campionato";
-    QTest::newRow("create") << "ButtonCreaCampionato" << "GroupBoxCampionato" << QRect(8, 192, 249, 25)
-                            << "&Crea campionato";
-    QTest::newRow("calendar") << "MemoCampionato" << "GroupBoxCampionato" << QRect(8, 16, 249, 169) << "";
-}
-
 void MainWindowLayoutTest::controlsSitWhereTheLayoutPutsThem() {
-    QFETCH(QString, control);
-    QFETCH(QString, parent);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
     Form().show();
-    const auto* widget = Form().findChild<QWidget*>(control);
-    QVERIFY(widget != nullptr);
-    QCOMPARE(widget->parentWidget()->objectName(), parent);
-    QCOMPARE(widget->geometry(), geometry);
-    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-        QCOMPARE(button->text(), text);
-    } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
-        QCOMPARE(group->title(), text);
-    }
+    CompareLayoutWithFixture(Form());
 }
 
 void MainWindowLayoutTest::onlyGroupCaptionsAreBoldAndNavy() {
