@@ -6,7 +6,6 @@
 #include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTextBlock>
 
 #include "AboutFixture.h"
 #include "Settings.h"
@@ -202,12 +201,11 @@ void AboutLayoutTest::frameShapesAndBevels() {
 
 void AboutLayoutTest::licenceBoxHoldsTheLicenceReadOnly() {
     const QPlainTextEdit* memo = About().MemoLicense;
+    // The text compiled in, without its last line end; its lines are
+    // checked by tests/resources/check_licence.py.
     const QString file = LicenceFile();
     QVERIFY(file.endsWith(QLatin1Char('\n')));
     QCOMPARE(memo->toPlainText(), file.chopped(1));
-    QCOMPARE(memo->document()->blockCount(), 40);
-    QCOMPARE(memo->document()->findBlockByNumber(35).text(), testing::WebSite());
-    QCOMPARE(memo->document()->findBlockByNumber(36).text(), testing::EMail());
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
