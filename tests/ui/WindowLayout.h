@@ -8,8 +8,9 @@
 //   FormMain  ButtonAggiungi  in GroupBoxSquadre  at 8,192  57x25  "&Aggiungi"
 //
 // ending in the caption of a button or group box (the labels get their
-// texts at creation, checked apart). The layout's file and uic place the
-// controls; a test that changes one of them changes this description.
+// texts at creation, checked apart). It is taken from the window as made,
+// so a control moved, renamed, recaptioned or restacked, in a .ui file or
+// by code, changes it.
 
 #include <QStringList>
 
