@@ -13,7 +13,7 @@ constexpr int kGiveUpMilliseconds = 2000;
 
 }  // namespace
 
-AboutFixture::AboutFixture(const QString& title)
+AboutWindows::AboutWindows(const QString& title)
     : application_(std::make_unique<platform::TApplication>()) {
     application_->Initialize();
     application_->Title = title;
@@ -21,7 +21,7 @@ AboutFixture::AboutFixture(const QString& title)
     application_->CreateForm(ui::frmAbout);
 }
 
-AboutFixture::~AboutFixture() = default;
+AboutWindows::~AboutWindows() = default;
 
 bool ShowAboutAnd(const std::function<void(ui::TfrmAbout&)>& act) {
     ui::TfrmAbout& about = *ui::frmAbout;

@@ -1,7 +1,9 @@
 #pragma once
 
 // The two windows as start-up makes them: an initialised application object
-// with a title, then FormMain, then frmAbout, each through the creation step.
+// with a title, then FormMain, then frmAbout, each through the creation
+// step; made anew for every test function of a test derived from
+// AboutFixture, or once by a test that makes AboutWindows itself.
 
 #include <QString>
 
@@ -10,24 +12,33 @@
 
 #include "Application.h"
 #include "UnitMain.h"
+#include "WindowTestBase.h"
 #include "unAbout.h"
 
 namespace sferandi::testing {
 
-class AboutFixture {
+class AboutWindows {
 public:
-    explicit AboutFixture(const QString& title = QStringLiteral("Sferandi"));
-    ~AboutFixture();
+    explicit AboutWindows(const QString& title = QStringLiteral("Sferandi"));
+    ~AboutWindows();
 
-    AboutFixture(const AboutFixture&) = delete;
-    AboutFixture& operator=(const AboutFixture&) = delete;
-
-    static ui::TFormMain& Main() { return *ui::FormMain; }
-    static ui::TfrmAbout& About() { return *ui::frmAbout; }
+    AboutWindows(const AboutWindows&) = delete;
+    AboutWindows& operator=(const AboutWindows&) = delete;
 
 private:
     std::unique_ptr<platform::TApplication> application_;
 };
+
+class AboutFixture : public WindowTestBase {
+    Q_OBJECT
+
+private:
+    std::shared_ptr<void> MakeWindows() override { return std::make_shared<AboutWindows>(); }
+};
+
+// The windows of the running test.
+inline ui::TFormMain& MainWindow() { return *ui::FormMain; }
+inline ui::TfrmAbout& About() { return *ui::frmAbout; }
 
 // Chooses "&Informazioni" and, once the About window is shown modally, calls
 // `act` inside its event loop; `act` is expected to close the window.

@@ -6,32 +6,26 @@
 #include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTextBlock>
-
-#include <optional>
 
 #include "AboutFixture.h"
 #include "Settings.h"
+#include "WindowLayout.h"
 
-using namespace sferandi;
-using sferandi::testing::AboutFixture;
+namespace sferandi::testing {
 
-class AboutLayoutTest : public QObject {
+class AboutLayoutTest : public AboutFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void isCreatedHiddenAfterTheMainWindow();
     void textsComeFromTheTitleAndTheSettings();
     void emptyTitleLeavesCaptionWithItsBlank();
-    void fixedControlsSitWhereTheLayoutPutsThem_data();
-    void fixedControlsSitWhereTheLayoutPutsThem();
+    void controlsSitWhereTheLayoutPutsThem();
+    void logoMovesInAndTheBevelFitsAroundIt();
     void labelsFitTheirTextAtTheirCorner_data();
     void labelsFitTheirTextAtTheirCorner();
     void linksAreCentredOverTheirLayoutSpan();
-    void controlsStackInLayoutOrder();
+    void licenceBoxLiesOverTheDisclaimer();
     void fontsHaveTheirPixelHeights_data();
     void fontsHaveTheirPixelHeights();
     void colours();
@@ -39,14 +33,9 @@ private slots:
     void licenceBoxHoldsTheLicenceReadOnly();
     void closeButtonIsDefaultAndCancelAndFirstInTabOrder();
     void fixedBorderWithCloseBoxOnly();
-
-private:
-    std::optional<AboutFixture> windows_;
 };
 
 namespace {
-
-ui::TfrmAbout& About() { return AboutFixture::About(); }
 
 QWidget* Control(const QString& name) { return About().findChild<QWidget*>(name); }
 
@@ -62,12 +51,8 @@ QString LicenceFile() {
 
 }  // namespace
 
-void AboutLayoutTest::init() { windows_.emplace(); }
-
-void AboutLayoutTest::cleanup() { windows_.reset(); }
-
 void AboutLayoutTest::isCreatedHiddenAfterTheMainWindow() {
-    QCOMPARE(platform::Application->MainForm(), &AboutFixture::Main());
+    QCOMPARE(platform::Application->MainForm(), &MainWindow());
     QVERIFY(!About().isVisible());
     for (const QWidget* control : LayoutControls()) {
         QVERIFY2(!control->isHidden(), qPrintable(control->objectName()));
@@ -82,7 +67,6 @@ void AboutLayoutTest::textsComeFromTheTitleAndTheSettings() {
     QCOMPARE(About().lblDirittiRiservati->Caption(), QStringLiteral("Tutti i diritti riservati."));
     QCOMPARE(About().lblWebSite->Caption(), testing::WebSite());
     QCOMPARE(About().lblEMail->Caption(), testing::EMail());
-    QCOMPARE(About().cmdChiudi->text(), QStringLiteral("&Chiudi"));
     // The disclaimer: one Italian sentence, without its file's line end.
     const QString disclaimer = About().lblDisclaimer->Caption();
     QVERIFY(disclaimer.startsWith(QStringLiteral("Questo programma")));
@@ -91,35 +75,24 @@ void AboutLayoutTest::textsComeFromTheTitleAndTheSettings() {
 }
 
 void AboutLayoutTest::emptyTitleLeavesCaptionWithItsBlank() {
-    windows_.reset();
-    windows_.emplace(QString());
+    cleanup();  // the windows made for every test carry a title
+    const AboutWindows untitled{QString()};
     QCOMPARE(About().windowTitle(), QStringLiteral("Informazioni su "));
     QCOMPARE(About().lblProgramName->Caption(), QString());
 }
 
-void AboutLayoutTest::fixedControlsSitWhereTheLayoutPutsThem_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QRect>("geometry");
-
-    QTest::newRow("outer frame") << "shpBorder1" << QRect(0, 0, 369, 241);
-    QTest::newRow("inner frame") << "shpBorder2" << QRect(1, 1, 368, 240);
-    QTest::newRow("author's mark") << "Image2" << QRect(104, 8, 30, 16);
-    // Creation moves the logo one pixel in and fits the bevel around it.
-    QTest::newRow("logo bevel") << "bvlLogo" << QRect(8, 8, 91, 139);
-    QTest::newRow("logo") << "imgLogo" << QRect(9, 9, 89, 137);
-    QTest::newRow("disclaimer") << "lblDisclaimer" << QRect(8, 160, 241, 49);
-    QTest::newRow("separator") << "Bevel1" << QRect(8, 152, 353, 9);
-    QTest::newRow("licence") << "MemoLicense" << QRect(8, 160, 281, 73);
-    QTest::newRow("close button") << "cmdChiudi" << QRect(304, 208, 59, 25);
+void AboutLayoutTest::controlsSitWhereTheLayoutPutsThem() {
+    // Creation fits the labels to their texts, centres the links, and moves
+    // the logo and its bevel: checked below.
+    CompareLayoutWithFixture(About(), {"bvlLogo", "imgLogo", "lblProgramName", "lblVersion", "lblCopyright",
+                                       "lblDirittiRiservati", "lblWebSite", "lblEMail"});
 }
 
-void AboutLayoutTest::fixedControlsSitWhereTheLayoutPutsThem() {
-    QFETCH(QString, control);
-    QFETCH(QRect, geometry);
-    const QWidget* widget = Control(control);
-    QVERIFY(widget != nullptr);
-    QCOMPARE(widget->parentWidget(), About().centralWidget());
-    QCOMPARE(widget->geometry(), geometry);
+void AboutLayoutTest::logoMovesInAndTheBevelFitsAroundIt() {
+    // The layout puts both at 8,8: the logo goes one pixel in, the bevel
+    // leaves one pixel around it on every side.
+    QCOMPARE(About().imgLogo->geometry(), QRect(9, 9, 89, 137));
+    QCOMPARE(About().bvlLogo->geometry(), QRect(8, 8, 91, 139));
 }
 
 void AboutLayoutTest::labelsFitTheirTextAtTheirCorner_data() {
@@ -152,16 +125,8 @@ void AboutLayoutTest::linksAreCentredOverTheirLayoutSpan() {
     QCOMPARE(About().lblEMail->y(), 130);
 }
 
-void AboutLayoutTest::controlsStackInLayoutOrder() {
-    QStringList order;
-    for (const QWidget* control : LayoutControls()) {
-        order.append(control->objectName());
-    }
-    QCOMPARE(order, (QStringList{"shpBorder1", "shpBorder2", "lblCopyright", "lblDirittiRiservati",
-                                 "Image2", "bvlLogo", "imgLogo", "lblVersion", "lblProgramName",
-                                 "lblDisclaimer", "lblWebSite", "lblEMail", "Bevel1", "MemoLicense",
-                                 "cmdChiudi"}));
-    // The licence box lies over the disclaimer, which shares its corner.
+void AboutLayoutTest::licenceBoxLiesOverTheDisclaimer() {
+    // The two share their corner; the layout's order puts the licence box on top.
     QCOMPARE(About().centralWidget()->childAt(QPoint(10, 162)), About().MemoLicense->viewport());
 }
 
@@ -236,12 +201,11 @@ void AboutLayoutTest::frameShapesAndBevels() {
 
 void AboutLayoutTest::licenceBoxHoldsTheLicenceReadOnly() {
     const QPlainTextEdit* memo = About().MemoLicense;
+    // The text compiled in, without its last line end; its lines are
+    // checked by tests/resources/check_licence.py.
     const QString file = LicenceFile();
     QVERIFY(file.endsWith(QLatin1Char('\n')));
     QCOMPARE(memo->toPlainText(), file.chopped(1));
-    QCOMPARE(memo->document()->blockCount(), 40);
-    QCOMPARE(memo->document()->findBlockByNumber(35).text(), testing::WebSite());
-    QCOMPARE(memo->document()->findBlockByNumber(36).text(), testing::EMail());
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -275,12 +239,14 @@ void AboutLayoutTest::fixedBorderWithCloseBoxOnly() {
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     // Both windows carry the program's icon in every drawn size.
-    for (const QWidget* window : {static_cast<QWidget*>(&About()), static_cast<QWidget*>(&AboutFixture::Main())}) {
+    for (const QWidget* window : {static_cast<QWidget*>(&About()), static_cast<QWidget*>(&MainWindow())}) {
         QCOMPARE(window->windowIcon().availableSizes(),
                  (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
     }
     About().hide();
 }
 
-QTEST_MAIN(AboutLayoutTest)
+}  // namespace sferandi::testing
+
+QTEST_MAIN(sferandi::testing::AboutLayoutTest)
 #include "AboutLayoutTest.moc"

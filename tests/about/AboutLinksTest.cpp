@@ -12,11 +12,7 @@
 #include "OpenedTargets.h"
 #include "Settings.h"
 
-using namespace sferandi;
-using sferandi::testing::AboutFixture;
-using sferandi::testing::DialogScript;
-using sferandi::testing::OpenedTargets;
-using sferandi::testing::ShowAboutAnd;
+namespace sferandi::testing {
 
 class AboutLinksTest : public QObject {
     Q_OBJECT
@@ -31,8 +27,6 @@ private slots:
 };
 
 namespace {
-
-ui::TfrmAbout& About() { return AboutFixture::About(); }
 
 platform::TLabel* Link(const QString& name) { return About().findChild<platform::TLabel*>(name); }
 
@@ -60,7 +54,7 @@ void AboutLinksTest::linkIsCentredOverItsLayoutSpan() {
                                 label.objectName() == QLatin1String("lblEMail");
             return isLink ? textWidth : label.sizeHint().width();
         });
-    const AboutFixture windows;
+    const AboutWindows windows;
     for (const QString& name : {QStringLiteral("lblWebSite"), QStringLiteral("lblEMail")}) {
         const platform::TLabel* link = Link(name);
         QVERIFY(link != nullptr);
@@ -84,7 +78,7 @@ void AboutLinksTest::clickHandsTheTargetToTheShell_data() {
 void AboutLinksTest::clickHandsTheTargetToTheShell() {
     QFETCH(QString, link);
     QFETCH(QUrl, target);
-    const AboutFixture windows;
+    const AboutWindows windows;
     OpenedTargets opened;
     bool stayedOpen = false;
     QVERIFY(ShowAboutAnd([&](ui::TfrmAbout& about) {
@@ -97,7 +91,7 @@ void AboutLinksTest::clickHandsTheTargetToTheShell() {
 }
 
 void AboutLinksTest::targetThatCannotBeOpenedShowsNothing() {
-    const AboutFixture windows;
+    const AboutWindows windows;
     DialogScript dialogs;
     int attempts = 0;
     const platform::ScopedReplacement<bool(const QUrl&)> nothingOpens(
@@ -118,7 +112,7 @@ void AboutLinksTest::targetThatCannotBeOpenedShowsNothing() {
 }
 
 void AboutLinksTest::linksDoNothingWhileCloseButtonIsHidden() {
-    const AboutFixture windows;
+    const AboutWindows windows;
     OpenedTargets opened;
     About().cmdChiudi->hide();
     About().lblWebSiteClick(About().lblWebSite);
@@ -131,5 +125,7 @@ void AboutLinksTest::linksDoNothingWhileCloseButtonIsHidden() {
     QCOMPARE(opened.Targets().size(), 2);
 }
 
-QTEST_MAIN(AboutLinksTest)
+}  // namespace sferandi::testing
+
+QTEST_MAIN(sferandi::testing::AboutLinksTest)
 #include "AboutLinksTest.moc"

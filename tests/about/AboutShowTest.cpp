@@ -11,18 +11,12 @@
 #include "ModalDriver.h"
 #include "Screen.h"
 
-using namespace sferandi;
-using sferandi::testing::AboutFixture;
-using sferandi::testing::PressKey;
-using sferandi::testing::ShowAboutAnd;
+namespace sferandi::testing {
 
-class AboutShowTest : public QObject {
+class AboutShowTest : public AboutFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void showsItsControlsAndHidesFramesAndDisclaimer();
     void isModalOverTheMainWindow();
     void topIsCentredOnTheScreenAtEveryShowing_data();
@@ -31,14 +25,9 @@ private slots:
     void everyWayOfClosingHidesTheWindow_data();
     void everyWayOfClosingHidesTheWindow();
     void laterShowingsReuseTheWindowUnchanged();
-
-private:
-    std::optional<AboutFixture> windows_;
 };
 
 namespace {
-
-ui::TfrmAbout& About() { return AboutFixture::About(); }
 
 // The test platform draws windows without a frame, so the About window's
 // outer height is its client height.
@@ -77,10 +66,6 @@ Placement ShowAndClose(std::optional<QPoint> moveTo = std::nullopt) {
 
 }  // namespace
 
-void AboutShowTest::init() { windows_.emplace(); }
-
-void AboutShowTest::cleanup() { windows_.reset(); }
-
 void AboutShowTest::showsItsControlsAndHidesFramesAndDisclaimer() {
     // The opposite of what the showing wants, to see each one set.
     About().cmdChiudi->hide();
@@ -98,7 +83,7 @@ void AboutShowTest::showsItsControlsAndHidesFramesAndDisclaimer() {
 }
 
 void AboutShowTest::isModalOverTheMainWindow() {
-    AboutFixture::Main().show();
+    MainWindow().show();
     bool modal = false;
     QVERIFY(ShowAboutAnd([&](ui::TfrmAbout& about) {
         modal = about.windowModality() == Qt::ApplicationModal &&
@@ -107,7 +92,7 @@ void AboutShowTest::isModalOverTheMainWindow() {
     }));
     QVERIFY(modal);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(AboutFixture::Main().isVisible());
+    QVERIFY(MainWindow().isVisible());
 }
 
 void AboutShowTest::topIsCentredOnTheScreenAtEveryShowing_data() {
@@ -163,7 +148,7 @@ void AboutShowTest::everyWayOfClosingHidesTheWindow_data() {
 
 void AboutShowTest::everyWayOfClosingHidesTheWindow() {
     QFETCH(QString, way);
-    AboutFixture::Main().show();
+    MainWindow().show();
     QWidget* focusAtStart = nullptr;
     QVERIFY(ShowAboutAnd([&](ui::TfrmAbout& about) {
         about.activateWindow();
@@ -186,7 +171,7 @@ void AboutShowTest::everyWayOfClosingHidesTheWindow() {
         }
     }));
     QCOMPARE(focusAtStart, About().cmdChiudi);
-    QVERIFY(AboutFixture::Main().isVisible());
+    QVERIFY(MainWindow().isVisible());
 }
 
 void AboutShowTest::laterShowingsReuseTheWindowUnchanged() {
@@ -205,5 +190,7 @@ void AboutShowTest::laterShowingsReuseTheWindowUnchanged() {
     QCOMPARE(About().imgLogo->pos(), QPoint(9, 9));
 }
 
-QTEST_MAIN(AboutShowTest)
+}  // namespace sferandi::testing
+
+QTEST_MAIN(sferandi::testing::AboutShowTest)
 #include "AboutShowTest.moc"

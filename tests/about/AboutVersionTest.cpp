@@ -10,19 +10,20 @@
 #error "SFERANDI_EXPECTED_VERSION_LINE must be defined by the build"
 #endif
 
-using sferandi::testing::AboutFixture;
+namespace sferandi::testing {
 
 class AboutVersionTest : public QObject {
     Q_OBJECT
 
 private slots:
     void versionLineShowsMajorMinorAndRelease() {
-        const AboutFixture windows;
-        QCOMPARE(AboutFixture::About().lblVersion->Caption(),
-                 QStringLiteral(SFERANDI_EXPECTED_VERSION_LINE));
-        QCOMPARE(AboutFixture::About().lblVersion->size(), AboutFixture::About().lblVersion->sizeHint());
+        const AboutWindows windows;
+        QCOMPARE(About().lblVersion->Caption(), QStringLiteral(SFERANDI_EXPECTED_VERSION_LINE));
+        QCOMPARE(About().lblVersion->size(), About().lblVersion->sizeHint());
     }
 };
 
-QTEST_MAIN(AboutVersionTest)
+}  // namespace sferandi::testing
+
+QTEST_MAIN(sferandi::testing::AboutVersionTest)
 #include "AboutVersionTest.moc"

@@ -9,29 +9,24 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
-#include <optional>
-
 #include "AboutFixture.h"
 #include "DrawnContrast.h"
 
-using namespace sferandi;
-using sferandi::testing::AboutFixture;
-using sferandi::testing::DarkDesktopPalette;
-using sferandi::testing::DrawnContrast;
+namespace sferandi::testing {
 
-class DarkThemeTest : public QObject {
+class DarkThemeTest : public AboutFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void fixedColoursStayReadable_data();
     void fixedColoursStayReadable();
 
 private:
+    // The dark palette is the desktop's before the windows are made.
+    void init() override;
+    void cleanup() override;
+
     QPalette desktopPalette_;
-    std::optional<AboutFixture> windows_;
 };
 
 namespace {
@@ -56,11 +51,11 @@ void DarkThemeTest::init() {
     desktopPalette_ = QApplication::palette();
     // As the desktop gives it before the program starts.
     QApplication::setPalette(DarkDesktopPalette());
-    windows_.emplace();
+    AboutFixture::init();
 }
 
 void DarkThemeTest::cleanup() {
-    windows_.reset();
+    AboutFixture::cleanup();
     QApplication::setPalette(desktopPalette_);
 }
 
@@ -75,9 +70,9 @@ void DarkThemeTest::fixedColoursStayReadable_data() {
 
 void DarkThemeTest::fixedColoursStayReadable() {
     QFETCH(QString, control);
-    QWidget* widget = AboutFixture::Main().findChild<QWidget*>(control);
+    QWidget* widget = MainWindow().findChild<QWidget*>(control);
     if (widget == nullptr) {
-        widget = AboutFixture::About().findChild<QWidget*>(control);
+        widget = About().findChild<QWidget*>(control);
     }
     QVERIFY(widget != nullptr);
     widget->window()->show();
@@ -86,14 +81,16 @@ void DarkThemeTest::fixedColoursStayReadable() {
     QRect area = widget->rect();
     if (auto* box = qobject_cast<QGroupBox*>(widget)) {
         area = CaptionArea(*box);
-    } else if (widget == AboutFixture::About().MemoLicense) {
+    } else if (widget == About().MemoLicense) {
         // The text, without the scroll bar.
-        area = AboutFixture::About().MemoLicense->viewport()->geometry();
+        area = About().MemoLicense->viewport()->geometry();
     }
     QVERIFY(!area.isEmpty());
     const double contrast = DrawnContrast(*widget, area);
     QVERIFY2(contrast >= kReadable, qPrintable(QStringLiteral("contrast %1").arg(contrast)));
 }
 
-QTEST_MAIN(DarkThemeTest)
+}  // namespace sferandi::testing
+
+QTEST_MAIN(sferandi::testing::DarkThemeTest)
 #include "DarkThemeTest.moc"

@@ -8,20 +8,13 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
-#include <QStringList>
 
 #include <cctype>
 #include <ostream>
 #include <string>
 
-#ifndef SFERANDI_WEBSITE
-#error "SFERANDI_WEBSITE must be defined by the build"
-#endif
-#ifndef SFERANDI_EMAIL
-#error "SFERANDI_EMAIL must be defined by the build"
-#endif
-#ifndef SFERANDI_RIGHTS_HOLDER
-#error "SFERANDI_RIGHTS_HOLDER must be defined by the build"
+#ifndef SFERANDI_CONFIGURED_LICENCE
+#error "SFERANDI_CONFIGURED_LICENCE must be defined by the build"
 #endif
 
 namespace {
@@ -90,17 +83,14 @@ TEST(ScalableIcon, IsTheSvgDrawing) {
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 256 256\""));
 }
 
-TEST(LicenceText, CarriesTheBuildSettings) {
+// The licence compiled in is the configured file, byte for byte, which
+// check_licence.py holds to its line plan.
+TEST(LicenceText, IsTheConfiguredFile) {
+    QFile configured(QStringLiteral(SFERANDI_CONFIGURED_LICENCE));
+    ASSERT_TRUE(configured.open(QIODevice::ReadOnly)) << SFERANDI_CONFIGURED_LICENCE;
     const QByteArray data = readResource(":/Licenza.txt");
     ASSERT_FALSE(data.isEmpty());
-    ASSERT_TRUE(data.endsWith('\n'));
-    const QStringList lines = QString::fromUtf8(data.chopped(1)).split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 40);
-    EXPECT_EQ(lines.at(0), QString(40, QLatin1Char('=')));
-    EXPECT_EQ(lines.at(35), QString::fromUtf8(SFERANDI_WEBSITE));
-    EXPECT_EQ(lines.at(36), QString::fromUtf8(SFERANDI_EMAIL));
-    EXPECT_EQ(lines.at(37), QStringLiteral("Copyright \u00A9 2026 ") + QString::fromUtf8(SFERANDI_RIGHTS_HOLDER));
-    EXPECT_EQ(lines.at(39), QString(38, QLatin1Char('=')));
+    EXPECT_EQ(data.toStdString(), configured.readAll().toStdString());
 }
 
 TEST(DisclaimerText, IsOneItalianSentence) {

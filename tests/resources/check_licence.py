@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """Checks the configured licence text shown in the About window.
 
-    check_licence.py LICENCE WEB_ADDRESS EMAIL_ADDRESS [--disclaimer FILE]
+    check_licence.py LICENCE WEB_ADDRESS EMAIL_ADDRESS RIGHTS_HOLDER [--disclaimer FILE]
 
 LICENCE is the file made from resources/Licenza.txt.in by the build, with
-the addresses and the rights holder filled in. It must hold exactly 40 lines
-(UTF-8, LF line ends, one final line end):
+the addresses and the rights holder filled in. This is the one check of its
+line plan: the program's tests only check that the About window shows the
+text compiled in. It must hold exactly 40 lines (UTF-8, LF line ends, one
+final line end):
 
   lines 1 and 3    a row of 40 "=";   lines 34 and 40  a row of 38 "=";
   lines 4, 11, 21, 25, 30, 33 empty, and no other line empty;
   line 36          the web address;   line 37          the e-mail address;
+  line 38          "Copyright © 2026 " and the rights holder;
   every line at most 52 characters (characters, not bytes), without tabs or
   trailing blanks, writable in the Windows-1252 code page, and no @NAME@
   placeholder left unfilled.
@@ -32,6 +35,8 @@ RULES = {1: "=" * 40, 3: "=" * 40, 34: "=" * 38, 40: "=" * 38}
 EMPTY_LINES = frozenset({4, 11, 21, 25, 30, 33})
 WEB_LINE = 36
 EMAIL_LINE = 37
+COPYRIGHT_LINE = 38
+COPYRIGHT = "Copyright \u00a9 2026 "
 DISCLAIMER_MAX = 120
 PLACEHOLDER = re.compile(r"@[A-Za-z0-9_]+@")
 
@@ -68,7 +73,7 @@ def common_line_problems(number, line):
     return problems
 
 
-def check_licence(text, web, email):
+def check_licence(text, web, email, rights_holder):
     """Returns the list of violations of the line plan (empty when none)."""
     lines, problems = split_lines(text)
     if len(lines) != LINE_COUNT:
@@ -84,10 +89,12 @@ def check_licence(text, web, email):
             problems.append(f"line {number}: must be empty, found {line!r}")
         if number not in EMPTY_LINES and number <= LINE_COUNT and line.strip() == "":
             problems.append(f"line {number}: empty line inside a paragraph")
-    for number, want, what in ((WEB_LINE, web, "web"), (EMAIL_LINE, email, "e-mail")):
+    for number, want, what in ((WEB_LINE, web, "the web address"),
+                               (EMAIL_LINE, email, "the e-mail address"),
+                               (COPYRIGHT_LINE, COPYRIGHT + rights_holder, "the copyright line")):
         found = lines[number - 1] if number <= len(lines) else None
         if found != want:
-            problems.append(f"line {number}: must be the {what} address {want!r}, found {found!r}")
+            problems.append(f"line {number}: must be {what} {want!r}, found {found!r}")
     return problems
 
 
@@ -116,11 +123,13 @@ def main(argv):
     parser.add_argument("licence")
     parser.add_argument("web")
     parser.add_argument("email")
+    parser.add_argument("rights_holder")
     parser.add_argument("--disclaimer")
     args = parser.parse_args(argv)
 
     failed = False
-    checks = [(args.licence, lambda text: check_licence(text, args.web, args.email))]
+    checks = [(args.licence,
+               lambda text: check_licence(text, args.web, args.email, args.rights_holder))]
     if args.disclaimer:
         checks.append((args.disclaimer, check_disclaimer))
     for path, check in checks:

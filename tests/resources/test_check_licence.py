@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Tests check_licence.py against the configured licence text.
 
-    test_check_licence.py LICENCE WEB_ADDRESS EMAIL_ADDRESS
+    test_check_licence.py LICENCE WEB_ADDRESS EMAIL_ADDRESS RIGHTS_HOLDER
 
 The configured text must pass; each broken copy made from it below must be
 refused with the message that names its fault.
@@ -14,7 +14,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_licence  # noqa: E402
 
-LICENCE = WEB = EMAIL = None
+LICENCE = WEB = EMAIL = HOLDER = None
 
 
 def replace_line(number, new):
@@ -60,6 +60,10 @@ LINE_FAULTS = [
     ("web address moved", replace_line(36, "Sito web:"), "line 36: must be the web address"),
     ("e-mail with scheme", lambda ls: replace_line(37, "mailto:" + ls[36])(ls),
      "line 37: must be the e-mail address"),
+    ("copyright of another year", lambda ls: replace_line(38, ls[37].replace("2026", "2025"))(ls),
+     "line 38: must be the copyright line"),
+    ("copyright without the sign", lambda ls: replace_line(38, ls[37].replace("\u00a9", "(c)"))(ls),
+     "line 38: must be the copyright line"),
     ("53 characters", replace_line(12, "a" * 53), "line 12: 53 characters, more than 52"),
     ("accents counted as characters", replace_line(12, "è" * 53), "line 12: 53 characters"),
     ("placeholder left", replace_line(38, "Copyright © 2026 @SFERANDI_RIGHTS_HOLDER@"),
@@ -85,31 +89,32 @@ class CheckLicenceTest(unittest.TestCase):
             self.text = stream.read()
 
     def test_configured_licence_passes(self):
-        self.assertEqual(check_licence.check_licence(self.text, WEB, EMAIL), [])
+        self.assertEqual(check_licence.check_licence(self.text, WEB, EMAIL, HOLDER), [])
 
     def test_exactly_52_characters_pass(self):
         lines = self.text[:-1].split("\n")
         lines[12 - 1] = "à" * 52
-        self.assertEqual(check_licence.check_licence("\n".join(lines) + "\n", WEB, EMAIL), [])
+        self.assertEqual(check_licence.check_licence("\n".join(lines) + "\n", WEB, EMAIL, HOLDER), [])
 
-    def test_other_addresses_are_refused(self):
-        problems = check_licence.check_licence(self.text, WEB + "/altro", "altro@" + EMAIL)
+    def test_other_settings_are_refused(self):
+        problems = check_licence.check_licence(self.text, WEB + "/altro", "altro@" + EMAIL, "Altri " + HOLDER)
         self.assertTrue(any("line 36" in p for p in problems), problems)
         self.assertTrue(any("line 37" in p for p in problems), problems)
+        self.assertTrue(any("line 38" in p for p in problems), problems)
 
     def test_line_faults(self):
         for name, edit, expected in LINE_FAULTS:
             with self.subTest(name):
                 lines = edit(self.text[:-1].split("\n"))
                 broken = "\n".join(lines) + "\n"
-                problems = check_licence.check_licence(broken, WEB, EMAIL)
+                problems = check_licence.check_licence(broken, WEB, EMAIL, HOLDER)
                 self.assertTrue(any(expected in p for p in problems),
                                 f"expected {expected!r} among {problems}")
 
     def test_text_faults(self):
         for name, edit, expected in TEXT_FAULTS:
             with self.subTest(name):
-                problems = check_licence.check_licence(edit(self.text), WEB, EMAIL)
+                problems = check_licence.check_licence(edit(self.text), WEB, EMAIL, HOLDER)
                 self.assertTrue(any(expected in p for p in problems),
                                 f"expected {expected!r} among {problems}")
 
@@ -132,7 +137,7 @@ class CheckLicenceTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 4:
-        sys.exit(f"usage: {sys.argv[0]} LICENCE WEB_ADDRESS EMAIL_ADDRESS [unittest options]")
-    LICENCE, WEB, EMAIL = sys.argv[1:4]
-    unittest.main(argv=[sys.argv[0]] + sys.argv[4:])
+    if len(sys.argv) < 5:
+        sys.exit(f"usage: {sys.argv[0]} LICENCE WEB_ADDRESS EMAIL_ADDRESS RIGHTS_HOLDER [unittest options]")
+    LICENCE, WEB, EMAIL, HOLDER = sys.argv[1:5]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[5:])

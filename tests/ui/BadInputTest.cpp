@@ -11,40 +11,23 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include <optional>
-
 #include "EngineCalendar.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 
-using namespace sferandi;
-using namespace sferandi::platform;
-using sferandi::testing::DialogScript;
-using sferandi::testing::EngineCalendar;
-using sferandi::testing::MainWindowFixture;
-using sferandi::testing::ModalDriver;
-using sferandi::testing::PressKey;
+namespace sferandi::testing {
 
-class BadInputTest : public QObject {
+class BadInputTest : public MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void rosterIsListedAndScheduledAsEntered_data();
     void rosterIsListedAndScheduledAsEntered();
     void textPastedIntoTheRealDialogIsCutToTheField_data();
     void textPastedIntoTheRealDialogIsCutToTheField();
-
-private:
-    std::optional<MainWindowFixture> window_;
 };
 
 namespace {
-
-ui::TFormMain& Form() { return MainWindowFixture::Form(); }
-QStringList Teams() { return MainWindowFixture::Teams(); }
 
 // `length` UTF-16 units of letters with no blank, so no cut can expose one.
 QString Letters(qsizetype length) {
@@ -83,9 +66,9 @@ bool HasOneFormatThroughout(const QTextDocument& document) {
 // engine, so every other line must match as it stands.
 void CheckCalendarIsTheEngines() {
     DialogScript dialogs;
-    dialogs.AnswerMessageBox(IDYES);
+    dialogs.AnswerMessageBox(platform::IDYES);
     Form().ButtonCreaCampionato->click();
-    const QStringList shown = MainWindowFixture::CalendarLines();
+    const QStringList shown = CalendarLines();
     QVERIFY(shown.size() > 8);
     // A line feed inside a name breaks its line in the calendar as well.
     QCOMPARE(shown, EngineCalendar(Teams(), shown[1]).join(u'\n').split(u'\n'));
@@ -100,10 +83,6 @@ void CheckCalendarIsTheEngines() {
 }
 
 }  // namespace
-
-void BadInputTest::init() { window_.emplace(); }
-
-void BadInputTest::cleanup() { window_.reset(); }
 
 void BadInputTest::rosterIsListedAndScheduledAsEntered_data() {
     QTest::addColumn<QStringList>("entered");
@@ -147,7 +126,7 @@ void BadInputTest::rosterIsListedAndScheduledAsEntered() {
     QFETCH(QStringList, listed);
     {
         DialogScript dialogs;
-        MainWindowFixture::AddTeams(dialogs, entered);
+        AddTeams(dialogs, entered);
         QVERIFY(dialogs.MessageBoxes().isEmpty());
     }
     // The order is the list's collation, tested on its own; here, the texts.
@@ -191,7 +170,7 @@ void BadInputTest::textPastedIntoTheRealDialogIsCutToTheField() {
     QFETCH(QString, listed);
     {
         DialogScript dialogs;
-        MainWindowFixture::AddTeams(dialogs, {QStringLiteral("Roma")});
+        AddTeams(dialogs, {QStringLiteral("Roma")});
     }
     QApplication::clipboard()->setText(pasted);
     QString inField;
@@ -214,5 +193,7 @@ void BadInputTest::textPastedIntoTheRealDialogIsCutToTheField() {
     CheckCalendarIsTheEngines();
 }
 
-QTEST_MAIN(BadInputTest)
+}  // namespace sferandi::testing
+
+QTEST_MAIN(sferandi::testing::BadInputTest)
 #include "BadInputTest.moc"

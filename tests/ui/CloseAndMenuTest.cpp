@@ -9,43 +9,29 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <optional>
-
+#include "MainWindowBoxes.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "OpenedTargets.h"
 
-using namespace sferandi;
-using namespace sferandi::platform;
-using sferandi::testing::DialogScript;
-using sferandi::testing::MainWindowFixture;
-using sferandi::testing::ButtonTexts;
-using sferandi::testing::FindButton;
-using sferandi::testing::ModalDriver;
-using sferandi::testing::OpenedTargets;
-using sferandi::testing::PressKey;
+namespace sferandi::testing {
 
-class CloseAndMenuTest : public QObject {
+class CloseAndMenuTest : public MainWindowFixture {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    CloseAndMenuTest() : MainWindowFixture(Start::Shown) {}
 
+private slots:
     void everyWayOfClosingAsksAndOnlyYesCloses_data();
     void everyWayOfClosingAsksAndOnlyYesCloses();
     void refusedCloseChangesNothing();
     void enterAtTheRealExitQuestionKeepsTheWindow();
     void readmeFromTheCurrentDirectoryIsOpened();
     void missingReadmeShowsAndChangesNothing();
-
-private:
-    std::optional<MainWindowFixture> window_;
 };
 
 namespace {
-
-ui::TFormMain& Form() { return MainWindowFixture::Form(); }
 
 enum class CloseWay { CloseBox, Esci, WindowSystem };
 
@@ -71,13 +57,6 @@ void RequestClose(CloseWay way) {
 
 }  // namespace
 
-void CloseAndMenuTest::init() {
-    window_.emplace();
-    Form().show();
-}
-
-void CloseAndMenuTest::cleanup() { window_.reset(); }
-
 void CloseAndMenuTest::everyWayOfClosingAsksAndOnlyYesCloses_data() {
     QTest::addColumn<int>("way");
     QTest::addColumn<int>("answer");
@@ -85,9 +64,9 @@ void CloseAndMenuTest::everyWayOfClosingAsksAndOnlyYesCloses_data() {
     const std::pair<const char*, CloseWay> ways[] = {
         {"close box", CloseWay::CloseBox}, {"Esci", CloseWay::Esci}, {"window system", CloseWay::WindowSystem}};
     for (const auto& [name, way] : ways) {
-        QTest::addRow("%s, Yes", name) << int(way) << IDYES << true;
-        QTest::addRow("%s, No", name) << int(way) << IDNO << false;
-        QTest::addRow("%s, Cancel", name) << int(way) << IDCANCEL << false;
+        QTest::addRow("%s, Yes", name) << int(way) << platform::IDYES << true;
+        QTest::addRow("%s, No", name) << int(way) << platform::IDNO << false;
+        QTest::addRow("%s, Cancel", name) << int(way) << platform::IDCANCEL << false;
     }
 }
 
@@ -98,25 +77,20 @@ void CloseAndMenuTest::everyWayOfClosingAsksAndOnlyYesCloses() {
     DialogScript dialogs;
     dialogs.AnswerMessageBox(answer);
     RequestClose(CloseWay(way));
-    QCOMPARE(dialogs.MessageBoxes().size(), 1);
-    const auto& question = dialogs.MessageBoxes()[0];
-    QCOMPARE(question.text, QStringLiteral("Sei sicuro di voler uscire?"));
-    QCOMPARE(question.caption, QStringLiteral("Sferandi"));
-    QCOMPARE(question.flags, MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3);
-    QCOMPARE(question.owner, &Form());
+    QCOMPARE(dialogs.ShownBoxes(), QList<BoxCall>{boxes::ExitQuestion()});
     QCOMPARE(Form().isVisible(), !closed);
 }
 
 void CloseAndMenuTest::refusedCloseChangesNothing() {
     DialogScript dialogs;
-    MainWindowFixture::AddTeams(dialogs, {"Roma", "Lazio"});
-    dialogs.AnswerMessageBox(IDYES);
+    AddTeams(dialogs, {"Roma", "Lazio"});
+    dialogs.AnswerMessageBox(platform::IDYES);
     Form().ButtonCreaCampionato->click();
     const QString calendar = Form().MemoCampionato->toPlainText();
-    dialogs.AnswerMessageBox(IDNO);
+    dialogs.AnswerMessageBox(platform::IDNO);
     Form().close();
     QVERIFY(Form().isVisible());
-    QCOMPARE(MainWindowFixture::Teams(), (QStringList{"Lazio", "Roma"}));
+    QCOMPARE(Teams(), (QStringList{"Lazio", "Roma"}));
     QCOMPARE(Form().MemoCampionato->toPlainText(), calendar);
 }
 
@@ -124,8 +98,8 @@ void CloseAndMenuTest::enterAtTheRealExitQuestionKeepsTheWindow() {
     ModalDriver driver([](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box != nullptr);
-        QCOMPARE(box->text(), QStringLiteral("Sei sicuro di voler uscire?"));
-        QCOMPARE(box->windowTitle(), QStringLiteral("Sferandi"));
+        QCOMPARE(box->text(), boxes::ExitQuestion().text);
+        QCOMPARE(box->windowTitle(), boxes::ExitQuestion().caption);
         QCOMPARE(box->icon(), QMessageBox::Question);
         QCOMPARE(FindButton(box, QStringLiteral("Annulla")), box->defaultButton());
         QCOMPARE(ButtonTexts(box), (QStringList{"Annulla", "No", "Sì"}));
@@ -158,16 +132,18 @@ void CloseAndMenuTest::missingReadmeShowsAndChangesNothing() {
     const QString saved = QDir::currentPath();
     QVERIFY(QDir::setCurrent(empty.path()));
     DialogScript dialogs;
-    MainWindowFixture::AddTeams(dialogs, {"Roma", "Lazio"});
+    AddTeams(dialogs, {"Roma", "Lazio"});
     OpenedTargets opened;
     Form().Readmetxt1->trigger();
     QDir::setCurrent(saved);
     QVERIFY(opened.Targets().isEmpty());
     QVERIFY(dialogs.MessageBoxes().isEmpty());
-    QCOMPARE(MainWindowFixture::Teams(), (QStringList{"Lazio", "Roma"}));
+    QCOMPARE(Teams(), (QStringList{"Lazio", "Roma"}));
     QCOMPARE(Form().MemoCampionato->toPlainText(), QString());
     QVERIFY(Form().isVisible());
 }
 
-QTEST_MAIN(CloseAndMenuTest)
+}  // namespace sferandi::testing
+
+QTEST_MAIN(sferandi::testing::CloseAndMenuTest)
 #include "CloseAndMenuTest.moc"

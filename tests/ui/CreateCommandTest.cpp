@@ -4,113 +4,73 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include <optional>
-
 #include "CalendarReport.h"
 #include "EngineCalendar.h"
+#include "MainWindowBoxes.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "SysUtils.h"
 
-using namespace sferandi;
-using namespace sferandi::platform;
-using sferandi::testing::DialogScript;
-using sferandi::testing::EngineCalendar;
-using sferandi::testing::MainWindowFixture;
-using sferandi::testing::ModalDriver;
-using sferandi::testing::PressKey;
+namespace sferandi::testing {
 
-class CreateCommandTest : public QObject {
+class CreateCommandTest : public MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
-    void refusedUnderTwoTeamsWithoutQuestion_data();
-    void refusedUnderTwoTeamsWithoutQuestion();
-    void onlyYesReplacesTheCalendar_data();
-    void onlyYesReplacesTheCalendar();
+    void refusedOrAskedAndOnlyYesReplacesTheCalendar_data();
+    void refusedOrAskedAndOnlyYesReplacesTheCalendar();
     void calendarIsTheEnginesForTheListedOrder();
     void windowIsBusyDuringTheRunAndIdleAfter();
     void rosterEditsLeaveTheCalendarAlone();
     void engineErrorIsShownAndTheWindowIsIdleAgain();
     void enterAtTheRealQuestionAnswersYes();
-
-private:
-    std::optional<MainWindowFixture> window_;
 };
 
 namespace {
 
-ui::TFormMain& Form() { return MainWindowFixture::Form(); }
-
-QStringList CalendarLines() { return MainWindowFixture::CalendarLines(); }
-
 // Adds the teams and makes a calendar, answering Yes.
 void MakeCalendar(DialogScript& dialogs, const QStringList& teams) {
-    MainWindowFixture::AddTeams(dialogs, teams);
-    dialogs.AnswerMessageBox(IDYES);
+    AddTeams(dialogs, teams);
+    dialogs.AnswerMessageBox(platform::IDYES);
     Form().ButtonCreaCampionato->click();
 }
 
 }  // namespace
 
-void CreateCommandTest::init() { window_.emplace(); }
-
-void CreateCommandTest::cleanup() { window_.reset(); }
-
-void CreateCommandTest::refusedUnderTwoTeamsWithoutQuestion_data() {
+void CreateCommandTest::refusedOrAskedAndOnlyYesReplacesTheCalendar_data() {
     QTest::addColumn<QStringList>("teams");
-    QTest::newRow("no team") << QStringList{};
-    QTest::newRow("one team") << QStringList{"Roma"};
-}
-
-void CreateCommandTest::refusedUnderTwoTeamsWithoutQuestion() {
-    QFETCH(QStringList, teams);
-    DialogScript dialogs;
-    MainWindowFixture::AddTeams(dialogs, teams);
-    Form().MemoCampionato->setPlainText(QStringLiteral("calendario precedente"));
-    Form().ButtonCreaCampionato->click();
-    QCOMPARE(dialogs.MessageBoxes().size(), 1);
-    const auto& refusal = dialogs.MessageBoxes()[0];
-    QCOMPARE(refusal.text, QStringLiteral("Impossibile creare il campionato: sono necessarie almeno due squadre."));
-    QCOMPARE(refusal.caption, QStringLiteral("Sferandi"));
-    QCOMPARE(refusal.flags, MB_OK | MB_ICONWARNING);
-    QCOMPARE(refusal.owner, &Form());
-    QCOMPARE(Form().MemoCampionato->toPlainText(), QStringLiteral("calendario precedente"));
-}
-
-void CreateCommandTest::onlyYesReplacesTheCalendar_data() {
     QTest::addColumn<int>("answer");
+    QTest::addColumn<BoxCall>("box");
     QTest::addColumn<bool>("replaced");
-    QTest::newRow("Yes") << IDYES << true;
-    QTest::newRow("No") << IDNO << false;
-    QTest::newRow("Cancel") << IDCANCEL << false;
+    // Under two teams the refusal comes without the question, whatever the
+    // answer queued for it.
+    QTest::newRow("no team") << QStringList{} << platform::IDYES << boxes::TooFewTeams() << false;
+    QTest::newRow("one team") << QStringList{"Roma"} << platform::IDYES << boxes::TooFewTeams() << false;
+    const QStringList two{"Roma", "Lazio"};
+    QTest::newRow("Yes") << two << platform::IDYES << boxes::CreateQuestion() << true;
+    QTest::newRow("No") << two << platform::IDNO << boxes::CreateQuestion() << false;
+    QTest::newRow("Cancel") << two << platform::IDCANCEL << boxes::CreateQuestion() << false;
 }
 
-void CreateCommandTest::onlyYesReplacesTheCalendar() {
+void CreateCommandTest::refusedOrAskedAndOnlyYesReplacesTheCalendar() {
+    QFETCH(QStringList, teams);
     QFETCH(int, answer);
+    QFETCH(BoxCall, box);
     QFETCH(bool, replaced);
     DialogScript dialogs;
-    MainWindowFixture::AddTeams(dialogs, {"Roma", "Lazio"});
+    AddTeams(dialogs, teams);
     Form().MemoCampionato->setPlainText(QStringLiteral("calendario precedente"));
     dialogs.AnswerMessageBox(answer);
     Form().ButtonCreaCampionato->click();
-    QCOMPARE(dialogs.MessageBoxes().size(), 1);
-    const auto& question = dialogs.MessageBoxes()[0];
-    QCOMPARE(question.text, QStringLiteral("Creare il campionato?"));
-    QCOMPARE(question.caption, QStringLiteral("Sferandi"));
-    QCOMPARE(question.flags, MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON1);
-    QCOMPARE(question.owner, &Form());
+    QCOMPARE(dialogs.ShownBoxes(), QList<BoxCall>{box});
     QCOMPARE(Form().MemoCampionato->toPlainText() != QStringLiteral("calendario precedente"), replaced);
 }
 
 void CreateCommandTest::calendarIsTheEnginesForTheListedOrder() {
     DialogScript dialogs;
-    const QString before = DateTimeToStr(Now());
+    const QString before = platform::DateTimeToStr(platform::Now());
     MakeCalendar(dialogs, {"Udinese", "Torino", "<b>Roma</b>", "Napoli", "Città", "Bari", "atalanta"});
-    const QString after = DateTimeToStr(Now());
+    const QString after = platform::DateTimeToStr(platform::Now());
 
     // '<' comes before every letter.
     QStringList expected = EngineCalendar(
@@ -125,7 +85,7 @@ void CreateCommandTest::calendarIsTheEnginesForTheListedOrder() {
 
 void CreateCommandTest::windowIsBusyDuringTheRunAndIdleAfter() {
     DialogScript dialogs;
-    MainWindowFixture::AddTeams(dialogs, {"Roma", "Lazio", "Inter"});
+    AddTeams(dialogs, {"Roma", "Lazio", "Inter"});
     Form().show();
     // Watched from inside the run: every line written changes the text.
     int linesSeen = 0;
@@ -137,7 +97,7 @@ void CreateCommandTest::windowIsBusyDuringTheRunAndIdleAfter() {
                           Form().cursor().shape() == Qt::WaitCursor;
         linesSeenIdle += busy ? 0 : 1;
     });
-    dialogs.AnswerMessageBox(IDYES);
+    dialogs.AnswerMessageBox(platform::IDYES);
     Form().ButtonCreaCampionato->click();
     disconnect(watch);
 
@@ -154,13 +114,13 @@ void CreateCommandTest::rosterEditsLeaveTheCalendarAlone() {
     DialogScript dialogs;
     MakeCalendar(dialogs, {"Roma", "Lazio", "Inter"});
     const QString calendar = Form().MemoCampionato->toPlainText();
-    MainWindowFixture::AddTeams(dialogs, {"Genoa"});
+    AddTeams(dialogs, {"Genoa"});
     Form().ListBoxSquadre->SetItemIndex(0);
-    dialogs.AnswerMessageBox(IDYES);
+    dialogs.AnswerMessageBox(platform::IDYES);
     Form().ButtonElimina->click();
-    dialogs.AnswerMessageBox(IDNO);
+    dialogs.AnswerMessageBox(platform::IDNO);
     Form().ButtonCreaCampionato->click();
-    QCOMPARE(MainWindowFixture::Teams(), (QStringList{"Inter", "Lazio", "Roma"}));
+    QCOMPARE(Teams(), (QStringList{"Inter", "Lazio", "Roma"}));
     QCOMPARE(Form().MemoCampionato->toPlainText(), calendar);
 }
 
@@ -172,14 +132,11 @@ void CreateCommandTest::engineErrorIsShownAndTheWindowIsIdleAgain() {
         Form().ListBoxSquadre->Items().Add(QStringLiteral("Squadra %1").arg(i));
     }
     Form().MemoCampionato->setPlainText(QStringLiteral("calendario precedente"));
-    dialogs.AnswerMessageBox(IDYES);
+    dialogs.AnswerMessageBox(platform::IDYES);
     Form().ButtonCreaCampionato->click();
 
-    QCOMPARE(dialogs.MessageBoxes().size(), 2);
-    const auto& error = dialogs.MessageBoxes()[1];
-    QCOMPARE(error.text, QString::fromUtf8(TeamCountError(41).what()));
-    QCOMPARE(error.caption, QStringLiteral("Sferandi"));
-    QCOMPARE(error.flags, MB_OK | MB_ICONSTOP);
+    QCOMPARE(dialogs.ShownBoxes(), (QList<BoxCall>{boxes::CreateQuestion(),
+                                                   boxes::Error(QString::fromUtf8(TeamCountError(41).what()))}));
     QVERIFY(Form().ButtonAggiungi->isEnabled());
     QVERIFY(Form().ButtonElimina->isEnabled());
     QVERIFY(Form().ButtonCreaCampionato->isEnabled());
@@ -189,7 +146,7 @@ void CreateCommandTest::engineErrorIsShownAndTheWindowIsIdleAgain() {
 void CreateCommandTest::enterAtTheRealQuestionAnswersYes() {
     {
         DialogScript dialogs;
-        MainWindowFixture::AddTeams(dialogs, {"Roma", "Lazio"});
+        AddTeams(dialogs, {"Roma", "Lazio"});
     }
     Form().show();
     ModalDriver driver([](QWidget* box) { PressKey(box, Qt::Key_Return); });
@@ -199,5 +156,7 @@ void CreateCommandTest::enterAtTheRealQuestionAnswersYes() {
     QCOMPARE(CalendarLines().size(), EngineCalendar({"Lazio", "Roma"}).size());
 }
 
-QTEST_MAIN(CreateCommandTest)
+}  // namespace sferandi::testing
+
+QTEST_MAIN(sferandi::testing::CreateCommandTest)
 #include "CreateCommandTest.moc"

@@ -7,76 +7,50 @@
 #include <QListWidget>
 #include <QTest>
 
-#include <optional>
-
 #include "EngineCalendar.h"
+#include "MainWindowBoxes.h"
 #include "MainWindowFixture.h"
 #include "SysUtils.h"
 
-using namespace sferandi;
-using namespace sferandi::platform;
-using sferandi::testing::DialogScript;
-using sferandi::testing::EngineCalendar;
-using sferandi::testing::MainWindowFixture;
+namespace sferandi::testing {
 
-class KeysAndClipboardTest : public QObject {
+class KeysAndClipboardTest : public MainWindowFixture {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    KeysAndClipboardTest() : MainWindowFixture(Start::Active) {}
 
+private slots:
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void copiedCalendarIsTheTextAsWritten_data();
     void copiedCalendarIsTheTextAsWritten();
-
-private:
-    std::optional<MainWindowFixture> window_;
 };
-
-namespace {
-
-ui::TFormMain& Form() { return MainWindowFixture::Form(); }
-
-QWidget* ControlNamed(const QString& name) { return Form().findChild<QWidget*>(name); }
-
-}  // namespace
-
-void KeysAndClipboardTest::init() {
-    window_.emplace();
-    Form().show();
-    Form().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&Form()));
-}
-
-void KeysAndClipboardTest::cleanup() { window_.reset(); }
 
 void KeysAndClipboardTest::enterPressesTheFocusedButton_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("inputDialogs");
-    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QList<BoxCall>>("boxes");
 
     const int enter = Qt::Key_Return;
-    QTest::newRow("Aggiungi: asks for a name") << "ButtonAggiungi" << enter << 1 << "";
-    QTest::newRow("keypad Enter on Aggiungi") << "ButtonAggiungi" << int(Qt::Key_Enter) << 1 << "";
+    QTest::newRow("Aggiungi: asks for a name") << "ButtonAggiungi" << enter << 1 << QList<BoxCall>{};
+    QTest::newRow("keypad Enter on Aggiungi") << "ButtonAggiungi" << int(Qt::Key_Enter) << 1 << QList<BoxCall>{};
     QTest::newRow("Elimina: no team selected")
-        << "ButtonElimina" << enter << 0 << "Impossibile eliminare: nessuna squadra selezionata.";
+        << "ButtonElimina" << enter << 0 << QList<BoxCall>{boxes::NoSelection()};
     QTest::newRow("Crea campionato: too few teams")
-        << "ButtonCreaCampionato" << enter << 0
-        << "Impossibile creare il campionato: sono necessarie almeno due squadre.";
+        << "ButtonCreaCampionato" << enter << 0 << QList<BoxCall>{boxes::TooFewTeams()};
     // No default button in this window: Enter elsewhere presses nothing.
-    QTest::newRow("list of teams: nothing") << "ListBoxSquadre" << enter << 0 << "";
-    QTest::newRow("calendar text: nothing") << "MemoCampionato" << enter << 0 << "";
+    QTest::newRow("list of teams: nothing") << "ListBoxSquadre" << enter << 0 << QList<BoxCall>{};
+    QTest::newRow("calendar text: nothing") << "MemoCampionato" << enter << 0 << QList<BoxCall>{};
 }
 
 void KeysAndClipboardTest::enterPressesTheFocusedButton() {
     QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, inputDialogs);
-    QFETCH(QString, refusal);
-    QWidget* control = ControlNamed(focus);
+    QFETCH(QList<BoxCall>, boxes);
+    QWidget* control = Form().findChild<QWidget*>(focus);
     QVERIFY(control != nullptr);
     control->setFocus();
     QCOMPARE(QApplication::focusWidget(), control);
@@ -84,10 +58,7 @@ void KeysAndClipboardTest::enterPressesTheFocusedButton() {
     DialogScript dialogs;
     QTest::keyClick(control, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(dialogs.InputBoxes().size(), inputDialogs);
-    QCOMPARE(dialogs.MessageBoxes().size(), refusal.isEmpty() ? 0 : 1);
-    if (!refusal.isEmpty()) {
-        QCOMPARE(dialogs.MessageBoxes()[0].text, refusal);
-    }
+    QCOMPARE(dialogs.ShownBoxes(), boxes);
 }
 
 void KeysAndClipboardTest::copiedCalendarIsTheTextAsWritten_data() {
@@ -104,11 +75,11 @@ void KeysAndClipboardTest::copiedCalendarIsTheTextAsWritten_data() {
 void KeysAndClipboardTest::copiedCalendarIsTheTextAsWritten() {
     QFETCH(QStringList, names);
     DialogScript dialogs;
-    MainWindowFixture::AddTeams(dialogs, names);
-    dialogs.AnswerMessageBox(IDYES);
-    const QString before = DateTimeToStr(Now());
+    AddTeams(dialogs, names);
+    dialogs.AnswerMessageBox(platform::IDYES);
+    const QString before = platform::DateTimeToStr(platform::Now());
     Form().ButtonCreaCampionato->click();
-    const QString after = DateTimeToStr(Now());
+    const QString after = platform::DateTimeToStr(platform::Now());
     QApplication::clipboard()->clear();
 
     // Select all and copy, as the user would.
@@ -117,16 +88,14 @@ void KeysAndClipboardTest::copiedCalendarIsTheTextAsWritten() {
     QTest::keyClick(Form().MemoCampionato, Qt::Key_C, Qt::ControlModifier);
 
     QStringList copied = QApplication::clipboard()->text().split(u'\n');
-    QStringList sorted;
-    for (int i = 0; i < Form().ListBoxSquadre->Items().Count(); ++i) {
-        sorted.append(Form().ListBoxSquadre->Items()[i]);
-    }
-    const QStringList expected = EngineCalendar(sorted);
+    const QStringList expected = EngineCalendar(Teams());
     QCOMPARE(copied.size(), expected.size());
     QVERIFY2(copied[1] == before || copied[1] == after, qPrintable(copied[1]));
     copied[1] = expected[1];
     QCOMPARE(copied, expected);
 }
 
-QTEST_MAIN(KeysAndClipboardTest)
+}  // namespace sferandi::testing
+
+QTEST_MAIN(sferandi::testing::KeysAndClipboardTest)
 #include "KeysAndClipboardTest.moc"

@@ -1,16 +1,34 @@
 #include "MainWindowFixture.h"
 
+#include <QTest>
+
+#include "Application.h"
+
 namespace sferandi::testing {
 
-MainWindowFixture::MainWindowFixture() : application_(std::make_unique<platform::TApplication>()) {
-    application_->Initialize();
-    application_->Title = QStringLiteral("Sferandi");
-    application_->CreateForm(ui::FormMain);
+std::shared_ptr<void> MainWindowFixture::MakeWindows() {
+    auto application = std::make_shared<platform::TApplication>();
+    application->Initialize();
+    application->Title = QStringLiteral("Sferandi");
+    application->CreateForm(ui::FormMain);
+    return application;
 }
 
-MainWindowFixture::~MainWindowFixture() = default;
+void MainWindowFixture::init() {
+    WindowTestBase::init();
+    if (start_ == Start::Hidden) {
+        return;
+    }
+    Form().show();
+    if (start_ == Start::Active) {
+        Form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form()));
+    }
+}
 
-QStringList MainWindowFixture::Teams() {
+ui::TFormMain& Form() { return *ui::FormMain; }
+
+QStringList Teams() {
     QStringList teams;
     const platform::TListBoxItems& items = Form().ListBoxSquadre->Items();
     for (int i = 0; i < items.Count(); ++i) {
@@ -19,11 +37,9 @@ QStringList MainWindowFixture::Teams() {
     return teams;
 }
 
-QStringList MainWindowFixture::CalendarLines() {
-    return Form().MemoCampionato->toPlainText().split(u'\n');
-}
+QStringList CalendarLines() { return Form().MemoCampionato->toPlainText().split(u'\n'); }
 
-void MainWindowFixture::AddTeams(DialogScript& dialogs, const QStringList& names) {
+void AddTeams(DialogScript& dialogs, const QStringList& names) {
     for (const QString& name : names) {
         dialogs.AnswerInputBox(name);
         Form().ButtonAggiungi->click();

@@ -1,37 +1,45 @@
 #pragma once
 
-// The main window as start-up makes it: an initialised application object
-// titled "Sferandi", and FormMain created through the creation step.
+// The base of the main window's tests: for every test function the window
+// as start-up makes it, an initialised application object titled
+// "Sferandi" and FormMain created through the creation step; and the words
+// the tests use to speak of it.
 
 #include <QStringList>
 
 #include <memory>
 
-#include "Application.h"
 #include "DialogScript.h"
 #include "UnitMain.h"
+#include "WindowTestBase.h"
 
 namespace sferandi::testing {
 
-class MainWindowFixture {
+class MainWindowFixture : public WindowTestBase {
+    Q_OBJECT
+
 public:
-    MainWindowFixture();
-    ~MainWindowFixture();
+    // How the window is when a test function begins.
+    enum class Start { Hidden, Shown, Active };
 
-    MainWindowFixture(const MainWindowFixture&) = delete;
-    MainWindowFixture& operator=(const MainWindowFixture&) = delete;
+    explicit MainWindowFixture(Start start = Start::Hidden) : start_(start) {}
 
-    static ui::TFormMain& Form() { return *ui::FormMain; }
-
-    // The texts of ListBoxSquadre, top to bottom.
-    static QStringList Teams();
-    // The lines of MemoCampionato as shown.
-    static QStringList CalendarLines();
-    // Adds each name through "&Aggiungi", answering its input dialog.
-    static void AddTeams(DialogScript& dialogs, const QStringList& names);
+protected:
+    void init() override;
 
 private:
-    std::unique_ptr<platform::TApplication> application_;
+    std::shared_ptr<void> MakeWindows() override;
+
+    Start start_;
 };
+
+// The main window of the running test function.
+ui::TFormMain& Form();
+// The texts of ListBoxSquadre, top to bottom.
+QStringList Teams();
+// The lines of MemoCampionato as shown.
+QStringList CalendarLines();
+// Adds each name through "&Aggiungi", answering its input dialog.
+void AddTeams(DialogScript& dialogs, const QStringList& names);
 
 }  // namespace sferandi::testing

@@ -8,25 +8,20 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include <optional>
-
+#include "Application.h"
+#include "MainWindowBoxes.h"
 #include "MainWindowFixture.h"
+#include "WindowLayout.h"
 
-using namespace sferandi;
-using sferandi::testing::DialogScript;
-using sferandi::testing::MainWindowFixture;
+namespace sferandi::testing {
 
-class MainWindowLayoutTest : public QObject {
+class MainWindowLayoutTest : public MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void startsEmptyUnderTheTitle();
     void versionNumbersComeFromTheExecutable();
     void clientAreaIsFixedWithoutMaximizeButton();
-    void controlsSitWhereTheLayoutPutsThem_data();
     void controlsSitWhereTheLayoutPutsThem();
     void onlyGroupCaptionsAreBoldAndNavy();
     void tabOrderRunsButtonsListButtonText();
@@ -35,14 +30,9 @@ private slots:
     void menusHoldTheirCommands();
     void altLetterPressesTheButton_data();
     void altLetterPressesTheButton();
-
-private:
-    std::optional<MainWindowFixture> window_;
 };
 
 namespace {
-
-ui::TFormMain& Form() { return MainWindowFixture::Form(); }
 
 QStringList ActionTexts(const QWidget* menu) {
     QStringList texts;
@@ -53,10 +43,6 @@ QStringList ActionTexts(const QWidget* menu) {
 }
 
 }  // namespace
-
-void MainWindowLayoutTest::init() { window_.emplace(); }
-
-void MainWindowLayoutTest::cleanup() { window_.reset(); }
 
 void MainWindowLayoutTest::startsEmptyUnderTheTitle() {
     QCOMPARE(Form().windowTitle(), QStringLiteral("Sferandi"));
@@ -87,39 +73,9 @@ void MainWindowLayoutTest::clientAreaIsFixedWithoutMaximizeButton() {
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-void MainWindowLayoutTest::controlsSitWhereTheLayoutPutsThem_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("panel") << "PanelMain" << "ClientArea" << QRect(8, 8, 425, 241) << "";
-    QTest::newRow("teams group") << "GroupBoxSquadre" << "PanelMain" << QRect(8, 8, 137, 225) << "Squadre";
-    QTest::newRow("add") << "ButtonAggiungi" << "GroupBoxSquadre" << QRect(8, 192, 57, 25) << "&Aggiungi";
-    QTest::newRow("delete") << "ButtonElimina" << "GroupBoxSquadre" << QRect(72, 192, 57, 25) << "&Elimina";
-    QTest::newRow("list") << "ListBoxSquadre" << "GroupBoxSquadre" << QRect(8, 16, 121, 169) << "";
-    QTest::newRow("calendar group") << "GroupBoxCampionato" << "PanelMain" << QRect(152, 8, 265, 225)
-                                    << "Campionato";
-    QTest::newRow("create") << "ButtonCreaCampionato" << "GroupBoxCampionato" << QRect(8, 192, 249, 25)
-                            << "&Crea campionato";
-    QTest::newRow("calendar") << "MemoCampionato" << "GroupBoxCampionato" << QRect(8, 16, 249, 169) << "";
-}
-
 void MainWindowLayoutTest::controlsSitWhereTheLayoutPutsThem() {
-    QFETCH(QString, control);
-    QFETCH(QString, parent);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
     Form().show();
-    const auto* widget = Form().findChild<QWidget*>(control);
-    QVERIFY(widget != nullptr);
-    QCOMPARE(widget->parentWidget()->objectName(), parent);
-    QCOMPARE(widget->geometry(), geometry);
-    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-        QCOMPARE(button->text(), text);
-    } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
-        QCOMPARE(group->title(), text);
-    }
+    CompareLayoutWithFixture(Form());
 }
 
 void MainWindowLayoutTest::onlyGroupCaptionsAreBoldAndNavy() {
@@ -179,17 +135,16 @@ void MainWindowLayoutTest::menusHoldTheirCommands() {
 void MainWindowLayoutTest::altLetterPressesTheButton_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("inputBoxes");
-    QTest::addColumn<QString>("warning");
-    QTest::newRow("Alt+A adds") << int(Qt::Key_A) << 1 << "";
-    QTest::newRow("Alt+E deletes") << int(Qt::Key_E) << 0 << "Impossibile eliminare: nessuna squadra selezionata.";
-    QTest::newRow("Alt+C creates") << int(Qt::Key_C) << 0
-                                   << "Impossibile creare il campionato: sono necessarie almeno due squadre.";
+    QTest::addColumn<QList<BoxCall>>("boxes");
+    QTest::newRow("Alt+A adds") << int(Qt::Key_A) << 1 << QList<BoxCall>{};
+    QTest::newRow("Alt+E deletes") << int(Qt::Key_E) << 0 << QList<BoxCall>{boxes::NoSelection()};
+    QTest::newRow("Alt+C creates") << int(Qt::Key_C) << 0 << QList<BoxCall>{boxes::TooFewTeams()};
 }
 
 void MainWindowLayoutTest::altLetterPressesTheButton() {
     QFETCH(int, key);
     QFETCH(int, inputBoxes);
-    QFETCH(QString, warning);
+    QFETCH(QList<BoxCall>, boxes);
     DialogScript dialogs;
     Form().show();
     Form().activateWindow();
@@ -199,11 +154,10 @@ void MainWindowLayoutTest::altLetterPressesTheButton() {
     // A mnemonic presses its button the way a click looks: a moment later.
     QTRY_COMPARE(dialogs.InputBoxes().size() + dialogs.MessageBoxes().size(), 1);
     QCOMPARE(dialogs.InputBoxes().size(), inputBoxes);
-    QCOMPARE(dialogs.MessageBoxes().size(), warning.isEmpty() ? 0 : 1);
-    if (!warning.isEmpty()) {
-        QCOMPARE(dialogs.MessageBoxes()[0].text, warning);
-    }
+    QCOMPARE(dialogs.ShownBoxes(), boxes);
 }
 
-QTEST_MAIN(MainWindowLayoutTest)
+}  // namespace sferandi::testing
+
+QTEST_MAIN(sferandi::testing::MainWindowLayoutTest)
 #include "MainWindowLayoutTest.moc"

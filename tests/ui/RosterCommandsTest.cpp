@@ -3,22 +3,15 @@
 
 #include <QTest>
 
-#include <optional>
-
+#include "MainWindowBoxes.h"
 #include "MainWindowFixture.h"
 
-using namespace sferandi;
-using namespace sferandi::platform;
-using sferandi::testing::DialogScript;
-using sferandi::testing::MainWindowFixture;
+namespace sferandi::testing {
 
-class RosterCommandsTest : public QObject {
+class RosterCommandsTest : public MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void addAsksForTheNameUnderTheTitle();
     void addStoresTheTrimmedName_data();
     void addStoresTheTrimmedName();
@@ -27,35 +20,17 @@ private slots:
     void namesEnteredInReverseAreListedInOrder();
     void aNameEnteredTwiceIsTwoTeams();
     void eighthTeamIsAcceptedThenTheLimitRefusesWithoutDialog();
-    void deleteWithoutSelectionIsRefused();
-    void deleteAsksAndOnlyYesDeletes_data();
-    void deleteAsksAndOnlyYesDeletes();
+    void deleteIsRefusedOrAskedAndOnlyYesDeletes_data();
+    void deleteIsRefusedOrAskedAndOnlyYesDeletes();
     void afterDeletingNothingIsSelected();
-
-private:
-    std::optional<MainWindowFixture> window_;
 };
-
-namespace {
-
-ui::TFormMain& Form() { return MainWindowFixture::Form(); }
-QStringList Teams() { return MainWindowFixture::Teams(); }
-
-const QString kNoSelection = QStringLiteral("Impossibile eliminare: nessuna squadra selezionata.");
-
-}  // namespace
-
-void RosterCommandsTest::init() { window_.emplace(); }
-
-void RosterCommandsTest::cleanup() { window_.reset(); }
 
 void RosterCommandsTest::addAsksForTheNameUnderTheTitle() {
     DialogScript dialogs;
     Form().ButtonAggiungi->click();
-    QCOMPARE(dialogs.InputBoxes().size(), 1);
-    QCOMPARE(dialogs.InputBoxes()[0].caption, QStringLiteral("Sferandi"));
-    QCOMPARE(dialogs.InputBoxes()[0].prompt, QStringLiteral("Inserire il nome della squadra da aggiungere:"));
-    QCOMPARE(dialogs.InputBoxes()[0].defaultText, QString());
+    const InputBoxCall asked{QStringLiteral("Sferandi"),
+                             QStringLiteral("Inserire il nome della squadra da aggiungere:"), QString()};
+    QCOMPARE(dialogs.InputBoxes(), QList<InputBoxCall>{asked});
 }
 
 void RosterCommandsTest::addStoresTheTrimmedName_data() {
@@ -72,7 +47,7 @@ void RosterCommandsTest::addStoresTheTrimmedName() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     DialogScript dialogs;
-    MainWindowFixture::AddTeams(dialogs, {typed});
+    AddTeams(dialogs, {typed});
     QCOMPARE(Teams(), QStringList{stored});
     QCOMPARE(Form().ListBoxSquadre->item(0)->text(), stored);
     QVERIFY(dialogs.MessageBoxes().isEmpty());
@@ -88,90 +63,79 @@ void RosterCommandsTest::blankOrCancelledNameAddsNothing_data() {
 void RosterCommandsTest::blankOrCancelledNameAddsNothing() {
     QFETCH(QString, answer);
     DialogScript dialogs;
-    MainWindowFixture::AddTeams(dialogs, {"Bari", answer});
+    AddTeams(dialogs, {"Bari", answer});
     QCOMPARE(Teams(), QStringList{"Bari"});
     QVERIFY(dialogs.MessageBoxes().isEmpty());
 }
 
 void RosterCommandsTest::namesEnteredInReverseAreListedInOrder() {
     DialogScript dialogs;
-    MainWindowFixture::AddTeams(dialogs, {"Udinese", "Torino", "napoli", "Milan", "Città", "Citta", "atalanta"});
+    AddTeams(dialogs, {"Udinese", "Torino", "napoli", "Milan", "Città", "Citta", "atalanta"});
     QCOMPARE(Teams(), (QStringList{"atalanta", "Citta", "Città", "Milan", "napoli", "Torino", "Udinese"}));
 }
 
 void RosterCommandsTest::aNameEnteredTwiceIsTwoTeams() {
     DialogScript dialogs;
-    MainWindowFixture::AddTeams(dialogs, {"Roma", "Lazio", "Roma"});
+    AddTeams(dialogs, {"Roma", "Lazio", "Roma"});
     QCOMPARE(Teams(), (QStringList{"Lazio", "Roma", "Roma"}));
 }
 
 void RosterCommandsTest::eighthTeamIsAcceptedThenTheLimitRefusesWithoutDialog() {
     DialogScript dialogs;
-    MainWindowFixture::AddTeams(dialogs, {"A", "B", "C", "D", "E", "F", "G"});
-    MainWindowFixture::AddTeams(dialogs, {"H"});
+    AddTeams(dialogs, {"A", "B", "C", "D", "E", "F", "G"});
+    AddTeams(dialogs, {"H"});
     QCOMPARE(Teams().size(), 8);
     QCOMPARE(dialogs.InputBoxes().size(), 8);
     QVERIFY(dialogs.MessageBoxes().isEmpty());
 
-    MainWindowFixture::AddTeams(dialogs, {"I"});
+    AddTeams(dialogs, {"I"});
     QCOMPARE(dialogs.InputBoxes().size(), 8);
-    QCOMPARE(dialogs.MessageBoxes().size(), 1);
-    const auto& refusal = dialogs.MessageBoxes()[0];
-    QCOMPARE(refusal.text, QStringLiteral("Impossibile aggiungere: numero massimo di squadre raggiunto."));
-    QCOMPARE(refusal.caption, QStringLiteral("Sferandi"));
-    QCOMPARE(refusal.flags, MB_OK | MB_ICONWARNING);
-    QCOMPARE(refusal.owner, &Form());
+    QCOMPARE(dialogs.ShownBoxes(), QList<BoxCall>{boxes::TeamLimit()});
     QCOMPARE(Teams(), (QStringList{"A", "B", "C", "D", "E", "F", "G", "H"}));
 }
 
-void RosterCommandsTest::deleteWithoutSelectionIsRefused() {
-    DialogScript dialogs;
-    MainWindowFixture::AddTeams(dialogs, {"Bari", "Lecce"});
-    Form().ButtonElimina->click();
-    QCOMPARE(dialogs.MessageBoxes().size(), 1);
-    QCOMPARE(dialogs.MessageBoxes()[0].text, kNoSelection);
-    QCOMPARE(dialogs.MessageBoxes()[0].flags, MB_OK | MB_ICONWARNING);
-    QCOMPARE(dialogs.MessageBoxes()[0].owner, &Form());
-    QCOMPARE(Teams(), (QStringList{"Bari", "Lecce"}));
-}
-
-void RosterCommandsTest::deleteAsksAndOnlyYesDeletes_data() {
+void RosterCommandsTest::deleteIsRefusedOrAskedAndOnlyYesDeletes_data() {
+    QTest::addColumn<int>("selected");  // -1: none, as adding leaves the list
     QTest::addColumn<int>("answer");
+    QTest::addColumn<BoxCall>("box");
     QTest::addColumn<QStringList>("teams");
-    QTest::newRow("Yes") << IDYES << QStringList{"Bari", "Parma"};
-    QTest::newRow("No") << IDNO << QStringList{"Bari", "Lecce", "Parma"};
-    QTest::newRow("Cancel") << IDCANCEL << QStringList{"Bari", "Lecce", "Parma"};
+    // The answer to the refusal is whatever OK gives: it deletes nothing.
+    QTest::newRow("no team selected") << -1 << platform::IDOK << boxes::NoSelection()
+                                      << QStringList{"Bari", "Lecce", "Parma"};
+    QTest::newRow("Yes") << 1 << platform::IDYES << boxes::DeleteQuestion() << QStringList{"Bari", "Parma"};
+    QTest::newRow("No") << 1 << platform::IDNO << boxes::DeleteQuestion() << QStringList{"Bari", "Lecce", "Parma"};
+    QTest::newRow("Cancel") << 1 << platform::IDCANCEL << boxes::DeleteQuestion() << QStringList{"Bari", "Lecce", "Parma"};
 }
 
-void RosterCommandsTest::deleteAsksAndOnlyYesDeletes() {
+void RosterCommandsTest::deleteIsRefusedOrAskedAndOnlyYesDeletes() {
+    QFETCH(int, selected);
     QFETCH(int, answer);
+    QFETCH(BoxCall, box);
     QFETCH(QStringList, teams);
     DialogScript dialogs;
-    MainWindowFixture::AddTeams(dialogs, {"Parma", "Lecce", "Bari"});
-    Form().ListBoxSquadre->SetItemIndex(1);
+    AddTeams(dialogs, {"Parma", "Lecce", "Bari"});
+    if (selected >= 0) {
+        Form().ListBoxSquadre->SetItemIndex(selected);
+    }
     dialogs.AnswerMessageBox(answer);
     Form().ButtonElimina->click();
-    QCOMPARE(dialogs.MessageBoxes().size(), 1);
-    const auto& question = dialogs.MessageBoxes()[0];
-    QCOMPARE(question.text, QStringLiteral("Eliminare la squadra selezionata?"));
-    QCOMPARE(question.caption, QStringLiteral("Sferandi"));
-    QCOMPARE(question.flags, MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON1);
-    QCOMPARE(question.owner, &Form());
+    QCOMPARE(dialogs.ShownBoxes(), QList<BoxCall>{box});
     QCOMPARE(Teams(), teams);
 }
 
 void RosterCommandsTest::afterDeletingNothingIsSelected() {
     DialogScript dialogs;
-    MainWindowFixture::AddTeams(dialogs, {"Bari", "Lecce", "Parma"});
+    AddTeams(dialogs, {"Bari", "Lecce", "Parma"});
     Form().ListBoxSquadre->SetItemIndex(0);
-    dialogs.AnswerMessageBox(IDYES);
+    dialogs.AnswerMessageBox(platform::IDYES);
     Form().ButtonElimina->click();
     QCOMPARE(Form().ListBoxSquadre->ItemIndex(), -1);
     Form().ButtonElimina->click();
-    QCOMPARE(dialogs.MessageBoxes().size(), 2);
-    QCOMPARE(dialogs.MessageBoxes()[1].text, kNoSelection);
+    QCOMPARE(dialogs.ShownBoxes(), (QList<BoxCall>{boxes::DeleteQuestion(), boxes::NoSelection()}));
     QCOMPARE(Teams(), (QStringList{"Lecce", "Parma"}));
 }
 
-QTEST_MAIN(RosterCommandsTest)
+}  // namespace sferandi::testing
+
+QTEST_MAIN(sferandi::testing::RosterCommandsTest)
 #include "RosterCommandsTest.moc"

@@ -10,6 +10,7 @@
 
 #include "Application.h"
 #include "DialogScript.h"
+#include "MainWindowBoxes.h"
 #include "ModalDriver.h"
 #include "RunApplication.h"
 #include "UnitMain.h"
@@ -17,7 +18,9 @@
 
 using namespace sferandi;
 using namespace sferandi::platform;
+using sferandi::testing::BoxCall;
 using sferandi::testing::DialogScript;
+namespace boxes = sferandi::testing::boxes;
 
 namespace {
 
@@ -73,7 +76,7 @@ void StartupTest::runsUntilTheMainWindowClosesAndReturnsZero() {
     QVERIFY(isMain);
     QVERIFY(stillOpenAfterNo);
     QCOMPARE(shown.count, 1);
-    QCOMPARE(dialogs.MessageBoxes().size(), 2);
+    QCOMPARE(dialogs.ShownBoxes(), (QList<BoxCall>{boxes::ExitQuestion(), boxes::ExitQuestion()}));
     QCOMPARE(ui::FormMain, nullptr);  // the windows went with the application object
 }
 
@@ -95,11 +98,9 @@ void StartupTest::mainWindowThatCannotBeBuiltIsReportedOnce() {
     QCOMPARE(RunApplication(), 0);
     QVERIFY(!loopRan);
     QCOMPARE(shown.count, 0);
-    QCOMPARE(dialogs.MessageBoxes().size(), 1);
-    const auto& error = dialogs.MessageBoxes()[0];
-    QCOMPARE(error.text, QStringLiteral("Impossibile leggere il modello della finestra."));
-    QCOMPARE(error.caption, QStringLiteral("Sferandi"));
-    QCOMPARE(error.flags, MB_OK | MB_ICONSTOP);
+    // No window was made to own the box.
+    QCOMPARE(dialogs.ShownBoxes(),
+             QList<BoxCall>{boxes::Error(QStringLiteral("Impossibile leggere il modello della finestra."), QString())});
     QCOMPARE(ui::FormMain, nullptr);
 }
 

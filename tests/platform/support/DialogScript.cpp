@@ -1,6 +1,23 @@
 #include "DialogScript.h"
 
+#include <QTest>
+#include <QWidget>
+
 namespace sferandi::testing {
+
+char* toString(const BoxCall& box) {
+    // The flags as MessageBox.h spells them in hexadecimal: buttons, icon,
+    // default button from the lowest digit up.
+    const QString owner = box.owner.isEmpty() ? QStringLiteral("no owner") : box.owner;
+    return QTest::toString(QStringLiteral("over %1: \"%2\" under \"%3\", flags 0x%4")
+                               .arg(owner, box.text, box.caption)
+                               .arg(box.flags, 3, 16, QLatin1Char('0')));
+}
+
+char* toString(const InputBoxCall& dialog) {
+    return QTest::toString(QStringLiteral("\"%1\" under \"%2\", default \"%3\"")
+                               .arg(dialog.prompt, dialog.caption, dialog.defaultText));
+}
 
 DialogScript::DialogScript()
     : messageBoxHook_(platform::MessageBoxFunction,
@@ -14,6 +31,8 @@ DialogScript::DialogScript()
 int DialogScript::OnMessageBox(QWidget* owner, const QString& text, const QString& caption,
                                unsigned flags) {
     messageBoxes_.append({owner, text, caption, flags});
+    // The owner's name now: the owner may be gone when the test looks.
+    shownBoxes_.append({owner != nullptr ? owner->objectName() : QString(), text, caption, flags});
     if (messageBoxAnswers_.empty()) {
         return (flags & 0xFu) == platform::MB_OK ? platform::IDOK : platform::IDCANCEL;
     }
