@@ -16,7 +16,7 @@
 #include "ValidCalendar.h"
 #include "VenueTally.h"
 
-namespace sferandi::test {
+namespace sferandi::testing {
 namespace {
 
 using testing::RecordedCalendar;
@@ -236,4 +236,4 @@ TEST(VenueTallyCounts, RestsAreSkipped) {
 }
 
 }  // namespace
-}  // namespace sferandi::test
+}  // namespace sferandi::testing

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace sferandi::test {
+namespace sferandi::testing {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::map<std::int32_t, ExpectedCalendar> ParseCalendars(const std::vector<std::s
     return calendars;
 }
 
-}  // namespace sferandi::test
+}  // namespace sferandi::testing

@@ -17,7 +17,7 @@
 
 #include "FixtureTable.h"
 
-namespace sferandi::test {
+namespace sferandi::testing {
 
 struct ExpectedMatchday {
     std::vector<Pairing> matches;
@@ -30,4 +30,4 @@ using ExpectedCalendar = std::vector<ExpectedMatchday>;
 // anything it cannot read, so a typo in the fixture cannot pass silently.
 std::map<std::int32_t, ExpectedCalendar> ParseCalendars(const std::vector<std::string>& lines);
 
-}  // namespace sferandi::test
+}  // namespace sferandi::testing

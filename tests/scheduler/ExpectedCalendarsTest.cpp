@@ -15,9 +15,9 @@
 namespace sferandi {
 namespace {
 
-const std::map<std::int32_t, test::ExpectedCalendar>& Calendars() {
+const std::map<std::int32_t, testing::ExpectedCalendar>& Calendars() {
     static const auto calendars =
-        test::ParseCalendars(test::ReadFixtureLines("calendars_2_to_8.txt"));
+        testing::ParseCalendars(testing::ReadFixtureLines("calendars_2_to_8.txt"));
     return calendars;
 }
 
@@ -35,7 +35,7 @@ TEST_P(ExpectedCalendarTest, EveryMatchdayAsExpected) {
     const std::int32_t teams = GetParam();
     const auto found = Calendars().find(teams);
     ASSERT_NE(found, Calendars().end()) << "no calendar for " << teams << " teams in the fixture";
-    const test::ExpectedCalendar& expected = found->second;
+    const testing::ExpectedCalendar& expected = found->second;
 
     FixtureTable table(teams);
     ASSERT_EQ(static_cast<std::int32_t>(expected.size()), table.MatchdayCount());

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace sferandi::test {
+namespace sferandi::testing {
 
 std::vector<std::string> ReadFixtureLines(std::string_view fileName) {
     const std::string path = std::string(SFERANDI_SCHEDULER_FIXTURE_DIR) + "/" +
@@ -23,4 +23,4 @@ std::vector<std::string> ReadFixtureLines(std::string_view fileName) {
     return lines;
 }
 
-}  // namespace sferandi::test
+}  // namespace sferandi::testing

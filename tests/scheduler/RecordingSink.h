@@ -9,7 +9,7 @@
 
 #include "LineSink.h"
 
-namespace sferandi::test {
+namespace sferandi::testing {
 
 class RecordingSink final : public LineSink {
 public:
@@ -32,4 +32,4 @@ public:
     int appendsBeforeFirstClear = -1;  // -1 until the first Clear
 };
 
-}  // namespace sferandi::test
+}  // namespace sferandi::testing

@@ -31,7 +31,7 @@ class ReportNamesTest : public ::testing::TestWithParam<NamesCase> {};
 // Three teams play 0-1 (2 rests), 0-2 (1 rests), 1-2 (0 rests).
 TEST_P(ReportNamesTest, AppearVerbatim) {
     const auto& t = GetParam().teams;
-    test::RecordingSink sink;
+    testing::RecordingSink sink;
     BuildChampionship(std::vector<std::string>(t.begin(), t.end()), sink, "stamp");
 
     ASSERT_EQ(sink.lines.size(), 26U);

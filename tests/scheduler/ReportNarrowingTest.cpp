@@ -17,8 +17,8 @@ namespace {
 constexpr std::string_view kStamp = "15/12/2024 10:30:00";
 
 std::vector<std::string> Report(std::int32_t teams, const ReportOptions& options) {
-    test::RecordingSink sink;
-    BuildChampionship(test::NumberedNames(teams), sink, kStamp, options);
+    testing::RecordingSink sink;
+    BuildChampionship(testing::NumberedNames(teams), sink, kStamp, options);
     return sink.lines;
 }
 

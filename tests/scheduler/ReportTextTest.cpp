@@ -43,7 +43,7 @@ std::string Text(const std::vector<std::string>& lines) {
 
 TEST_P(ReportTextTest, MatchesTheExpectedReport) {
     const ReportCase& c = GetParam();
-    test::RecordingSink sink;
+    testing::RecordingSink sink;
     BuildChampionship(c.teams, sink, kStamp);
 
     EXPECT_EQ(Text(sink.lines), testing::ExpectedReport(c.fixture, kStamp, c.teams));
@@ -65,8 +65,8 @@ class ReportLineCountTest : public ::testing::TestWithParam<LineCountCase> {};
 
 TEST_P(ReportLineCountTest, LinesAndRestingTeams) {
     const LineCountCase& c = GetParam();
-    test::RecordingSink sink;
-    BuildChampionship(test::NumberedNames(c.teams), sink, kStamp);
+    testing::RecordingSink sink;
+    BuildChampionship(testing::NumberedNames(c.teams), sink, kStamp);
 
     EXPECT_EQ(sink.lines.size(), c.lines);
     const auto restLines = std::count_if(sink.lines.begin(), sink.lines.end(), [](const auto& line) {
@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(TeamCounts, ReportLineCountTest, ::testing::ValuesIn(kL
                          [](const auto& row) { return "Teams" + std::to_string(row.param.teams); });
 
 TEST(ReportSink, ClearedFirstAndOnlyOnce) {
-    test::RecordingSink sink;
+    testing::RecordingSink sink;
     sink.lines = {"calendario precedente"};
-    BuildChampionship(test::NumberedNames(5), sink, kStamp);
+    BuildChampionship(testing::NumberedNames(5), sink, kStamp);
 
     EXPECT_EQ(sink.clears, 1);
     EXPECT_EQ(sink.appendsBeforeFirstClear, 0);
@@ -93,8 +93,8 @@ TEST(ReportSink, ClearedFirstAndOnlyOnce) {
 }
 
 TEST(ReportSink, SecondRunRewritesTheSameText) {
-    const std::vector<std::string> names = test::NumberedNames(7);
-    test::RecordingSink sink;
+    const std::vector<std::string> names = testing::NumberedNames(7);
+    testing::RecordingSink sink;
     BuildChampionship(names, sink, kStamp);
     const std::vector<std::string> first = sink.lines;
     BuildChampionship(names, sink, kStamp);

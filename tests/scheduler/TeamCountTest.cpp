@@ -29,11 +29,11 @@ class TeamCountTest : public ::testing::TestWithParam<TeamCountCase> {};
 
 TEST_P(TeamCountTest, RefusesOutsideTwoToForty) {
     const TeamCountCase& c = GetParam();
-    test::RecordingSink sink;
+    testing::RecordingSink sink;
     sink.lines = {"calendario precedente"};
 
     try {
-        BuildChampionship(test::NumberedNames(c.teams), sink, "stamp");
+        BuildChampionship(testing::NumberedNames(c.teams), sink, "stamp");
         EXPECT_FALSE(c.refused) << "no TeamCountError";
         EXPECT_EQ(sink.clears, 1);
     } catch (const TeamCountError& error) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace sferandi::test {
+namespace sferandi::testing {
 
 // "Squadra 0", "Squadra 1", ...: distinct names whose number is the team index.
 inline std::vector<std::string> NumberedNames(std::int32_t count) {
@@ -15,4 +15,4 @@ inline std::vector<std::string> NumberedNames(std::int32_t count) {
     return names;
 }
 
-}  // namespace sferandi::test
+}  // namespace sferandi::testing
