@@ -1,5 +1,5 @@
-// What the process tests cannot see: when standard input is read at all,
-// how much of it, and a failed read.
+// What the driver's whole runs do not show: when standard input is read at
+// all, how much of it, and a failed read.
 
 #include <gtest/gtest.h>
 
