@@ -2,6 +2,9 @@
 // itself does: write the run out whole and end with its status, read the
 // real standard input, fail to read or to write, and read the clock. What
 // each invocation writes is checked in-process, in the driver's run tests.
+// Under the sanitized build a leak or any other sanitizer report in the
+// child shows on its standard error and in its status, so every row here
+// is also a leak check of the program.
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,18 @@ TEST(DriverProcessDraw, ThePickedSeedIsToldAndDrawsTheCalendarWritten) {
     arguments[5] = "--sorteggio=" + std::string(told[1]);
     EXPECT_EQ(outcome.standardOutput, RunInProcess(arguments).standardOutput);
 }
+
+#ifdef SFERANDI_LEAK_CANARY
+// The rows above count as leak checks only if a leak in a child shows:
+// a program that leaks on purpose must fail them.
+TEST(DriverProcessLeaks, ALeakInTheChildShowsOnStandardErrorAndInTheStatus) {
+    const ProcessOutcome outcome = RunProcess(SFERANDI_LEAK_CANARY, {}, {});
+    ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
+    EXPECT_NE(outcome.exitStatus, 0);
+    EXPECT_NE(outcome.standardError.find("ERROR: LeakSanitizer"), std::string::npos)
+        << outcome.standardError;
+}
+#endif
 
 // ---------------------------------------------------------------------------
 // The clock.
