@@ -19,6 +19,7 @@
 #include "ExpectedReport.h"
 #include "InProcessDriver.h"
 #include "RepeatedText.h"
+#include "RowInput.h"
 #include "SeasonFixtures.h"
 
 namespace sferandi::testing {
@@ -374,7 +375,7 @@ TEST(CalendarHelp, EveryExampleRuns) {
 struct RefusalCase {
     std::string name;
     std::vector<std::string> arguments;
-    std::string standardInput;
+    RowInput standardInput;
     std::string message;
 
     friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -384,7 +385,7 @@ class InvocationRefused : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(InvocationRefused, ExplainsOnStandardErrorAndWritesNoCalendar) {
     const RefusalCase& c = GetParam();
-    const DriverRun run = RunInProcess(c.arguments, c.standardInput);
+    const DriverRun run = RunInProcess(c.arguments, c.standardInput());
     EXPECT_EQ(run.exitStatus, kExitUsage);
     EXPECT_EQ(run.standardOutput, "");
     EXPECT_EQ(run.standardError,
@@ -402,7 +403,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"FortyOneLinesOnStandardInput", {}, Lines(Numbered("S", 41)),
                     "Numero di squadre non valido: pi\xC3\xB9 di 40. Un campionato richiede da 2 "
                     "a 40 squadre."},
-        RefusalCase{"HundredThousandLinesOnStandardInput", {}, Lines(Numbered("S", 100'000)),
+        RefusalCase{"HundredThousandLinesOnStandardInput", {},
+                    RowInput::MadeBy([] { return Lines(Numbered("S", 100'000)); }),
                     "Numero di squadre non valido: pi\xC3\xB9 di 40. Un campionato richiede da 2 "
                     "a 40 squadre."},
         RefusalCase{"ArgumentOf256Characters", {"A", std::string(256, 'x')}, "",
@@ -415,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "La riga 2 dell'input standard supera i 255 caratteri ammessi per un nome."},
         RefusalCase{"BlanksAroundANameCount", {}, "A\n" + std::string(250, 'x') + "      \n",
                     "La riga 2 dell'input standard supera i 255 caratteri ammessi per un nome."},
-        RefusalCase{"ZeroBytes", {}, std::string(8 << 20, '\0'),
+        RefusalCase{"ZeroBytes", {}, RowInput::MadeBy([] { return std::string(8 << 20, '\0'); }),
                     "La riga 1 dell'input standard supera i 255 caratteri ammessi per un nome."},
         RefusalCase{"NulInsideName", {}, "A\0B\nC\n"s,
                     "La riga 1 dell'input standard contiene un carattere di controllo "
@@ -553,7 +555,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct JunkCase {
     std::string name;
     std::vector<std::string> arguments;
-    std::string standardInput;
+    RowInput standardInput;
 
     friend void PrintTo(const JunkCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -562,7 +564,7 @@ class JunkInput : public ::testing::TestWithParam<JunkCase> {};
 
 TEST_P(JunkInput, EndsWithACalendarOrAMessage) {
     const JunkCase& c = GetParam();
-    const DriverRun run = RunInProcess(c.arguments, c.standardInput);
+    const DriverRun run = RunInProcess(c.arguments, c.standardInput());
     if (run.exitStatus == 0 || run.exitStatus == kExitIncomplete) {
         EXPECT_EQ(run.exitStatus == kExitIncomplete,
                   run.standardOutput.find("\nERRORE\n") != std::string::npos);
@@ -607,13 +609,16 @@ INSTANTIATE_TEST_SUITE_P(
     Driver, JunkInput,
     ::testing::Values(
         JunkCase{"NulBytesInsideNames", {}, "A\0B\nC\0\0D\n\0\0\0\n"s},
-        JunkCase{"BinaryBytes", {}, Junk(256 * 1024, 7, true)},
+        JunkCase{"BinaryBytes", {}, RowInput::MadeBy([] { return Junk(256 * 1024, 7, true); })},
         JunkCase{"BinaryBytesWithoutLineEnds", {}, Junk(4096, 9, false)},
         JunkCase{"BinaryArguments", JunkArguments(), ""},
-        JunkCase{"OneHugeLine", {}, std::string(4 * 1024 * 1024, 'x')},
-        JunkCase{"HugeLines", {}, ManyCharactersPerLine()},
-        JunkCase{"MillionEmptyLines", {}, std::string(1'000'000, '\n')},
-        JunkCase{"HundredThousandNames", {}, Lines(Numbered("Squadra ", 100'000))},
+        JunkCase{"OneHugeLine", {},
+                 RowInput::MadeBy([] { return std::string(4 * 1024 * 1024, 'x'); })},
+        JunkCase{"HugeLines", {}, RowInput::MadeBy(ManyCharactersPerLine)},
+        JunkCase{"MillionEmptyLines", {},
+                 RowInput::MadeBy([] { return std::string(1'000'000, '\n'); })},
+        JunkCase{"HundredThousandNames", {},
+                 RowInput::MadeBy([] { return Lines(Numbered("Squadra ", 100'000)); })},
         JunkCase{"CutOffCharacters", {}, "\xE2\x82\n\xF0\x9F\x98\n\xC3"}),
     CaseName());
 
