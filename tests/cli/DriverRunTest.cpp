@@ -29,11 +29,11 @@ namespace {
 using namespace std::string_literals;
 using cli::CalendarOutput;
 using cli::DriverRun;
-using cli::kExitIncomplete;
-using cli::kExitUsage;
 using cli::OutputFormat;
 
 const std::string kMessagePrefix = "sferandi-calendario: ";
+constexpr int kExitUsage = 2;
+constexpr int kExitIncomplete = 3;
 
 std::vector<std::string> Numbered(std::string_view stem, int count) {
     std::vector<std::string> names;

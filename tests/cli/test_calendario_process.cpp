@@ -16,7 +16,6 @@
 
 #include "CaseName.h"
 #include "ChildProcess.h"
-#include "DriverRun.h"
 #include "ExpectedReport.h"
 #include "InProcessDriver.h"
 #include "UsageText.h"
@@ -28,6 +27,11 @@ namespace {
 const std::string kProgram = SFERANDI_CALENDARIO_EXE;
 const std::string kMessagePrefix = "sferandi-calendario: ";
 const std::string kHelpHint = "Usare \"sferandi-calendario --help\" per le istruzioni.\n";
+// The exit statuses that the help lists.
+constexpr int kExitSuccess = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitIncomplete = 3;
 
 ProcessOutcome RunDriver(const std::vector<std::string>& arguments, std::string_view input = {},
                          const std::vector<std::string>& environment = {},
@@ -76,15 +80,15 @@ const std::vector<std::string> kNine = {"A", "B", "C", "D", "E", "F", "G", "H", 
 INSTANTIATE_TEST_SUITE_P(
     Driver, DriverProcess,
     ::testing::Values(
-        ProcessCase{"Calendar", {"--stamp", "X", "A", "B", "C"}, "", {}, cli::kExitSuccess, "",
+        ProcessCase{"Calendar", {"--stamp", "X", "A", "B", "C"}, "", {}, kExitSuccess, "",
                     Report("three_teams.txt", {"A", "B", "C"})},
-        ProcessCase{"NamesOnStandardInput", {"--stamp", "X"}, "A\nB\nC\n", {}, cli::kExitSuccess,
+        ProcessCase{"NamesOnStandardInput", {"--stamp", "X"}, "A\nB\nC\n", {}, kExitSuccess,
                     "", Report("three_teams.txt", {"A", "B", "C"})},
         ProcessCase{"CalendarEndingInErrore",
                     {"--stamp", "X", "A", "B", "C", "D", "E", "F", "G", "H", "I"}, "", {},
-                    cli::kExitIncomplete, "", Report("nine_teams.txt", kNine)},
-        ProcessCase{"Help", {"--help"}, "", {}, cli::kExitSuccess, "", cli::UsageText},
-        ProcessCase{"Refused", {"A"}, "", {}, cli::kExitUsage,
+                    kExitIncomplete, "", Report("nine_teams.txt", kNine)},
+        ProcessCase{"Help", {"--help"}, "", {}, kExitSuccess, "", cli::UsageText},
+        ProcessCase{"Refused", {"A"}, "", {}, kExitUsage,
                     kMessagePrefix +
                         "Numero di squadre non valido: 1. Un campionato richiede da 2 a 40 "
                         "squadre.\n" +
@@ -93,24 +97,24 @@ INSTANTIATE_TEST_SUITE_P(
         ProcessCase{"RefusedOnceTheNamesAreKnown",
                     {"--metodo", "berger", "--stesso-campo", "#1,#2", "--stesso-campo", "#2,#3",
                      "--stesso-campo", "#3,#1", "Roma", "Lazio", "Inter", "Milan"},
-                    "", {}, cli::kExitUsage,
+                    "", {}, kExitUsage,
                     kMessagePrefix +
                         "Nessuna numerazione rispetta insieme questi vincoli: --stesso-campo "
                         "\"#1,#2\"; --stesso-campo \"#2,#3\"; --stesso-campo \"#3,#1\".\n",
                     Nothing},
         // Refused at its first line, longer than a name, without waiting
         // for an end that never comes.
-        ProcessCase{"EndlessStandardInput", {}, "", {"/dev/zero", ""}, cli::kExitUsage,
+        ProcessCase{"EndlessStandardInput", {}, "", {"/dev/zero", ""}, kExitUsage,
                     kMessagePrefix +
                         "La riga 1 dell'input standard supera i 255 caratteri ammessi per un "
                         "nome.\n" +
                         kHelpHint,
                     Nothing},
         // A directory opens, but cannot be read.
-        ProcessCase{"UnreadableStandardInput", {}, "", {"/", ""}, cli::kExitFailure,
+        ProcessCase{"UnreadableStandardInput", {}, "", {"/", ""}, kExitFailure,
                     kMessagePrefix + "Impossibile leggere l'input standard.\n", Nothing},
         ProcessCase{"FullStandardOutput", {"--stamp", "X", "A", "B"}, "", {"", "/dev/full"},
-                    cli::kExitFailure,
+                    kExitFailure,
                     kMessagePrefix + "Impossibile scrivere sull'output standard.\n", Nothing}),
     CaseName());
 
@@ -123,7 +127,7 @@ TEST(DriverProcessDraw, ThePickedSeedIsToldAndDrawsTheCalendarWritten) {
                                           "F", "G", "H"};
     const ProcessOutcome outcome = RunDriver(arguments);
     ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
-    ASSERT_EQ(outcome.exitStatus, cli::kExitSuccess) << outcome.standardError;
+    ASSERT_EQ(outcome.exitStatus, kExitSuccess) << outcome.standardError;
     const std::regex seedTold(kMessagePrefix +
                               "seme del sorteggio ([0-9]+) \\(per ripeterlo: --sorteggio=\\1\\)\n");
     std::smatch told;
