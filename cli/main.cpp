@@ -11,63 +11,48 @@
 #include <iostream>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
-#include "CalendarOutput.h"
-#include "ConstraintOptions.h"
-#include "DriverInput.h"
+#include "DriverRun.h"
 #include "PdfCalendar.h"
 #include "SysUtils.h"
-#include "UsageText.h"
 
 namespace {
 
 using namespace sferandi;
-
-constexpr int kExitSuccess = 0;
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
-// The calendar is written whole, but the run ended in ERRORE.
-constexpr int kExitIncomplete = 3;
 
 bool WriteAll(std::FILE* stream, std::string_view bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
            std::fflush(stream) == 0;
 }
 
-void ReportError(std::string_view message, bool suggestHelp) {
-    std::string text = std::string(cli::kProgramName) + ": " + std::string(message) + "\n";
-    if (suggestHelp) {
-        text += "Usare \"" + std::string(cli::kProgramName) + " --help\" per le istruzioni.\n";
-    }
-    WriteAll(stderr, text);
+void ReportError(std::string_view message) {
+    WriteAll(stderr, cli::DriverMessage(message));
 }
 
-int WriteOutput(std::string_view text) {
+int WriteOutput(std::string_view text, int exitStatus) {
     if (!WriteAll(stdout, text)) {
-        ReportError("Impossibile scrivere sull'output standard.", false);
-        return kExitFailure;
+        ReportError("Impossibile scrivere sull'output standard.");
+        return cli::kExitFailure;
     }
-    return kExitSuccess;
+    return exitStatus;
 }
 
 // Qt's notes on the desktop session (a missing runtime directory, say) tell
 // the user nothing about the PDF; only its errors reach standard error.
 void QtErrorsOnly(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
-        ReportError(message.toStdString(), false);
+        ReportError(message.toStdString());
     }
 }
 
 // The PDF is painted off screen: Qt's offscreen platform needs no display,
 // so the driver works the same on a server as on a desktop.
-int WritePdf(const cli::DriverRequest& request, const std::string& stamp) {
+int WritePdf(const cli::PdfJob& job) {
     if (isatty(STDOUT_FILENO) == 1) {
         ReportError("Il PDF non si scrive sul terminale: reindirizzare l'output standard su un "
-                    "file, per esempio \"> calendario.pdf\".",
-                    false);
-        return kExitUsage;
+                    "file, per esempio \"> calendario.pdf\".");
+        return cli::kExitUsage;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QtErrorsOnly);
@@ -76,48 +61,29 @@ int WritePdf(const cli::DriverRequest& request, const std::string& stamp) {
     static char* qtArguments[] = {programName, nullptr};
     int qtArgumentCount = 1;
     const QGuiApplication application(qtArgumentCount, qtArguments);
+    const cli::DriverRequest& request = job.request;
     const cli::SeasonDates* dates = request.dates ? &*request.dates : nullptr;
-    const cli::CalendarText calendar = cli::PdfCalendar(request.names, stamp, request.report, dates);
-    if (const int status = WriteOutput(calendar.text); status != kExitSuccess) {
-        return status;
-    }
-    return calendar.complete ? kExitSuccess : kExitIncomplete;
+    const cli::CalendarText calendar =
+        cli::PdfCalendar(request.names, job.stamp, request.report, dates);
+    return WriteOutput(calendar.text,
+                       calendar.complete ? cli::kExitSuccess : cli::kExitIncomplete);
 }
 
 int Run(const std::vector<std::string_view>& arguments) {
-    const cli::DriverInput input = cli::ReadDriverInput(arguments, std::cin);
-    if (const auto* error = std::get_if<cli::DriverInputError>(&input)) {
-        const bool usage = error->kind == cli::DriverInputError::Kind::kUsage;
-        ReportError(error->message, usage);
-        return usage ? kExitUsage : kExitFailure;
+    const cli::DriverRun run = cli::RunDriver(arguments, std::cin, [] {
+        return platform::DateTimeToStr(platform::Now()).toStdString();
+    });
+    if (!run.standardError.empty()) {
+        WriteAll(stderr, run.standardError);
     }
-    auto request = std::get<cli::DriverRequest>(input);
-    if (request.showHelp) {
-        return WriteOutput(cli::UsageText());
+    if (run.pdf) {
+        return WritePdf(*run.pdf);
     }
-    if (request.constraints.draw && !request.constraints.seed) {
-        request.constraints.seed = cli::PickSeed();
-        const std::string seed = std::to_string(*request.constraints.seed);
-        WriteAll(stderr, std::string(cli::kProgramName) + ": seme del sorteggio " + seed +
-                             " (per ripeterlo: --sorteggio=" + seed + ")\n");
+    // A refused run has nothing for standard output.
+    if (run.standardOutput.empty()) {
+        return run.exitStatus;
     }
-    if (auto error = cli::PlanNumbering(request)) {
-        ReportError(error->message, false);
-        return kExitUsage;
-    }
-
-    const std::string stamp = request.stamp
-                                  ? *request.stamp
-                                  : platform::DateTimeToStr(platform::Now()).toStdString();
-    if (request.format == cli::OutputFormat::kPdf) {
-        return WritePdf(request, stamp);
-    }
-    const cli::CalendarText calendar = cli::CalendarOutput(request.format, request.names, stamp,
-                                                           request.report, request.dates);
-    if (const int status = WriteOutput(calendar.text); status != kExitSuccess) {
-        return status;
-    }
-    return calendar.complete ? kExitSuccess : kExitIncomplete;
+    return WriteOutput(run.standardOutput, run.exitStatus);
 }
 
 }  // namespace
@@ -129,7 +95,7 @@ int main(int argc, char** argv) {
     try {
         return Run(std::vector<std::string_view>(argv + 1, argv + argc));
     } catch (const std::exception& error) {
-        ReportError(std::string("Errore inatteso: ") + error.what(), false);
-        return kExitFailure;
+        ReportError(std::string("Errore inatteso: ") + error.what());
+        return cli::kExitFailure;
     }
 }

@@ -92,7 +92,8 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts) {
 }
 
 pid_t Spawn(const std::string& program, const std::vector<std::string>& arguments,
-            const std::vector<std::string>& environment, Pipe& in, Pipe& out, Pipe& err) {
+            const std::vector<std::string>& environment, const StandardFiles& files, Pipe& in,
+            Pipe& out, Pipe& err) {
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> envp = MergedEnvironment(environment);
@@ -101,8 +102,17 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& argument
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in.read.Get(), STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out.write.Get(), STDOUT_FILENO);
+    if (files.input.empty()) {
+        posix_spawn_file_actions_adddup2(&actions, in.read.Get(), STDIN_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, files.input.c_str(), O_RDONLY, 0);
+    }
+    if (files.output.empty()) {
+        posix_spawn_file_actions_adddup2(&actions, out.write.Get(), STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, files.output.c_str(), O_WRONLY,
+                                         0);
+    }
     posix_spawn_file_actions_adddup2(&actions, err.write.Get(), STDERR_FILENO);
 
     // The test ignores SIGPIPE (see RunProcess); the child gets the usual
@@ -189,7 +199,8 @@ void Exchange(Fd& in, Fd& out, Fd& err, std::string_view input, ProcessOutcome& 
 
 ProcessOutcome RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                           std::string_view standardInput,
-                          const std::vector<std::string>& environment) {
+                          const std::vector<std::string>& environment,
+                          const StandardFiles& files) {
     // A child that exits before reading all of its input must not take the
     // test down with it.
     ::signal(SIGPIPE, SIG_IGN);
@@ -200,13 +211,15 @@ ProcessOutcome RunProcess(const std::string& program, const std::vector<std::str
     OpenPipe(in);
     OpenPipe(out);
     OpenPipe(err);
-    const pid_t pid = Spawn(program, arguments, environment, in, out, err);
+    const pid_t pid = Spawn(program, arguments, environment, files, in, out, err);
     in.read.Close();
     out.write.Close();
     err.write.Close();
 
     ProcessOutcome outcome;
-    Exchange(in.write, out.read, err.read, standardInput, outcome);
+    // A pipe the child does not hold sees nothing go through: the input's is
+    // closed at once, the output's reaches its end.
+    Exchange(in.write, out.read, err.read, files.input.empty() ? standardInput : "", outcome);
 
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {

@@ -1,5 +1,5 @@
-// The draw and the league's constraints through the real program: the
-// calendar it prints meets them, a picked seed is told and repeats the
+// The draw and the league's constraints through whole runs of the driver:
+// the calendar it prints meets them, a picked seed is told and repeats the
 // draw, and an impossible set ends with status 2, nothing on standard
 // output and the conflicting constraints named.
 
@@ -13,17 +13,15 @@
 #include "CalendarByNames.h"
 #include "CalendarRules.h"
 #include "CaseName.h"
-#include "ChildProcess.h"
+#include "InProcessDriver.h"
 #include "ReportReader.h"
 
 namespace {
 
 using sferandi::ReturnLeg;
+using sferandi::cli::DriverRun;
 using sferandi::testing::CalendarRecord;
-using sferandi::testing::ProcessOutcome;
-using sferandi::testing::RunProcess;
-
-const std::string kProgram = SFERANDI_CALENDARIO_EXE;
+using sferandi::testing::RunInProcess;
 
 std::vector<std::string> TwelveClubs() {
     std::vector<std::string> names;
@@ -65,13 +63,12 @@ TEST_P(TwelveClubsRun, MeetsThreeSharedGroundsAndTwoDaysAway) {
     const auto names = TwelveClubs();
     arguments.insert(arguments.end(), names.begin(), names.end());
 
-    const ProcessOutcome outcome = RunProcess(kProgram, arguments, {});
-    ASSERT_TRUE(outcome.exited);
-    ASSERT_EQ(outcome.exitStatus, 0) << outcome.standardError;
+    const DriverRun run = RunInProcess(arguments);
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
     // The printed calendar, read back, is a whole valid calendar by the test
     // kit's rules.
     namespace kit = sferandi::testing;
-    const CalendarRecord calendar = kit::CalendarFromReport(outcome.standardOutput, names);
+    const CalendarRecord calendar = kit::CalendarFromReport(run.standardOutput, names);
     const auto plan = kit::PlanOf(12, sferandi::Method::kBerger, GetParam().returnLeg);
     EXPECT_EQ(kit::BrokenRules(kit::IndexedCalendar(calendar, names, plan)),
               std::vector<std::string>{});
@@ -102,8 +99,7 @@ TEST(CalendarDraw, APickedSeedIsToldAndRepeatsTheDraw) {
     std::vector<std::string> arguments = {"--metodo=berger", "--stamp=X", "--sorteggio"};
     const auto names = TwelveClubs();
     arguments.insert(arguments.end(), names.begin(), names.end());
-    const ProcessOutcome picked = RunProcess(kProgram, arguments, {});
-    ASSERT_TRUE(picked.exited);
+    const DriverRun picked = RunInProcess(arguments);
     ASSERT_EQ(picked.exitStatus, 0) << picked.standardError;
 
     std::smatch told;
@@ -116,22 +112,19 @@ TEST(CalendarDraw, APickedSeedIsToldAndRepeatsTheDraw) {
     EXPECT_NE(picked.standardOutput.find("\nSorteggio: seme " + seed + "\n"), std::string::npos);
 
     arguments[2] = "--sorteggio=" + seed;
-    const ProcessOutcome repeated = RunProcess(kProgram, arguments, {});
+    const DriverRun repeated = RunInProcess(arguments);
     EXPECT_EQ(repeated.exitStatus, 0);
     EXPECT_EQ(repeated.standardError, "") << "a given seed is not told again";
     EXPECT_EQ(repeated.standardOutput, picked.standardOutput);
 }
 
 TEST(CalendarConstraints, AnImpossibleSetEndsWithStatusTwoAndTheConflict) {
-    const ProcessOutcome outcome = RunProcess(
-        kProgram,
+    const DriverRun run = RunInProcess(
         {"--metodo=berger", "--andata-ritorno", "--in-trasferta=Ascoli:2", "--stesso-campo=Ascoli,Bari",
-         "--stesso-campo=Bari,Como", "--stesso-campo=Como,Ascoli", "Ascoli", "Bari", "Como", "Dolo"},
-        {});
-    ASSERT_TRUE(outcome.exited);
-    EXPECT_EQ(outcome.exitStatus, 2);
-    EXPECT_EQ(outcome.standardOutput, "");
-    EXPECT_EQ(outcome.standardError,
+         "--stesso-campo=Bari,Como", "--stesso-campo=Como,Ascoli", "Ascoli", "Bari", "Como", "Dolo"});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_EQ(run.standardError,
               "sferandi-calendario: Nessuna numerazione rispetta insieme questi vincoli: "
               "--stesso-campo \"Bari,Como\"; --stesso-campo \"Como,Ascoli\".\n");
 }

@@ -1,280 +1,155 @@
-// sferandi-calendario run as a real process: what reaches standard output
-// and standard error, and the exit status.
+// sferandi-calendario run as a real process, for what only the program
+// itself does: write the run out whole and end with its status, read the
+// real standard input, fail to read or to write, and read the clock. What
+// each invocation writes is checked in-process, in the driver's run tests.
+// Under the sanitized build a leak or any other sanitizer report in the
+// child shows on its standard error and in its status, so every row here
+// is also a leak check of the program.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ctime>
+#include <functional>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "CalendarOutput.h"
 #include "CaseName.h"
-#include "RepeatedText.h"
 #include "ChildProcess.h"
 #include "ExpectedReport.h"
+#include "InProcessDriver.h"
+#include "UsageText.h"
+
+namespace sferandi::testing {
 
 namespace {
 
-using namespace std::string_literals;
-using sferandi::cli::CalendarOutput;
-using sferandi::cli::OutputFormat;
-using sferandi::testing::ExpectedReport;
-using sferandi::testing::ProcessOutcome;
-using sferandi::testing::Repeated;
-using sferandi::testing::RunProcess;
-
 const std::string kProgram = SFERANDI_CALENDARIO_EXE;
 const std::string kMessagePrefix = "sferandi-calendario: ";
+const std::string kHelpHint = "Usare \"sferandi-calendario --help\" per le istruzioni.\n";
+// The exit statuses that the help lists.
+constexpr int kExitSuccess = 0;
+constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitIncomplete = 3;
 
 ProcessOutcome RunDriver(const std::vector<std::string>& arguments, std::string_view input = {},
-                   const std::vector<std::string>& environment = {}) {
-    return RunProcess(kProgram, arguments, input, environment);
-}
-
-std::vector<std::string> Numbered(std::string_view stem, int count) {
-    std::vector<std::string> names;
-    for (int i = 1; i <= count; ++i) {
-        names.push_back(std::string(stem) + std::to_string(i));
-    }
-    return names;
-}
-
-std::string Lines(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) {
-        text += name + "\n";
-    }
-    return text;
-}
-
-std::vector<std::string> WithStampX(std::vector<std::string> names) {
-    names.insert(names.begin(), {"--stamp", "X"});
-    return names;
+                         const std::vector<std::string>& environment = {},
+                         const StandardFiles& files = {}) {
+    return RunProcess(kProgram, arguments, input, environment, files);
 }
 
 // ---------------------------------------------------------------------------
-// Invocations that write a calendar.
+// The run written out, and the status it ends with.
 
-struct CalendarCase {
+struct ProcessCase {
     std::string name;
     std::vector<std::string> arguments;
     std::string standardInput;
-    std::string fixture;
-    std::string stamp;
-    std::vector<std::string> teams;  // in team-index order, as printed
-    int exitStatus = 0;              // 3 for a calendar that ends in ERRORE
+    StandardFiles files;
+    int exitStatus;
+    std::string standardError;
+    // The whole of standard output, made when the row runs; not looked at
+    // when it goes to a file.
+    std::function<std::string()> standardOutput;
 
-    friend void PrintTo(const CalendarCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const ProcessCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class CalendarWritten : public ::testing::TestWithParam<CalendarCase> {};
+class DriverProcess : public ::testing::TestWithParam<ProcessCase> {};
 
-// The run wrote `expected` to standard output, nothing to standard error,
-// and exited with `exitStatus`.
-void ExpectWritten(const ProcessOutcome& outcome, const std::string& expected, int exitStatus) {
+TEST_P(DriverProcess, WritesBothOutputsAndEndsWithTheStatus) {
+    const ProcessCase& c = GetParam();
+    const ProcessOutcome outcome = RunDriver(c.arguments, c.standardInput, {}, c.files);
     ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
-    EXPECT_EQ(outcome.exitStatus, exitStatus);
-    EXPECT_EQ(outcome.standardError, "");
-    EXPECT_EQ(outcome.standardOutput, expected);
-}
-
-TEST_P(CalendarWritten, PrintsTheWholeReportAndItsStatus) {
-    const CalendarCase& c = GetParam();
-    ExpectWritten(RunDriver(c.arguments, c.standardInput),
-                  ExpectedReport(c.fixture, c.stamp, c.teams), c.exitStatus);
-}
-
-// The longest names: 255 characters as the window's field counts them,
-// in UTF-16 units, so an emoji counts twice.
-const std::string kLongestAsciiName(255, 'x');
-const std::string kLongestEuroName = Repeated("\xE2\x82\xAC", 255);  // 765 bytes
-const std::string kLongestEmojiName = Repeated("\xF0\x9F\x98\x80", 127) + "x";
-
-const std::vector<std::string> kNineUnsorted = {"Ivrea",  "Hellas",   "Genoa",
-                                                "Fiorentina", "Empoli", "Dolomiti",
-                                                "Cagliari", "Bari",   "Atalanta"};
-
-INSTANTIATE_TEST_SUITE_P(
-    Driver, CalendarWritten,
-    ::testing::Values(
-        CalendarCase{"ArgumentsInGivenOrder", {"--stamp", "X", "A", "B", "C"}, "",
-                     "three_teams.txt", "X", {"A", "B", "C"}},
-        CalendarCase{"NamesAreNeverSorted", {"--stamp", "X", "Zeta", "Alfa", "Beta"}, "",
-                     "three_teams.txt", "X", {"Zeta", "Alfa", "Beta"}},
-        CalendarCase{"StampWithEqualsSignKeptLiterally",
-                     {"--stamp=  Domenica 15/12/2026, ore 17:05  ", "A", "B", "C"}, "",
-                     "three_teams.txt", "  Domenica 15/12/2026, ore 17:05  ", {"A", "B", "C"}},
-        CalendarCase{"EmptyStamp", {"--stamp=", "A", "B", "C"}, "", "three_teams.txt", "",
-                     {"A", "B", "C"}},
-        CalendarCase{"OptionBetweenNames", {"Uno", "Due", "--stamp", "X", "Tre"}, "",
-                     "three_teams.txt", "X", {"Uno", "Due", "Tre"}},
-        CalendarCase{"DoubleDashEndsOptions", {"--stamp", "X", "--", "-Foo", "--help", "B"}, "",
-                     "three_teams.txt", "X", {"-Foo", "--help", "B"}},
-        CalendarCase{"FormatAfterDoubleDashIsATeam",
-                     {"--stamp", "X", "--", "--formato=csv", "--formato", "json"}, "",
-                     "three_teams.txt", "X", {"--formato=csv", "--formato", "json"}},
-        CalendarCase{"TextFormatByName", {"--formato", "testo", "--stamp", "X", "A", "B", "C"}, "",
-                     "three_teams.txt", "X", {"A", "B", "C"}},
-        CalendarCase{"ArgumentsTrimmedAndEmptyOnesSkipped",
-                     {"--stamp", "X", " \tAlfa ", "", "   ", "Beta\n", "Gamma"}, "",
-                     "three_teams.txt", "X", {"Alfa", "Beta", "Gamma"}},
-        CalendarCase{"ArgumentsOutrankStandardInput", {"--stamp", "X", "A", "B", "C"},
-                     "P\nQ\nR\nS\n", "three_teams.txt", "X", {"A", "B", "C"}},
-        CalendarCase{"StandardInputTrimmedLineByLine", {"--stamp", "X"},
-                     "\n  Alfa  \r\n\r\n\tBeta Due\t\n   \n\xC2\xA0Gamma\xC2\xA0\n",
-                     "three_teams.txt", "X", {"Alfa", "Beta Due", "\xC2\xA0Gamma\xC2\xA0"}},
-        CalendarCase{"LastLineWithoutLineEnd", {"--stamp", "X"}, "A\r\nB\r\nC",
-                     "three_teams.txt", "X", {"A", "B", "C"}},
-        CalendarCase{"ByteOrderMarkOfStandardInputDropped", {"--stamp", "X"},
-                     "\xEF\xBB\xBF" "A\nB\nC\n", "three_teams.txt", "X", {"A", "B", "C"}},
-        CalendarCase{"NulBytesTrimmedAtBothEnds", {"--stamp", "X"},
-                     "\0A\0\n\0\nB\nC\0\0\n"s, "three_teams.txt", "X", {"A", "B", "C"}},
-        CalendarCase{"AccentsQuotesAndOtherScripts",
-                     {"--stamp", "X", "Citt\xC3\xA0 \"Nuova\"", "L'Aquila",
-                      "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 \xE6\x9D\xB1\xE4\xBA\xAC"},
-                     "", "three_teams.txt", "X",
-                     {"Citt\xC3\xA0 \"Nuova\"", "L'Aquila",
-                      "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 \xE6\x9D\xB1\xE4\xBA\xAC"}},
-        CalendarCase{"EqualNamesAreTwoTeams", {"--stamp", "X", "Torino", "Torino", "Milano"}, "",
-                     "three_teams.txt", "X", {"Torino", "Torino", "Milano"}},
-        CalendarCase{"LongestNamesAsArguments",
-                     {"--stamp", "X", kLongestAsciiName, kLongestEuroName, kLongestEmojiName}, "",
-                     "three_teams.txt", "X", {kLongestAsciiName, kLongestEuroName, kLongestEmojiName}},
-        // The byte-order mark and the CR of a CR LF are not part of the line.
-        CalendarCase{"LongestNamesOnStandardInput", {"--stamp", "X"},
-                     "\xEF\xBB\xBF" + kLongestEuroName + "\r\n" + kLongestEmojiName + "\r\n" +
-                         kLongestAsciiName,
-                     "three_teams.txt", "X", {kLongestEuroName, kLongestEmojiName, kLongestAsciiName}},
-        CalendarCase{"TabInsideANameKept", {"--stamp", "X", "A\tB", "C", "D"}, "",
-                     "three_teams.txt", "X", {"A\tB", "C", "D"}},
-        CalendarCase{"BlankLinesAreNoNames", {"--stamp", "X"},
-                     "\n\n" + Lines(Numbered("S", 3)) + Lines(std::vector<std::string>(60, " \t")),
-                     "three_teams.txt", "X", Numbered("S", 3)},
-        CalendarCase{"NineTeamsEndInErrore", WithStampX(kNineUnsorted), "", "nine_teams.txt",
-                     "X", kNineUnsorted, kExitIncomplete},
-        CalendarCase{"NineTeamsFromStandardInput", {"--stamp", "X"}, Lines(kNineUnsorted),
-                     "nine_teams.txt", "X", kNineUnsorted, kExitIncomplete}),
-    sferandi::testing::CaseName());
-
-// --formato picks what reaches standard output: the same text the format's
-// writer makes of the same names (its content is tested on its own).
-struct FormatCase {
-    std::string name;
-    std::vector<std::string> arguments;
-    std::string standardInput;
-    OutputFormat format;
-    std::vector<std::string> teams;
-    int exitStatus = 0;
-
-    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class FormatChosen : public ::testing::TestWithParam<FormatCase> {};
-
-TEST_P(FormatChosen, WritesThatFormatAndItsStatus) {
-    const FormatCase& c = GetParam();
-    ExpectWritten(RunDriver(c.arguments, c.standardInput),
-                  CalendarOutput(c.format, c.teams, "X").text, c.exitStatus);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Driver, FormatChosen,
-    ::testing::Values(
-        FormatCase{"CsvAsSeparateValue", {"--formato", "csv", "--stamp", "X", "A", "B, C", "D"}, "",
-                   OutputFormat::kCsv, {"A", "B, C", "D"}},
-        FormatCase{"JsonAfterEqualsSign", {"--stamp=X", "--formato=json", "A", "B\"", "C"}, "",
-                   OutputFormat::kJson, {"A", "B\"", "C"}},
-        FormatCase{"OptionBetweenNames", {"--stamp", "X", "A", "--formato=csv", "B"}, "",
-                   OutputFormat::kCsv, {"A", "B"}},
-        FormatCase{"LastFormatWins", {"--formato=csv", "--stamp", "X", "--formato", "json", "A", "B"},
-                   "", OutputFormat::kJson, {"A", "B"}},
-        FormatCase{"NamesFromStandardInput", {"--formato", "csv", "--stamp", "X"},
-                   "\xEF\xBB\xBF Uno\r\nDue \r\n", OutputFormat::kCsv, {"Uno", "Due"}},
-        FormatCase{"NineTeamsJson", WithStampX({"--formato=json", "A", "B", "C", "D", "E", "F", "G",
-                                                "H", "I"}),
-                   "", OutputFormat::kJson, {"A", "B", "C", "D", "E", "F", "G", "H", "I"},
-                   kExitIncomplete},
-        FormatCase{"NineTeamsCsv", WithStampX({"--formato=csv", "A", "B", "C", "D", "E", "F", "G",
-                                               "H", "I"}),
-                   "", OutputFormat::kCsv, {"A", "B", "C", "D", "E", "F", "G", "H", "I"},
-                   kExitIncomplete}),
-    sferandi::testing::CaseName());
-
-// The method, the return leg and the summary reach the writers as given.
-struct OptionsCase {
-    std::string name;
-    std::vector<std::string> arguments;
-    OutputFormat format;
-    sferandi::Method method;
-    sferandi::ReturnLeg returnLeg;
-    bool teamSummary;
-
-    friend void PrintTo(const OptionsCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class CalendarOptionsChosen : public ::testing::TestWithParam<OptionsCase> {};
-
-TEST_P(CalendarOptionsChosen, WritesThatCalendarAndExitsZero) {
-    const OptionsCase& c = GetParam();
-    const std::vector<std::string> teams = {"A", "B", "C", "D", "E"};
-    std::vector<std::string> arguments = WithStampX(c.arguments);
-    arguments.insert(arguments.end(), teams.begin(), teams.end());
-    sferandi::ReportOptions options;
-    options.calendar.method = c.method;
-    options.calendar.returnLeg = c.returnLeg;
-    options.teamSummary = c.teamSummary;
-    ExpectWritten(RunDriver(arguments), CalendarOutput(c.format, teams, "X", options).text, 0);
-}
-
-using sferandi::Method;
-using sferandi::ReturnLeg;
-
-INSTANTIATE_TEST_SUITE_P(
-    Driver, CalendarOptionsChosen,
-    ::testing::Values(
-        OptionsCase{"ClassicByName", {"--metodo", "classico"}, OutputFormat::kText,
-                    Method::kClassic, ReturnLeg::kNone, false},
-        OptionsCase{"Berger", {"--metodo=berger"}, OutputFormat::kText, Method::kBerger,
-                    ReturnLeg::kNone, false},
-        OptionsCase{"ReturnLegMirroredByDefault", {"--andata-ritorno"}, OutputFormat::kText,
-                    Method::kClassic, ReturnLeg::kMirrored, false},
-        OptionsCase{"ReturnLegMirroredByName", {"--andata-ritorno=speculare", "--metodo", "berger", "--formato", "csv"},
-                    OutputFormat::kCsv, Method::kBerger, ReturnLeg::kMirrored, false},
-        OptionsCase{"ReturnLegFide", {"--metodo", "berger", "--andata-ritorno=fide", "--formato=json"},
-                    OutputFormat::kJson, Method::kBerger, ReturnLeg::kFide, false},
-        OptionsCase{"Summary", {"--riepilogo", "--metodo", "berger"}, OutputFormat::kText,
-                    Method::kBerger, ReturnLeg::kNone, true},
-        OptionsCase{"SummaryLeavesCsvAlone", {"--riepilogo", "--formato", "csv"}, OutputFormat::kCsv,
-                    Method::kClassic, ReturnLeg::kNone, true}),
-    sferandi::testing::CaseName());
-
-// A season for twenty clubs: 38 matchdays, none failed, and a summary in
-// which every team has 19 home and 19 away matches.
-TEST(SeasonOfTwentyClubs, BergerWithReturnLegAndSummary) {
-    std::vector<std::string> arguments = {"--metodo", "berger", "--andata-ritorno", "--riepilogo"};
-    const std::vector<std::string> clubs = Numbered("Club ", 20);
-    arguments.insert(arguments.end(), clubs.begin(), clubs.end());
-    const ProcessOutcome outcome = RunDriver(arguments);
-    ASSERT_TRUE(outcome.exited);
-    EXPECT_EQ(outcome.exitStatus, 0);
-    const std::string& text = outcome.standardOutput;
-    EXPECT_EQ(text.find("ERRORE"), std::string::npos);
-    EXPECT_NE(text.find("\nGiornata: 38 (ritorno)\n"), std::string::npos);
-    EXPECT_EQ(text.find("\nGiornata: 39"), std::string::npos);
-    const std::regex summaryLine(": casa (\\d+), trasferta (\\d+), riposi 0, break \\d+, serie massima \\d+\n");
-    int teams = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), summaryLine);
-         it != std::sregex_iterator(); ++it, ++teams) {
-        EXPECT_EQ((*it)[1], "19");
-        EXPECT_EQ((*it)[2], "19");
+    EXPECT_EQ(outcome.exitStatus, c.exitStatus);
+    EXPECT_EQ(outcome.standardError, c.standardError);
+    if (c.files.output.empty()) {
+        EXPECT_EQ(outcome.standardOutput, c.standardOutput());
     }
-    EXPECT_EQ(teams, 20);
 }
+
+std::function<std::string()> Report(std::string fixture, std::vector<std::string> teams) {
+    return [=] { return ExpectedReport(fixture, "X", teams); };
+}
+
+std::string Nothing() { return {}; }
+
+const std::vector<std::string> kNine = {"A", "B", "C", "D", "E", "F", "G", "H", "I"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, DriverProcess,
+    ::testing::Values(
+        ProcessCase{"Calendar", {"--stamp", "X", "A", "B", "C"}, "", {}, kExitSuccess, "",
+                    Report("three_teams.txt", {"A", "B", "C"})},
+        ProcessCase{"NamesOnStandardInput", {"--stamp", "X"}, "A\nB\nC\n", {}, kExitSuccess,
+                    "", Report("three_teams.txt", {"A", "B", "C"})},
+        ProcessCase{"CalendarEndingInErrore",
+                    {"--stamp", "X", "A", "B", "C", "D", "E", "F", "G", "H", "I"}, "", {},
+                    kExitIncomplete, "", Report("nine_teams.txt", kNine)},
+        ProcessCase{"Help", {"--help"}, "", {}, kExitSuccess, "", cli::UsageText},
+        ProcessCase{"Refused", {"A"}, "", {}, kExitUsage,
+                    kMessagePrefix +
+                        "Numero di squadre non valido: 1. Un campionato richiede da 2 a 40 "
+                        "squadre.\n" +
+                        kHelpHint,
+                    Nothing},
+        ProcessCase{"RefusedOnceTheNamesAreKnown",
+                    {"--metodo", "berger", "--stesso-campo", "#1,#2", "--stesso-campo", "#2,#3",
+                     "--stesso-campo", "#3,#1", "Roma", "Lazio", "Inter", "Milan"},
+                    "", {}, kExitUsage,
+                    kMessagePrefix +
+                        "Nessuna numerazione rispetta insieme questi vincoli: --stesso-campo "
+                        "\"#1,#2\"; --stesso-campo \"#2,#3\"; --stesso-campo \"#3,#1\".\n",
+                    Nothing},
+        // Refused at its first line, longer than a name, without waiting
+        // for an end that never comes.
+        ProcessCase{"EndlessStandardInput", {}, "", {"/dev/zero", ""}, kExitUsage,
+                    kMessagePrefix +
+                        "La riga 1 dell'input standard supera i 255 caratteri ammessi per un "
+                        "nome.\n" +
+                        kHelpHint,
+                    Nothing},
+        // A directory opens, but cannot be read.
+        ProcessCase{"UnreadableStandardInput", {}, "", {"/", ""}, kExitFailure,
+                    kMessagePrefix + "Impossibile leggere l'input standard.\n", Nothing},
+        ProcessCase{"FullStandardOutput", {"--stamp", "X", "A", "B"}, "", {"", "/dev/full"},
+                    kExitFailure,
+                    kMessagePrefix + "Impossibile scrivere sull'output standard.\n", Nothing}),
+    CaseName());
+
+// A draw asked without a seed: the seed picked is told on standard error,
+// and the calendar on standard output is the one that seed draws.
+TEST(DriverProcessDraw, ThePickedSeedIsToldAndDrawsTheCalendarWritten) {
+    std::vector<std::string> arguments = {"--stamp", "X", "--metodo", "berger", "--andata-ritorno",
+                                          "--sorteggio", "--stesso-campo", "#1,#2",
+                                          "--in-trasferta", "#3:4", "A", "B", "C", "D", "E",
+                                          "F", "G", "H"};
+    const ProcessOutcome outcome = RunDriver(arguments);
+    ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
+    ASSERT_EQ(outcome.exitStatus, kExitSuccess) << outcome.standardError;
+    const std::regex seedTold(kMessagePrefix +
+                              "seme del sorteggio ([0-9]+) \\(per ripeterlo: --sorteggio=\\1\\)\n");
+    std::smatch told;
+    ASSERT_TRUE(std::regex_match(outcome.standardError, told, seedTold)) << outcome.standardError;
+    arguments[5] = "--sorteggio=" + std::string(told[1]);
+    EXPECT_EQ(outcome.standardOutput, RunInProcess(arguments).standardOutput);
+}
+
+#ifdef SFERANDI_LEAK_CANARY
+// The rows above count as leak checks only if a leak in a child shows:
+// a program that leaks on purpose must fail them.
+TEST(DriverProcessLeaks, ALeakInTheChildShowsOnStandardErrorAndInTheStatus) {
+    const ProcessOutcome outcome = RunProcess(SFERANDI_LEAK_CANARY, {}, {});
+    ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
+    EXPECT_NE(outcome.exitStatus, 0);
+    EXPECT_NE(outcome.standardError.find("ERROR: LeakSanitizer"), std::string::npos)
+        << outcome.standardError;
+}
+#endif
+
+// ---------------------------------------------------------------------------
+// The clock.
 
 // Without --stamp the header carries the clock's date and time, in the forms
 // of the time category: LC_ALL, then LC_TIME, then LANG. Under the C locale
@@ -331,340 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "%d/%m/%Y"},
         StampCase{"RegionalTimeCategoryUnderC",
                   {"LC_ALL=", "LC_TIME=es_ES.UTF-8", "LANG=C"}, kSpanishForms, "%-d/%-m/%y"}),
-    sferandi::testing::CaseName());
-
-// ---------------------------------------------------------------------------
-// Help.
-
-TEST(CalendarHelp, PrintsItalianUsageAndExitsZero) {
-    const std::vector<std::vector<std::string>> invocations = {
-        {"--help"}, {"-h"}, {"A", "--help", "--option-not-reached"}};
-    for (const auto& arguments : invocations) {
-        SCOPED_TRACE(arguments.front());
-        const ProcessOutcome outcome = RunDriver(arguments);
-        ASSERT_TRUE(outcome.exited);
-        EXPECT_EQ(outcome.exitStatus, 0);
-        EXPECT_EQ(outcome.standardError, "");
-        const std::string& usage = outcome.standardOutput;
-        EXPECT_TRUE(usage.starts_with(
-            "Uso: sferandi-calendario [OPZIONE...] [--] [SQUADRA...]\n"))
-            << usage;
-        EXPECT_NE(usage.find("input standard, una per riga"), std::string::npos) << usage;
-        EXPECT_NE(usage.find("da 2 a 40"), std::string::npos) << usage;
-        EXPECT_NE(usage.find("--stamp=TESTO"), std::string::npos) << usage;
-        EXPECT_NE(usage.find("--formato=FORMATO"), std::string::npos) << usage;
-        EXPECT_NE(usage.find("255 caratteri"), std::string::npos) << usage;
-        EXPECT_NE(usage.find("\n  3  "), std::string::npos) << "exit statuses: " << usage;
-        EXPECT_EQ(usage.find("====="), std::string::npos) << "help must not run the calendar";
-    }
-}
-
-// The help's examples, run as the help writes them (a trailing "\\"
-// continues a line; "< file" is the names on standard input, "> file" is
-// standard output), so that none goes stale; and the date and team options
-// each have one.
-TEST(CalendarHelp, EveryExampleRuns) {
-    const std::string usage = RunDriver({"--help"}).standardOutput;
-    const std::size_t examples = usage.find("Esempi");
-    ASSERT_NE(examples, std::string::npos) << usage;
-    std::istringstream lines(usage.substr(examples));
-    std::string line;
-    std::getline(lines, line);
-    std::vector<std::string> commands;
-    bool continued = false;
-    // The examples run up to the first empty line.
-    while (std::getline(lines, line) && !line.empty()) {
-        if (continued) {
-            commands.back() += " " + line;
-        } else {
-            commands.push_back(line);
-        }
-        continued = line.ends_with(" \\");
-        if (continued) {
-            commands.back().resize(commands.back().size() - 2);
-        }
-    }
-    for (const std::string option :
-         {"--metodo", "--andata-ritorno", "--riepilogo", "--inizio", "--cadenza", "--salta", "--ora",
-          "--fuso", "--durata", "--squadra"}) {
-        EXPECT_TRUE(std::any_of(commands.begin(), commands.end(),
-                                [&](const std::string& command) {
-                                    return command.find(option + " ") != std::string::npos ||
-                                           command.find(option + "=") != std::string::npos;
-                                }))
-            << "no example of " << option;
-    }
-    for (const std::string& command : commands) {
-        SCOPED_TRACE(command);
-        std::istringstream words(command);
-        std::string word;
-        words >> word;
-        ASSERT_EQ(word, "sferandi-calendario");
-        std::vector<std::string> arguments;
-        while (words >> word) {
-            if (word == "<" || word == ">") {
-                words >> word;  // the file's name
-            } else {
-                arguments.push_back(word);
-            }
-        }
-        const ProcessOutcome outcome = RunDriver(arguments, "Atalanta\nBologna\nCagliari\n");
-        EXPECT_EQ(outcome.exitStatus, 0);
-        EXPECT_EQ(outcome.standardError, "");
-        EXPECT_NE(outcome.standardOutput.find("Bologna"), std::string::npos);
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Invocations refused: a message on standard error, nothing on standard
-// output, exit status 2.
-
-struct RefusalCase {
-    std::string name;
-    std::vector<std::string> arguments;
-    std::string standardInput;
-    std::string message;
-
-    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class InvocationRefused : public ::testing::TestWithParam<RefusalCase> {};
-
-TEST_P(InvocationRefused, ExplainsOnStandardErrorAndWritesNoCalendar) {
-    const RefusalCase& c = GetParam();
-    const ProcessOutcome outcome = RunDriver(c.arguments, c.standardInput);
-    ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
-    EXPECT_EQ(outcome.exitStatus, kExitUsage);
-    EXPECT_EQ(outcome.standardOutput, "");
-    EXPECT_EQ(outcome.standardError,
-              kMessagePrefix + c.message +
-                  "\nUsare \"sferandi-calendario --help\" per le istruzioni.\n");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Driver, InvocationRefused,
-    ::testing::Values(
-        RefusalCase{"OneName", {"A"}, "",
-                    "Numero di squadre non valido: 1. Un campionato richiede da 2 a 40 squadre."},
-        RefusalCase{"FortyOneNames", Numbered("S", 41), "",
-                    "Numero di squadre non valido: 41. Un campionato richiede da 2 a 40 squadre."},
-        RefusalCase{"FortyOneLinesOnStandardInput", {}, Lines(Numbered("S", 41)),
-                    "Numero di squadre non valido: pi\xC3\xB9 di 40. Un campionato richiede da 2 "
-                    "a 40 squadre."},
-        RefusalCase{"HundredThousandLinesOnStandardInput", {}, Lines(Numbered("S", 100'000)),
-                    "Numero di squadre non valido: pi\xC3\xB9 di 40. Un campionato richiede da 2 "
-                    "a 40 squadre."},
-        RefusalCase{"ArgumentOf256Characters", {"A", std::string(256, 'x')}, "",
-                    "L'argomento 2 supera i 255 caratteri ammessi per un nome."},
-        RefusalCase{"ArgumentOf128Emoji", {"A", Repeated("\xF0\x9F\x98\x80", 128)}, "",
-                    "L'argomento 2 supera i 255 caratteri ammessi per un nome."},
-        RefusalCase{"ArgumentOf100000Bytes", {"A", std::string(100'000, 'x')}, "",
-                    "L'argomento 2 supera i 255 caratteri ammessi per un nome."},
-        RefusalCase{"LineOf256Characters", {}, "A\n" + Repeated("\xC3\xA8", 256) + "\nC\n",
-                    "La riga 2 dell'input standard supera i 255 caratteri ammessi per un nome."},
-        RefusalCase{"BlanksAroundANameCount", {}, "A\n" + std::string(250, 'x') + "      \n",
-                    "La riga 2 dell'input standard supera i 255 caratteri ammessi per un nome."},
-        RefusalCase{"ZeroBytes", {}, std::string(8 << 20, '\0'),
-                    "La riga 1 dell'input standard supera i 255 caratteri ammessi per un nome."},
-        RefusalCase{"NulInsideName", {}, "A\0B\nC\n"s,
-                    "La riga 1 dell'input standard contiene un carattere di controllo "
-                    "all'interno del nome."},
-        RefusalCase{"Utf16WithoutByteOrderMark", {}, "R\0o\0m\0a\0\n\0L\0a\0z\0i\0o\0\n\0"s,
-                    "La riga 1 dell'input standard contiene un carattere di controllo "
-                    "all'interno del nome."},
-        RefusalCase{"EscapeSequenceInArgument", {"A\x1B[31mB", "C"}, "",
-                    "L'argomento 1 contiene un carattere di controllo all'interno del nome."},
-        RefusalCase{"ByteOrderMarkAfterTheStart", {}, "A\n\xEF\xBB\xBF" "B\n",
-                    "La riga 2 dell'input standard contiene un carattere di controllo "
-                    "all'interno del nome."},
-        RefusalCase{"LineSeparatorInsideArgument", {"A", "Due\xE2\x80\xA8Righe"}, "",
-                    "L'argomento 2 contiene un a capo all'interno del nome."},
-        RefusalCase{"FirstBadLineWins", {}, "A\nB\x7F\n\xFF\n" + Lines(Numbered("S", 50)),
-                    "La riga 2 dell'input standard contiene un carattere di controllo "
-                    "all'interno del nome."},
-        RefusalCase{"EmptyStandardInput", {}, "",
-                    "Numero di squadre non valido: 0. Un campionato richiede da 2 a 40 squadre."},
-        RefusalCase{"OnlyBlankLines", {"--stamp", "X"}, "\n \r\n\t\n",
-                    "Numero di squadre non valido: 0. Un campionato richiede da 2 a 40 squadre."},
-        RefusalCase{"OnlyEmptyArguments", {"", "  "}, "A\nB\n",
-                    "Numero di squadre non valido: 0. Un campionato richiede da 2 a 40 squadre."},
-        RefusalCase{"ArgumentNotUtf8", {"A", "\xC3\x28", "C"}, "",
-                    "L'argomento 2 non \xC3\xA8 testo UTF-8 valido."},
-        RefusalCase{"LineNotUtf8CountsBlankLines", {}, "A\n\n\xED\xA0\x80\nC\n",
-                    "La riga 3 dell'input standard non \xC3\xA8 testo UTF-8 valido."},
-        RefusalCase{"ArgumentHoldingLineBreak", {"A", "Due\nRighe", "C"}, "",
-                    "L'argomento 2 contiene un a capo all'interno del nome."},
-        RefusalCase{"LineHoldingCarriageReturn", {}, "A\rB\nC\nD\n",
-                    "La riga 1 dell'input standard contiene un a capo all'interno del nome."},
-        RefusalCase{"UnknownOption", {"--stampa", "X", "A", "B"}, "",
-                    "Opzione sconosciuta: \"--stampa\"."},
-        RefusalCase{"UnknownOptionNotUtf8", {"A", "B", "-\xFF"}, "",
-                    "Opzione sconosciuta nell'argomento 3."},
-        RefusalCase{"StampWithoutValue", {"A", "B", "--stamp"}, "",
-                    "L'opzione --stamp richiede un valore."},
-        RefusalCase{"StampNotUtf8", {"--stamp", "\xFF", "A", "B"}, "",
-                    "Il valore di --stamp non \xC3\xA8 testo UTF-8 valido."},
-        RefusalCase{"StampHoldingLineBreak", {"--stamp=15/12\n2026", "A", "B"}, "",
-                    "Il valore di --stamp contiene un a capo."},
-        RefusalCase{"UnknownFormat", {"--formato", "xml", "A", "B"}, "",
-                    "Formato sconosciuto: \"xml\". I formati sono testo, csv, json, ics, pdf e html."},
-        RefusalCase{"FormatNamesAreLowerCase", {"A", "B", "--formato=CSV"}, "",
-                    "Formato sconosciuto: \"CSV\". I formati sono testo, csv, json, ics, pdf e html."},
-        RefusalCase{"EmptyFormat", {"--formato=", "A", "B"}, "",
-                    "Formato sconosciuto: \"\". I formati sono testo, csv, json, ics, pdf e html."},
-        RefusalCase{"UnknownFormatBeforeHelp", {"--formato", "odt", "--help"}, "",
-                    "Formato sconosciuto: \"odt\". I formati sono testo, csv, json, ics, pdf e html."},
-        RefusalCase{"FormatNotUtf8", {"--formato=\xFF", "A", "B"}, "",
-                    "Formato sconosciuto. I formati sono testo, csv, json, ics, pdf e html."},
-        RefusalCase{"FormatWithoutValue", {"A", "B", "--formato"}, "",
-                    "L'opzione --formato richiede un valore."},
-        RefusalCase{"UnknownMethod", {"--metodo", "round-robin", "A", "B"}, "",
-                    "Metodo sconosciuto: \"round-robin\". I metodi sono classico e berger."},
-        RefusalCase{"MethodWithoutValue", {"A", "B", "--metodo"}, "",
-                    "L'opzione --metodo richiede un valore."},
-        RefusalCase{"UnknownReturnLeg", {"--andata-ritorno=doppio", "A", "B"}, "",
-                    "Girone di ritorno sconosciuto: \"doppio\". I gironi di ritorno sono "
-                    "speculare e fide."},
-        RefusalCase{"SummaryTakesNoValue", {"--riepilogo=si", "A", "B"}, "",
-                    "L'opzione --riepilogo non accetta valori."},
-        RefusalCase{"FormatWithTooFewTeams", {"--formato", "json", "A"}, "",
-                    "Numero di squadre non valido: 1. Un campionato richiede da 2 a 40 squadre."},
-        RefusalCase{"StartInAnotherShape", {"--inizio", "10/01/2027", "A", "B"}, "",
-                    "Data di --inizio non valida: \"10/01/2027\". Scrivere una data esistente "
-                    "nella forma AAAA-MM-GG."},
-        RefusalCase{"StartThatDoesNotExist", {"--inizio=2027-02-29", "A", "B"}, "",
-                    "Data di --inizio non valida: \"2027-02-29\". Scrivere una data esistente "
-                    "nella forma AAAA-MM-GG."},
-        RefusalCase{"StartNotUtf8", {"--inizio", "\xFF", "A", "B"}, "",
-                    "Data di --inizio non valida. Scrivere una data esistente nella forma "
-                    "AAAA-MM-GG."},
-        RefusalCase{"CadenceZero", {"--inizio", "2027-01-10", "--cadenza", "0", "A", "B"}, "",
-                    "Cadenza non valida: \"0\". Indicare un numero intero di giorni da 1 a 365."},
-        RefusalCase{"CadenceWithSign", {"--inizio", "2027-01-10", "--cadenza=+7", "A", "B"}, "",
-                    "Cadenza non valida: \"+7\". Indicare un numero intero di giorni da 1 a 365."},
-        RefusalCase{"CadenceHuge", {"--inizio", "2027-01-10", "--cadenza", "99999999999", "A", "B"},
-                    "",
-                    "Cadenza non valida: \"99999999999\". Indicare un numero intero di giorni da 1 "
-                    "a 365."},
-        RefusalCase{"SkipListWithABadDate",
-                    {"--inizio", "2027-01-10", "--salta", "2027-01-17,2027-13-01", "A", "B"}, "",
-                    "Data di --salta non valida: \"2027-13-01\". Scrivere date esistenti nella "
-                    "forma AAAA-MM-GG, separate da virgole."},
-        RefusalCase{"SkipListEndingInAComma",
-                    {"--inizio", "2027-01-10", "--salta", "2027-01-17,", "A", "B"}, "",
-                    "Data di --salta non valida: \"\". Scrivere date esistenti nella forma "
-                    "AAAA-MM-GG, separate da virgole."},
-        RefusalCase{"KickOffOutOfRange", {"--inizio", "2027-01-10", "--ora", "24:00", "A", "B"}, "",
-                    "Ora non valida: \"24:00\". Scrivere l'ora nella forma HH:MM, da 00:00 a "
-                    "23:59."},
-        RefusalCase{"UnknownZone",
-                    {"--inizio", "2027-01-10", "--ora", "15:00", "--fuso", "Europe/Roma", "A", "B"},
-                    "",
-                    "Fuso orario sconosciuto: \"Europe/Roma\". Indicare un fuso IANA, per esempio "
-                    "Europe/Rome."},
-        RefusalCase{"EmptyZone", {"--fuso=", "A", "B"}, "",
-                    "Fuso orario sconosciuto: \"\". Indicare un fuso IANA, per esempio "
-                    "Europe/Rome."},
-        RefusalCase{"DurationZero",
-                    {"--inizio", "2027-01-10", "--ora", "15:00", "--durata", "0", "A", "B"}, "",
-                    "Durata non valida: \"0\". Indicare un numero intero di minuti da 1 a 1440."},
-        RefusalCase{"CadenceWithoutStart", {"--cadenza", "14", "A", "B"}, "",
-                    "L'opzione --cadenza richiede --inizio."},
-        RefusalCase{"KickOffWithoutStart", {"--ora", "15:00", "A", "B"}, "",
-                    "L'opzione --ora richiede --inizio."},
-        RefusalCase{"ZoneWithoutKickOff",
-                    {"--inizio", "2027-01-10", "--fuso", "Europe/Rome", "A", "B"}, "",
-                    "L'opzione --fuso richiede --ora."},
-        RefusalCase{"IcsWithoutStart", {"--formato", "ics", "A", "B"}, "",
-                    "Il formato ics richiede le date: indicare --inizio."},
-        RefusalCase{"KickOffInTheHourSkippedBySummerTime",
-                    {"--inizio", "2027-03-21", "--andata-ritorno", "--ora", "02:30", "--fuso",
-                     "Europe/Rome", "A", "B"},
-                    "",
-                    "L'ora 02:30 del giorno 2027-03-28 non esiste nel fuso Europe/Rome (cambio "
-                    "dell'ora): scegliere un'altra ora."},
-        RefusalCase{"MatchdaysBeyondYear9999", {"--inizio", "9999-12-19", "A", "B", "C", "D"}, "",
-                    "Le date delle giornate devono cadere tra il 2 gennaio 0001 e il 29 dicembre "
-                    "9999."},
-        RefusalCase{"TeamNotInTheList", {"--squadra", "Z", "A", "B"}, "",
-                    "Nessuna squadra si chiama \"Z\"."},
-        RefusalCase{"TeamNameNotUtf8", {"--squadra", "\xFF", "A", "B"}, "",
-                    "Nessuna squadra ha il nome dato a --squadra."},
-        RefusalCase{"TeamNameShared", {"--squadra", "A", "A", "B", " A"}, "",
-                    "Pi\xC3\xB9 squadre si chiamano \"A\": --squadra deve indicarne una sola."}),
-    sferandi::testing::CaseName());
-
-// ---------------------------------------------------------------------------
-// Whatever arrives, the driver ends cleanly: either a calendar and status 0
-// (3 when it ends in ERRORE), or a message, no calendar and status 2. A
-// crash, a sanitizer report or a half-written calendar fails.
-
-struct JunkCase {
-    std::string name;
-    std::vector<std::string> arguments;
-    std::string standardInput;
-
-    friend void PrintTo(const JunkCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class JunkInput : public ::testing::TestWithParam<JunkCase> {};
-
-TEST_P(JunkInput, EndsWithACalendarOrAMessage) {
-    const JunkCase& c = GetParam();
-    const ProcessOutcome outcome = RunDriver(c.arguments, c.standardInput);
-    ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
-    if (outcome.exitStatus == 0 || outcome.exitStatus == kExitIncomplete) {
-        EXPECT_EQ(outcome.exitStatus == kExitIncomplete,
-                  outcome.standardOutput.find("\nERRORE\n") != std::string::npos);
-        EXPECT_EQ(outcome.standardError, "");
-        EXPECT_TRUE(outcome.standardOutput.starts_with("===================================\n"));
-        EXPECT_TRUE(outcome.standardOutput.ends_with("\n===================================\n"));
-    } else {
-        EXPECT_EQ(outcome.exitStatus, kExitUsage) << outcome.standardError;
-        EXPECT_EQ(outcome.standardOutput, "");
-        EXPECT_TRUE(outcome.standardError.starts_with(kMessagePrefix)) << outcome.standardError;
-    }
-}
-
-// Reproducible bytes of every value, line ends included.
-std::string Junk(std::size_t size, std::uint32_t seed, bool withNul) {
-    std::string bytes;
-    for (std::size_t i = 0; i < size; ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        const auto byte = static_cast<char>(seed >> 24);
-        bytes.push_back(withNul || byte != '\0' ? byte : '?');
-    }
-    return bytes;
-}
-
-std::vector<std::string> JunkArguments() {
-    std::vector<std::string> arguments;
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        arguments.push_back(Junk(40, seed, false));
-    }
-    return arguments;
-}
-
-std::string ManyCharactersPerLine() {
-    std::string text;
-    for (int line = 0; line < 5; ++line) {
-        text += std::string(200'000, static_cast<char>('a' + line)) + "\r\n";
-    }
-    return text;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Driver, JunkInput,
-    ::testing::Values(
-        JunkCase{"NulBytesInsideNames", {}, "A\0B\nC\0\0D\n\0\0\0\n"s},
-        JunkCase{"BinaryBytes", {}, Junk(256 * 1024, 7, true)},
-        JunkCase{"BinaryBytesWithoutLineEnds", {}, Junk(4096, 9, false)},
-        JunkCase{"BinaryArguments", JunkArguments(), ""},
-        JunkCase{"OneHugeLine", {}, std::string(4 * 1024 * 1024, 'x')},
-        JunkCase{"HugeLines", {}, ManyCharactersPerLine()},
-        JunkCase{"MillionEmptyLines", {}, std::string(1'000'000, '\n')},
-        JunkCase{"HundredThousandNames", {}, Lines(Numbered("Squadra ", 100'000))},
-        JunkCase{"CutOffCharacters", {}, "\xE2\x82\n\xF0\x9F\x98\n\xC3"}),
-    sferandi::testing::CaseName());
+    CaseName());
 
 }  // namespace
+
+}  // namespace sferandi::testing

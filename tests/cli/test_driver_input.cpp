@@ -1,5 +1,5 @@
-// What the process tests cannot see: when standard input is read at all,
-// how much of it, and a failed read.
+// What the driver's whole runs do not show: when standard input is read at
+// all, how much of it, and a failed read.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 
 #include "CaseName.h"
 #include "DriverInput.h"
+#include "RowInput.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ std::string RandomBytes(std::size_t size) {
 struct LongInputCase {
     std::string name;
     std::string head;
-    std::string pattern;
+    sferandi::testing::RowInput pattern;
     std::string message;  // empty: any refusal
 
     friend void PrintTo(const LongInputCase& c, std::ostream* os) { *os << c.name; }
@@ -116,7 +117,7 @@ class StandardInputStream : public ::testing::TestWithParam<LongInputCase> {};
 // at a line longer than a name can be, or at the 41st name.
 TEST_P(StandardInputStream, StopsAtTheFirstLineThatDecides) {
     const LongInputCase& c = GetParam();
-    LongInput buffer(c.head, c.pattern);
+    LongInput buffer(c.head, c.pattern());
     std::istream input(&buffer);
     const auto result = ReadDriverInput({}, input);
     ASSERT_TRUE(std::holds_alternative<DriverInputError>(result));
@@ -142,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         LongInputCase{"BlankLinesBetweenNames", "", "\r\n \nSquadra\n\t\n", kTooManyTeams},
         LongInputCase{"BadLineBeforeTheFortyFirstName", "A\nB\n\xFF\n", "y\n",
                       "La riga 3 dell'input standard non \xC3\xA8 testo UTF-8 valido."},
-        LongInputCase{"RandomBytes", "", RandomBytes(1 << 20), ""}),
+        LongInputCase{"RandomBytes", "",
+                      sferandi::testing::RowInput::MadeBy([] { return RandomBytes(1 << 20); }), ""}),
     sferandi::testing::CaseName());
 
 }  // namespace

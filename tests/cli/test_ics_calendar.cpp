@@ -10,7 +10,7 @@
 
 #include "CalendarOutput.h"
 #include "CaseName.h"
-#include "ChildProcess.h"
+#include "InProcessDriver.h"
 #include "DateText.h"
 #include "IcsReader.h"
 #include "ReportReader.h"
@@ -205,19 +205,17 @@ TEST(IcsText, ControlCharactersAreReplaced) {
 }
 
 TEST(IcsTimes, KickOffInTheZoneIsWrittenInUtcAcrossTheChangeToSummerTime) {
-    const sferandi::testing::ProcessOutcome outcome = sferandi::testing::RunProcess(
-        SFERANDI_CALENDARIO_EXE,
+    const sferandi::cli::DriverRun run = sferandi::testing::RunInProcess(
         {"--inizio", "2027-03-21", "--andata-ritorno", "--ora", "15:30", "--fuso", "Europe/Rome",
-         "--durata", "105", "--formato", "ics", "Casa", "Ospiti"},
-        "");
-    ASSERT_EQ(outcome.exitStatus, 0) << outcome.standardError;
-    const std::vector<IcsEvent> events = ReadIcs(outcome.standardOutput);
+         "--durata", "105", "--formato", "ics", "Casa", "Ospiti"});
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    const std::vector<IcsEvent> events = ReadIcs(run.standardOutput);
     ASSERT_EQ(events.size(), 2U);
     EXPECT_EQ(events[0].start, "20270321T143000Z");
     EXPECT_EQ(events[0].end, "20270321T161500Z");
     EXPECT_EQ(events[1].start, "20270328T133000Z");
     EXPECT_EQ(events[1].end, "20270328T151500Z");
-    EXPECT_NE(outcome.standardOutput.find("\r\nDTSTART:20270328T133000Z\r\n"), std::string::npos);
+    EXPECT_NE(run.standardOutput.find("\r\nDTSTART:20270328T133000Z\r\n"), std::string::npos);
 }
 
 TEST(IcsTimes, WithoutKickOffEventsLastTheWholeDay) {

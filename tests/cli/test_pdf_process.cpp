@@ -21,6 +21,7 @@
 #include "CaseName.h"
 #include "ChildProcess.h"
 #include "CsvReader.h"
+#include "InProcessDriver.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ using sferandi::testing::CalendarFromCsv;
 using sferandi::testing::CalendarRecord;
 using sferandi::testing::CaseName;
 using sferandi::testing::ProcessOutcome;
+using sferandi::testing::RunInProcess;
 using sferandi::testing::RunProcess;
 
 const std::string kProgram = SFERANDI_CALENDARIO_EXE;
@@ -133,8 +135,7 @@ TEST_P(PdfWritten, IsA4WithEveryMatchOnceAndNumberedPages) {
     std::vector<std::string> csvArguments = c.options;
     csvArguments.insert(csvArguments.end(), {"--formato", "csv", "--"});
     csvArguments.insert(csvArguments.end(), c.teams.begin(), c.teams.end());
-    const CalendarRecord calendar =
-        CalendarFromCsv(RunProcess(kProgram, csvArguments, {}).standardOutput);
+    const CalendarRecord calendar = CalendarFromCsv(RunInProcess(csvArguments).standardOutput);
     std::map<std::string, int> expected;
     for (const auto& matchday : calendar.matchdays) {
         for (const auto& match : matchday.matches) {
