@@ -253,4 +253,4 @@ void TestSysUtils::dayCountRoundTrip() {
 }
 
 QTEST_GUILESS_MAIN(TestSysUtils)
-#include "test_sysutils.moc"
+#include "SysUtilsTest.moc"
