@@ -32,6 +32,7 @@ TApplication::~TApplication() {
         QCoreApplication::removeTranslator(translator_.get());
     }
     translator_.reset();
+    fontPreload_.Finish();
     qtApplication_.reset();
     Application = previous_;
 }
@@ -46,6 +47,7 @@ void TApplication::Initialize() {
     translator_ = std::make_unique<QTranslator>();
     InstallItalianTranslation(*translator_);
     InstallFontSubstitutes();
+    fontPreload_.ListFonts();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Exception.h"
+#include "FontPreload.h"
 #include "Form.h"
 
 class QApplication;
@@ -31,7 +32,8 @@ public:
 
     // Starts Qt's application object unless one is running already, with a
     // command line of the program's name alone: the process's own arguments
-    // never reach Qt. Loads Qt's Italian texts and the font substitutes.
+    // never reach Qt. Loads Qt's Italian texts and the font substitutes, and
+    // has the installed fonts listed in the background (see FontPreload).
     void Initialize();
 
     // The program's name, shown as the caption of its windows and boxes.
@@ -79,6 +81,9 @@ private:
     void Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference);
 
     TApplication* previous_;
+    // Started first: it reads the font configuration while Qt connects to the
+    // display. Finished before Qt's application object goes.
+    FontPreload fontPreload_;
     std::unique_ptr<QApplication> qtApplication_;
     std::unique_ptr<QTranslator> translator_;
     std::vector<OwnedForm> forms_;
