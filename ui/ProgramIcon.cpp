@@ -1,6 +1,9 @@
 #include "ProgramIcon.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QString>
 
 #include "ProgramResources.h"
@@ -11,11 +14,24 @@ namespace {
 
 QIcon* sharedIcon = nullptr;
 
+// One size of the icon, from the pixels the build wrote out of its PNG
+// picture (resources/IconPixels.cpp): read where they lie, not decoded.
+QPixmap IconSize(int size) {
+    const QResource pixels(QStringLiteral(":/icons/sferandi-%1.argb").arg(size));
+    const qint64 bytesPerLine = qint64(size) * 4;
+    if (pixels.compressionAlgorithm() != QResource::NoCompression ||
+        pixels.size() != bytesPerLine * size) {
+        return {};
+    }
+    const QImage image(pixels.data(), size, size, bytesPerLine, QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(image);
+}
+
 QIcon LoadProgramIcon() {
     InitProgramResources();
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/sferandi-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(IconSize(size));
     }
     return icon;
 }
@@ -23,10 +39,9 @@ QIcon LoadProgramIcon() {
 }  // namespace
 
 QIcon ProgramIcon() {
-    // Adding a file decodes its picture at once, and the application and both
-    // windows ask for the icon as the program starts: decode the six sizes
-    // once. The copy goes with the application object, before Qt's painting
-    // system does.
+    // The application and both windows ask for the icon as the program
+    // starts: make it once. The copy goes with the application object,
+    // before Qt's painting system does.
     if (sharedIcon == nullptr) {
         sharedIcon = new QIcon(LoadProgramIcon());
         qAddPostRoutine([] {

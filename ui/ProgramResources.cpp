@@ -7,6 +7,7 @@
 static void InitCompiledResources() {
     Q_INIT_RESOURCE(sferandi);
     Q_INIT_RESOURCE(texts);
+    Q_INIT_RESOURCE(icon_pixels);
 }
 
 namespace sferandi::ui {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The pictures and texts compiled into the program (resources/sferandi.qrc
-// and the configured texts.qrc).
+// The pictures and texts compiled into the program (resources/sferandi.qrc,
+// the configured texts.qrc and the icon's pixels).
 
 namespace sferandi::ui {
 

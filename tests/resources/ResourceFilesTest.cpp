@@ -19,11 +19,13 @@
 
 namespace {
 
+// The About window's pictures; the icon is tested with the windows
+// (tests/ui/ProgramIconTest.cpp).
 struct Picture {
     const char* alias;
     int width;
     int height;
-    int paletteSize;  // 0: a full-colour picture with transparency
+    int paletteSize;
 };
 
 void PrintTo(const Picture& picture, std::ostream* out) { *out << picture.alias; }
@@ -31,12 +33,6 @@ void PrintTo(const Picture& picture, std::ostream* out) { *out << picture.alias;
 const Picture kPictures[] = {
     {":/logo.bmp", 32, 32, 256},
     {":/mark.bmp", 30, 16, 16},
-    {":/icons/sferandi-16.png", 16, 16, 0},
-    {":/icons/sferandi-32.png", 32, 32, 0},
-    {":/icons/sferandi-48.png", 48, 48, 0},
-    {":/icons/sferandi-64.png", 64, 64, 0},
-    {":/icons/sferandi-128.png", 128, 128, 0},
-    {":/icons/sferandi-256.png", 256, 256, 0},
 };
 
 class PictureTest : public ::testing::TestWithParam<Picture> {};
@@ -47,18 +43,11 @@ TEST_P(PictureTest, LoadsWithItsSizeAndColours) {
     ASSERT_FALSE(image.isNull()) << want.alias << " is missing or unreadable";
     EXPECT_EQ(image.width(), want.width);
     EXPECT_EQ(image.height(), want.height);
-    if (want.paletteSize != 0) {
-        EXPECT_EQ(image.format(), QImage::Format_Indexed8);
-        EXPECT_EQ(image.colorCount(), want.paletteSize);
-    } else {
-        // Icons lie on whatever is behind them: the corners are see-through.
-        ASSERT_TRUE(image.hasAlphaChannel());
-        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
-        EXPECT_EQ(qAlpha(image.pixel(want.width - 1, 0)), 0);
-    }
+    EXPECT_EQ(image.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(image.colorCount(), want.paletteSize);
 }
 
-// ":/icons/sferandi-16.png" is named icons_sferandi_16_png.
+// ":/logo.bmp" is named logo_bmp.
 std::string pictureName(const ::testing::TestParamInfo<Picture>& info) {
     std::string name;
     for (const char* c = info.param.alias + 2; *c != '\0'; ++c)

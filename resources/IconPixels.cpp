@@ -1,0 +1,37 @@
+// Build tool: writes a picture's pixels the way the program holds them in
+// memory (32-bit premultiplied ARGB, rows top to bottom, no padding, this
+// machine's byte order). The program's icon is kept in this form so that
+// nothing has to be decoded while the program starts.
+//
+//   sferandi_icon_pixels PICTURE OUTPUT
+#include <QFile>
+#include <QImage>
+#include <QString>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s PICTURE OUTPUT\n", argv[0]);
+        return 2;
+    }
+    const QImage picture(QString::fromLocal8Bit(argv[1]));
+    if (picture.isNull()) {
+        std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QFile output(QString::fromLocal8Bit(argv[2]));
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+        return 1;
+    }
+    const qint64 rowBytes = qint64(pixels.width()) * 4;
+    for (int y = 0; y < pixels.height(); ++y) {
+        if (output.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes) != rowBytes) {
+            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+            return 1;
+        }
+    }
+    return output.flush() ? 0 : 1;
+}
