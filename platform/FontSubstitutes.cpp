@@ -1,7 +1,12 @@
 #include "FontSubstitutes.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
-#include <QStringList>
+#include <QFontDatabase>
+#include <QHash>
+#include <QSet>
+#include <QWidget>
 
 namespace sferandi::platform {
 
@@ -29,6 +34,57 @@ void InstallFontSubstitutes() {
                                {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
                                 QStringLiteral("Nimbus Roman"), QStringLiteral("Times"),
                                 QStringLiteral("DejaVu Serif")});
+}
+
+QStringList LookAlikesInPlaceOf(const QString& family) {
+    // Asked from the windows' thread only, a few times per window.
+    static QHash<QString, QStringList> known;
+    static QSet<QString> installed;
+    const auto found = known.constFind(family);
+    if (found != known.constEnd()) {
+        return *found;
+    }
+    QStringList lookAlikes = QFont::substitutes(family);
+    if (!lookAlikes.isEmpty() && installed.isEmpty()) {
+        // Named without the foundry Qt adds when two make the same family.
+        for (const QString& name : QFontDatabase::families()) {
+            installed.insert(name.section(QStringLiteral(" ["), 0, 0).toCaseFolded());
+        }
+    }
+    const auto isInstalled = [](const QString& name) { return installed.contains(name.toCaseFolded()); };
+    if (isInstalled(family)) {
+        lookAlikes.clear();
+    }
+    // Qt would pass over the ones before the first installed one.
+    while (!lookAlikes.isEmpty() && !isInstalled(lookAlikes.first())) {
+        lookAlikes.removeFirst();
+    }
+    known.insert(family, lookAlikes);
+    return lookAlikes;
+}
+
+LayoutFontScope::LayoutFontScope() { QCoreApplication::instance()->installEventFilter(this); }
+
+LayoutFontScope::~LayoutFontScope() { QCoreApplication::instance()->removeEventFilter(this); }
+
+bool LayoutFontScope::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FontChange || !watched->isWidgetType()) {
+        return false;
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    // A family the widget inherits was its parent's to replace.
+    if (!widget->testAttribute(Qt::WA_SetFont) || widget->font().families().isEmpty()) {
+        return false;
+    }
+    QFont font = widget->font();
+    const QStringList lookAlikes = LookAlikesInPlaceOf(font.families().first());
+    if (lookAlikes.isEmpty()) {
+        return false;
+    }
+    font.setFamilies(lookAlikes + font.families().mid(1));
+    // Sends the change the widget sees; this one stops here.
+    widget->setFont(font);
+    return true;
 }
 
 }  // namespace sferandi::platform

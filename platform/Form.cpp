@@ -10,6 +10,7 @@
 #include "Application.h"
 #include "Exception.h"
 #include "FontHeight.h"
+#include "FontSubstitutes.h"
 #include "PartnerColours.h"
 #include "Screen.h"
 #include "WindowFrame.h"
@@ -40,8 +41,13 @@ QPushButton* DialogButton(const QWidget& form, Predicate wanted) {
 }  // namespace
 
 void TForm::Construct() {
-    LoadLayout();
-    ApplyFontHeights(*this);
+    {
+        // The layout's fonts that this desktop lacks go straight to their
+        // installed look-alikes.
+        const LayoutFontScope lookAlikes;
+        LoadLayout();
+        ApplyFontHeights(*this);
+    }
     FixPartnerColours(*this);
     FormLayoutHook(*this);
     if (!OnCreate) {

@@ -158,7 +158,8 @@ void AboutLayoutTest::fontsHaveTheirPixelHeights() {
     const QWidget* widget = control == About().objectName() ? &About() : Control(control);
     QVERIFY(widget != nullptr);
     const QFont font = widget->font();
-    QCOMPARE(font.family(), family);
+    // In the face Qt itself finds for the layout's family.
+    QCOMPARE(QFontInfo(font).family(), QFontInfo(QFont(family)).family());
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.underline(), underline);

@@ -2,6 +2,7 @@
 // geometry and texts, fonts, tab order, menus, border, accelerators, and the
 // version numbers read at creation.
 
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -79,7 +80,9 @@ void MainWindowLayoutTest::controlsSitWhereTheLayoutPutsThem() {
 }
 
 void MainWindowLayoutTest::onlyGroupCaptionsAreBoldAndNavy() {
-    QCOMPARE(Form().font().family(), QStringLiteral("MS Sans Serif"));
+    // Drawn in the face Qt itself finds for the layout's family.
+    const QString face = QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family();
+    QCOMPARE(QFontInfo(Form().font()).family(), face);
     QCOMPARE(Form().font().pointSize(), 8);
     QVERIFY(!Form().font().bold());
     for (const QGroupBox* group : {Form().GroupBoxSquadre, Form().GroupBoxCampionato}) {
@@ -88,7 +91,7 @@ void MainWindowLayoutTest::onlyGroupCaptionsAreBoldAndNavy() {
         QCOMPARE(group->palette().color(QPalette::WindowText), QColor(0, 0, 128));
         for (const QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             QVERIFY2(!child->font().bold(), qPrintable(child->objectName()));
-            QCOMPARE(child->font().family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(QFontInfo(child->font()).family(), face);
             QCOMPARE(child->font().pointSize(), 8);
         }
     }
