@@ -88,9 +88,10 @@ private:
     xcb_connection_t* connection_;
 };
 
-// The processor time the process has had so far, in seconds, from the
-// scheduler's own account: unlike the elapsed time, it does not grow when
-// other programs share the machine.
+// The processor time the process's main thread has had so far, in seconds,
+// from the scheduler's own account: unlike the elapsed time, it does not
+// grow when other programs share the machine. Work a program hands to other
+// threads is not in it.
 double ProcessorSeconds(pid_t pid) {
     std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
     double nanoseconds = -1;
@@ -126,7 +127,8 @@ struct Launched {
 };
 
 // One start of the program: seconds from exec to the window mapped, the
-// processor time it used until then, and the peak memory once it has settled. The program is killed afterwards.
+// processor time its main thread used until then, and the peak memory once it
+// has settled. The program is killed afterwards.
 Launched StartOnce(MapWatcher& watcher, const std::string& program) {
     watcher.Drain();
     const Clock::time_point start = Clock::now();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of Sferandi beside a minimal Qt Widgets window (a menu, a list and
 # a text area), in one run on one virtual display: the time from exec to the
-# main window mapped, the processor time used until then (the steadier figure
-# on a busy machine), the peak resident memory, and their ratios (medians).
+# main window mapped, the processor time its main thread used until then
+# (the steadier figure on a busy machine), the peak resident memory, and their
+# ratios (medians).
 #
 #   bench/startup.sh [BUILD_DIR] [REPETITIONS]
 #
@@ -37,7 +38,7 @@ for row in json.load(open(sys.argv[1]))["benchmarks"]:
     if row.get("aggregate_name") == "median":
         medians[row["run_name"].split("/")[1]] = row
 program, reference = medians["sferandi"], medians["sferandi_startup_reference"]
-print(f"{'':10} {'to window':>10} {'processor':>10} {'peak RSS':>10}")
+print(f"{'':10} {'to window':>10} {'main thr.':>10} {'peak RSS':>10}")
 for name, row in (("sferandi", program), ("reference", reference)):
     print(f"{name:10} {row['real_time']:7.1f} ms {row['cpu_to_map_ms']:7.1f} ms"
           f" {row['peak_rss_KiB'] / 1024:6.1f} MiB")
