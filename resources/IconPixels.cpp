@@ -1,7 +1,8 @@
 // Build tool: writes a picture's pixels the way the program holds them in
-// memory (32-bit premultiplied ARGB, rows top to bottom, no padding, this
-// machine's byte order). The program's icon is kept in this form so that
-// nothing has to be decoded while the program starts.
+// memory (32-bit ARGB, not premultiplied, rows top to bottom, no padding,
+// this machine's byte order). The program's icon is kept in this form so
+// that nothing has to be decoded while the program starts, and nothing
+// converted either: it is the form the X window icon property is sent in.
 //
 //   sferandi_icon_pixels PICTURE OUTPUT
 #include <QFile>
@@ -20,7 +21,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
         return 1;
     }
-    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
     QFile output(QString::fromLocal8Bit(argv[2]));
     if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);

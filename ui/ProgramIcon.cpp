@@ -23,8 +23,10 @@ QPixmap IconSize(int size) {
         pixels.size() != bytesPerLine * size) {
         return {};
     }
-    const QImage image(pixels.data(), size, size, bytesPerLine, QImage::Format_ARGB32_Premultiplied);
-    return QPixmap::fromImage(image);
+    // Kept as they are: the window system takes icons in this very form, so
+    // every window that is given the icon sends it without converting it.
+    const QImage image(pixels.data(), size, size, bytesPerLine, QImage::Format_ARGB32);
+    return QPixmap::fromImage(image, Qt::NoFormatConversion);
 }
 
 QIcon LoadProgramIcon() {

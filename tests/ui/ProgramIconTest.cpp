@@ -1,6 +1,8 @@
 // The program's icon, held as the pixels the build wrote out of the PNG
-// pictures installed for the desktop: every size is there, and each is its
-// picture, pixel for pixel.
+// pictures installed for the desktop: every size is there, each is its
+// picture, pixel for pixel, and each is held in the form the X desktop takes
+// window icons in (32-bit ARGB, not premultiplied), so that no window has to
+// convert it.
 
 #include <QIcon>
 #include <QImage>
@@ -31,7 +33,7 @@ void ProgramIconTest::everySizeIsItsPicture() {
     QFETCH(int, size);
     const QImage picture =
         QImage(QStringLiteral(SFERANDI_ICON_PICTURES "/%1x%1/apps/sferandi.png").arg(size))
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(picture.size(), QSize(size, size));
     // Icons lie on whatever is behind them: the corners are see-through.
     QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
@@ -39,7 +41,9 @@ void ProgramIconTest::everySizeIsItsPicture() {
 
     const QIcon icon = sferandi::ui::ProgramIcon();
     QVERIFY(icon.availableSizes().contains(QSize(size, size)));
-    QCOMPARE(icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), picture);
+    const QImage held = icon.pixmap(size, size).toImage();
+    QCOMPARE(held.format(), QImage::Format_ARGB32);
+    QCOMPARE(held, picture);
 }
 
 QTEST_MAIN(ProgramIconTest)

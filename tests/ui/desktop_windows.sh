@@ -8,16 +8,20 @@
 #   - Enter on the focused "&Aggiungi" presses it;
 #   - the About window is transient for the main window;
 #   - a main window destroyed by another program ends the program with exit
-#     code 0, without the exit question.
+#     code 0, without the exit question;
+#   - the main window and the About window give the desktop the program's
+#     icon, every size exactly as the build wrote its pixels.
 #
-#   desktop_windows.sh PROGRAM
+#   desktop_windows.sh PROGRAM ICON_PIXELS_DIR
 # Exits 77 (skipped) when the X tools it needs are not installed.
 set -euo pipefail
 
 . "$(dirname "$0")/on_desktop.sh"
-require_tools xvfb-run xdotool xwininfo xprop openbox
+require_tools xvfb-run xdotool xwininfo xprop openbox python3
 run_on_virtual_display "$@"
 program=$1
+icon_pixels=$2
+here=$(cd "$(dirname "$0")" && pwd)
 start_window_manager
 
 readonly screen_width=1024 screen_height=768
@@ -38,10 +42,20 @@ check_centred() {
     fi
 }
 
+# Checks the icon that window $2 (named $1 in messages) gives the desktop.
+check_icon() {
+    local problem
+    if ! problem=$(xprop -len 1000000 -id "$2" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON |
+        python3 "$here/window_icon_matches.py" "$icon_pixels" 2>&1); then
+        fail "$1: $problem"
+    fi
+}
+
 "$program" &
 pid=$!
 main=$(window_titled Sferandi)
 check_centred "main window" "$main"
+check_icon "main window" "$main"
 
 # At start-up "&Aggiungi", first in the tab order, has the focus once the
 # window is active.
@@ -74,6 +88,7 @@ show_about() {
 }
 show_about
 check_centred "About window, first showing" "$about"
+check_icon "About window" "$about"
 transient=$(xprop -id "$about" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*' || true)
 if [ -z "$transient" ] || [ "$((transient))" -ne "$((main))" ]; then
     fail "the About window is transient for '${transient:-nothing}', not for the main window $main"
