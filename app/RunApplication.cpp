@@ -19,7 +19,7 @@ int RunApplication() {
         Application->Initialize();
         // How the desktop ties the windows to the menu entry and its icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Sferandi"));
-        QApplication::setWindowIcon(ui::ProgramIcon());
+        Application->Icon = ui::ProgramIcon();
         // Set before any window exists: the windows copy it as they are made.
         Application->Title = QStringLiteral("Sferandi");
         // In this order: the About window reads the main window's version.

@@ -54,8 +54,16 @@ void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clea
     if (mainForm_ == nullptr) {
         mainForm_ = form.get();
         mainForm_->winId();
+        ApplyIcon();
     }
     forms_.push_back({std::move(form), std::move(clearReference)});
+}
+
+void TApplication::ApplyIcon() {
+    if (!iconApplied_ && !Icon.isNull()) {
+        iconApplied_ = true;
+        QApplication::setWindowIcon(Icon);
+    }
 }
 
 void TApplication::Run() {
@@ -80,6 +88,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ShowException(const Exception& error) {
+    ApplyIcon();
     MessageBox(mainForm_, QString::fromUtf8(error.what()), Title, MB_OK | MB_ICONSTOP);
 }
 

@@ -2,6 +2,7 @@
 
 // The application object: title, windows, event loop and error display.
 
+#include <QIcon>
 #include <QString>
 
 #include <exception>
@@ -39,6 +40,13 @@ public:
     // The program's name, shown as the caption of its windows and boxes.
     QString Title;
 
+    // The program's icon, for every window and box that has none of its own.
+    // Set before the main window is created; Qt gets it once the main
+    // window's native window exists (one made while an application icon is
+    // set sends the desktop its icon twice), or sooner if an error box has
+    // to show first.
+    QIcon Icon;
+
     // Creates a window of class FormClass:
     // 1. `Reference` points at the new window before anything else happens;
     // 2. the layout is built, then the creation handler runs, and an error of
@@ -73,6 +81,9 @@ public:
     TForm* MainForm() const { return mainForm_; }
 
 private:
+    // Makes Icon the application's icon, once.
+    void ApplyIcon();
+
     struct OwnedForm {
         std::unique_ptr<TForm> form;
         std::function<void()> clearReference;
@@ -88,6 +99,7 @@ private:
     std::unique_ptr<QTranslator> translator_;
     std::vector<OwnedForm> forms_;
     TForm* mainForm_ = nullptr;
+    bool iconApplied_ = false;
     bool terminated_ = false;
     bool running_ = false;
     std::exception_ptr escapedError_;

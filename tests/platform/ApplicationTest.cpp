@@ -1,6 +1,8 @@
 // The application object: the creation step, the event dispatch with its
 // error box, the end of the event loop, and the windows' lifetime.
 
+#include <QApplication>
+#include <QPixmap>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +28,12 @@ ProbeForm::Behaviour& Next() { return ProbeForm::NextBehaviour(); }
 
 void ThrowError(const char* message) { throw std::runtime_error(message); }
 
+QIcon OneColourIcon() {
+    QPixmap pixels(16, 16);
+    pixels.fill(Qt::darkGreen);
+    return QIcon(pixels);
+}
+
 }  // namespace
 
 class ApplicationTest : public QObject {
@@ -44,6 +52,8 @@ private slots:
     void closingTheMainWindowEndsRunOnlyWhenAllowed();
     void errorInCloseQueryKeepsTheWindowOpen();
     void destroyingTheApplicationDestroysItsWindows();
+    void iconReachesQtOnceTheMainWindowIsNative();
+    void errorBoxBeforeAnyWindowHasTheIcon();
 
 private:
     std::unique_ptr<TApplication> application_;
@@ -58,7 +68,10 @@ void ApplicationTest::init() {
     application_->Title = QStringLiteral("Prova");
 }
 
-void ApplicationTest::cleanup() { application_.reset(); }
+void ApplicationTest::cleanup() {
+    application_.reset();
+    QApplication::setWindowIcon(QIcon());
+}
 
 void ApplicationTest::creationStepSetsTheVariableFirstAndShowsNothing() {
     bool handlerRan = false;
@@ -209,6 +222,25 @@ void ApplicationTest::destroyingTheApplicationDestroysItsWindows() {
     QCOMPARE(FirstProbe, nullptr);
     QCOMPARE(SecondProbe, nullptr);
     QCOMPARE(Application, nullptr);
+}
+
+void ApplicationTest::iconReachesQtOnceTheMainWindowIsNative() {
+    Application->Icon = OneColourIcon();
+    bool iconWhileCreating = true;
+    Next().create = [&](ProbeForm&) { iconWhileCreating = !QApplication::windowIcon().isNull(); };
+    Application->CreateForm(FirstProbe);
+    // Not before the native window: it would be sent to the desktop twice.
+    QVERIFY(!iconWhileCreating);
+    QVERIFY(FirstProbe->testAttribute(Qt::WA_WState_Created));
+    QCOMPARE(QApplication::windowIcon().cacheKey(), Application->Icon.cacheKey());
+}
+
+void ApplicationTest::errorBoxBeforeAnyWindowHasTheIcon() {
+    DialogScript dialogs;
+    Application->Icon = OneColourIcon();
+    Application->ShowException(std::runtime_error("Avvio fallito"));
+    QCOMPARE(dialogs.MessageBoxes().size(), 1);
+    QCOMPARE(QApplication::windowIcon().cacheKey(), Application->Icon.cacheKey());
 }
 
 QTEST_MAIN(ApplicationTest)
