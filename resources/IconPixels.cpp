@@ -27,12 +27,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
         return 1;
     }
-    const qint64 rowBytes = qint64(pixels.width()) * 4;
-    for (int y = 0; y < pixels.height(); ++y) {
-        if (output.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes) != rowBytes) {
-            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
-            return 1;
-        }
+    // 32-bit rows are never padded: the image is one block of pixels.
+    const qint64 size = pixels.sizeInBytes();
+    if (output.write(reinterpret_cast<const char*>(pixels.constBits()), size) != size) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+        return 1;
     }
     return output.flush() ? 0 : 1;
 }
