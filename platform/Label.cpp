@@ -1,7 +1,11 @@
 #include "Label.h"
 
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QStringView>
+#include <QTextDocument>
 
 namespace sferandi::platform {
 
@@ -9,29 +13,86 @@ Replaceable<int(const QLabel&)> LabelTextWidth{[](const QLabel& label) {
     return label.sizeHint().width();
 }};
 
+namespace {
+
+// Whether the face `font` names first has every character of `text` that
+// Qt would look for in other fonts: all but the line breaks.
+bool FaceHasEvery(QFont font, QStringView text) {
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+    const QFontMetrics face(font);
+    for (const char32_t character : text.toUcs4()) {
+        const bool lineBreak = character == u'\n' || character == u'\r' || character == QChar::LineSeparator ||
+                               character == QChar::ParagraphSeparator;
+        if (!lineBreak && !face.inFontUcs4(character)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Rich text can name other fonts, which the label's face does not speak for.
+bool IsPlainText(const QLabel& label) {
+    return label.textFormat() == Qt::PlainText ||
+           (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()));
+}
+
+}  // namespace
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
 
 void TLabel::SetCaption(const QString& caption) {
     setText(caption);
+    CaptionOrFontChanged();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    // The layout gives the caption before it turns auto-size on.
+    CaptionOrFontChanged();
+}
+
+void TLabel::CaptionOrFontChanged() {
+    // The face is needed now only to measure the caption or to draw it; a
+    // hidden label that is not auto-sized chooses when it is shown.
+    if (!autoSize_ && !isVisible()) {
+        return;
+    }
+    if (ChooseFontMerging()) {
+        return;  // the new font came back here through changeEvent
+    }
     if (autoSize_) {
         FitToCaption();
     }
 }
 
-void TLabel::SetAutoSize(bool autoSize) {
-    autoSize_ = autoSize;
-    if (autoSize_) {
-        FitToCaption();
+bool TLabel::ChooseFontMerging() {
+    // A label that inherits its font keeps following its parent's.
+    if (!testAttribute(Qt::WA_SetFont)) {
+        return false;
     }
+    QFont wanted = font();
+    const auto merging = QFont::StyleStrategy(wanted.styleStrategy() & ~QFont::NoFontMerging);
+    const bool faceSuffices = IsPlainText(*this) && FaceHasEvery(wanted, text());
+    wanted.setStyleStrategy(faceSuffices ? QFont::StyleStrategy(merging | QFont::NoFontMerging) : merging);
+    if (wanted.styleStrategy() == font().styleStrategy()) {
+        return false;
+    }
+    setFont(wanted);
+    return true;
 }
 
 void TLabel::FitToCaption() { resize(LabelTextWidth(*this), sizeHint().height()); }
 
 void TLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange && autoSize_) {
-        FitToCaption();
+    if (event->type() == QEvent::FontChange) {
+        CaptionOrFontChanged();
     }
+}
+
+void TLabel::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    ChooseFontMerging();
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event) {

@@ -10,6 +10,7 @@
 
 class QEvent;
 class QMouseEvent;
+class QShowEvent;
 
 namespace sferandi::platform {
 
@@ -36,10 +37,21 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Qt draws a caption from the label's own face, and from other fonts
+    // only the characters that face lacks. Before it can use other fonts it
+    // ranks every installed font against the face, the first time the face
+    // is used: the costliest step in sizing a label. A caption the face
+    // covers whole is the same drawn without other fonts, so the label asks
+    // for none then, and for them again when a caption or font needs them.
+    // Only a label with a font of its own: that font is set again whole.
+    // True when the label has just been given its font again.
+    bool ChooseFontMerging();
+    void CaptionOrFontChanged();
     void FitToCaption();
 
     bool autoSize_ = false;

@@ -1,6 +1,8 @@
 // The label of the windows: sizing itself to its caption, and its click.
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,6 +19,9 @@ private slots:
     void newCaptionRefitsOnlyAnAutoSizedLabel();
     void newFontRefitsAnAutoSizedLabel();
     void widthIsTheMeasuredTextWidth();
+    void captionLooksAsWithEveryFontToHand_data();
+    void captionLooksAsWithEveryFontToHand();
+    void eachCaptionChoosesItsFontsAgain();
     void clickIsALeftPressAndReleaseOverTheLabel_data();
     void clickIsALeftPressAndReleaseOverTheLabel();
 };
@@ -91,6 +96,81 @@ void LabelTest::widthIsTheMeasuredTextWidth() {
     laidOut.label->SetAutoSize(true);
     QCOMPARE(laidOut.label->width(), 123);
     QCOMPARE(laidOut.label->height(), laidOut.label->sizeHint().height());
+}
+
+namespace {
+
+// A face with Latin-1 but without Devanagari, which another installed font has.
+QFont LatinFace() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    return font;
+}
+
+bool DrawnFromTheFaceAlone(const QLabel& label) { return label.font().styleStrategy() & QFont::NoFontMerging; }
+
+// Every character of `text` has a glyph in `label`'s fonts.
+bool DrawsEvery(const QLabel& label, const QString& text) {
+    const QFontMetrics metrics(label.font());
+    for (const char32_t character : text.toUcs4()) {
+        if (character != u'\n' && !metrics.inFontUcs4(character)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void LabelTest::captionLooksAsWithEveryFontToHand_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("faceAlone");
+
+    QTest::newRow("Latin-1, all in the face") << QStringLiteral("Copyright \u00A9 Citt\u00E0 Sferandi") << true;
+    QTest::newRow("two lines, all in the face") << QStringLiteral("Tutti i diritti\nriservati.") << true;
+    QTest::newRow("Devanagari, not in the face") << QStringLiteral("\u0915\u0916") << false;
+    QTest::newRow("one character not in the face") << QStringLiteral("Sferandi \u0915") << false;
+    QTest::newRow("rich text") << QStringLiteral("<b>Sferandi</b>") << false;
+}
+
+void LabelTest::captionLooksAsWithEveryFontToHand() {
+    QFETCH(QString, caption);
+    QFETCH(bool, faceAlone);
+    QWidget window;
+    auto* label = new TLabel(&window);
+    label->setFont(LatinFace());
+    label->SetAutoSize(true);
+    label->SetCaption(caption);
+    // The same caption in a plain label, which always has every font to hand.
+    auto* twin = new QLabel(caption, &window);
+    twin->setFont(LatinFace());
+    twin->resize(label->size());
+
+    QCOMPARE(DrawnFromTheFaceAlone(*label), faceAlone);
+    QCOMPARE(label->size(), twin->sizeHint());
+    QVERIFY(DrawsEvery(*label, caption));
+    QCOMPARE(label->grab().toImage(), twin->grab().toImage());
+}
+
+void LabelTest::eachCaptionChoosesItsFontsAgain() {
+    QWidget window;
+    auto* label = new TLabel(&window);
+    label->setFont(LatinFace());
+    label->SetCaption(QStringLiteral("Sferandi"));
+    // Hidden and not auto-sized: nothing needs the face yet.
+    QVERIFY(!DrawnFromTheFaceAlone(*label));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(DrawnFromTheFaceAlone(*label));
+
+    const QString devanagari = QStringLiteral("\u0915");
+    label->SetCaption(devanagari);
+    QVERIFY(!DrawnFromTheFaceAlone(*label));
+    QVERIFY(DrawsEvery(*label, devanagari));
+    label->SetCaption(QStringLiteral("Sferandi"));
+    QVERIFY(DrawnFromTheFaceAlone(*label));
+    QCOMPARE(label->font().family(), LatinFace().family());
+    QCOMPARE(label->font().pixelSize(), 13);
 }
 
 void LabelTest::clickIsALeftPressAndReleaseOverTheLabel_data() {
