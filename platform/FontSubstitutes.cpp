@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include "FontMerging.h"
+
 namespace sferandi::platform {
 
 void InstallFontSubstitutes() {
@@ -63,6 +65,36 @@ QStringList LookAlikesInPlaceOf(const QString& family) {
     return lookAlikes;
 }
 
+namespace {
+
+// Every printable character of Latin-1.
+const QString& Latin1() {
+    static const QString characters = [] {
+        QString text;
+        for (char16_t code = 0x20; code <= 0xFF; ++code) {
+            if (code < 0x7F || code >= 0xA0) {
+                text.append(QChar(code));
+            }
+        }
+        return text;
+    }();
+    return characters;
+}
+
+bool FaceHasLatin1(const QFont& font) {
+    // Most widgets of a layout share a few fonts; asked from the windows'
+    // thread only.
+    static QHash<QString, bool> known;
+    const QString key = WithFallbackFonts(font, false).key();
+    const auto found = known.constFind(key);
+    if (found != known.constEnd()) {
+        return *found;
+    }
+    return *known.insert(key, FaceHasEvery(font, Latin1()));
+}
+
+}  // namespace
+
 LayoutFontScope::LayoutFontScope() { QCoreApplication::instance()->installEventFilter(this); }
 
 LayoutFontScope::~LayoutFontScope() { QCoreApplication::instance()->removeEventFilter(this); }
@@ -77,11 +109,21 @@ bool LayoutFontScope::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     QFont font = widget->font();
+    bool changed = false;
     const QStringList lookAlikes = LookAlikesInPlaceOf(font.families().first());
-    if (lookAlikes.isEmpty()) {
+    if (!lookAlikes.isEmpty()) {
+        font.setFamilies(lookAlikes + font.families().mid(1));
+        changed = true;
+    }
+    // The layouts' own texts are Latin-1. A label chooses for its caption
+    // itself, when it needs its face.
+    if (AsksForFallbackFonts(font) && !widget->inherits("QLabel") && FaceHasLatin1(font)) {
+        font = WithFallbackFonts(font, false);
+        changed = true;
+    }
+    if (!changed) {
         return false;
     }
-    font.setFamilies(lookAlikes + font.families().mid(1));
     // Sends the change the widget sees; this one stops here.
     widget->setFont(font);
     return true;

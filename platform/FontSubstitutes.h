@@ -25,6 +25,11 @@ QStringList LookAlikesInPlaceOf(const QString& family);
 // characters it lacks, by the same fonts in the same order. The widget sees
 // one change of font, to the font it will draw with.
 //
+// A font whose face has every printable Latin-1 character, the layouts'
+// texts, also asks for no fallback fonts (see FontMerging.h); a widget that
+// shows text from outside the program allows them again when a text needs
+// them. Labels choose for their captions themselves.
+//
 // Meant for the time a layout is built. The font is set again whole, so the
 // widget keeps every attribute it has; that is right for a layout, which
 // gives each font whole (family and size) and never changes one later, but

@@ -1,11 +1,10 @@
 #include "Label.h"
 
 #include <QEvent>
-#include <QFont>
-#include <QFontMetrics>
 #include <QMouseEvent>
-#include <QStringView>
 #include <QTextDocument>
+
+#include "FontMerging.h"
 
 namespace sferandi::platform {
 
@@ -14,21 +13,6 @@ Replaceable<int(const QLabel&)> LabelTextWidth{[](const QLabel& label) {
 }};
 
 namespace {
-
-// Whether the face `font` names first has every character of `text` that
-// Qt would look for in other fonts: all but the line breaks.
-bool FaceHasEvery(QFont font, QStringView text) {
-    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
-    const QFontMetrics face(font);
-    for (const char32_t character : text.toUcs4()) {
-        const bool lineBreak = character == u'\n' || character == u'\r' || character == QChar::LineSeparator ||
-                               character == QChar::ParagraphSeparator;
-        if (!lineBreak && !face.inFontUcs4(character)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Rich text can name other fonts, which the label's face does not speak for.
 bool IsPlainText(const QLabel& label) {
@@ -70,14 +54,11 @@ bool TLabel::ChooseFontMerging() {
     if (!testAttribute(Qt::WA_SetFont)) {
         return false;
     }
-    QFont wanted = font();
-    const auto merging = QFont::StyleStrategy(wanted.styleStrategy() & ~QFont::NoFontMerging);
-    const bool faceSuffices = IsPlainText(*this) && FaceHasEvery(wanted, text());
-    wanted.setStyleStrategy(faceSuffices ? QFont::StyleStrategy(merging | QFont::NoFontMerging) : merging);
-    if (wanted.styleStrategy() == font().styleStrategy()) {
+    const bool fallback = !IsPlainText(*this) || !FaceHasEvery(font(), text());
+    if (fallback == AsksForFallbackFonts(font())) {
         return false;
     }
-    setFont(wanted);
+    setFont(WithFallbackFonts(font(), fallback));
     return true;
 }
 

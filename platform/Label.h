@@ -42,14 +42,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Qt draws a caption from the label's own face, and from other fonts
-    // only the characters that face lacks. Before it can use other fonts it
-    // ranks every installed font against the face, the first time the face
-    // is used: the costliest step in sizing a label. A caption the face
-    // covers whole is the same drawn without other fonts, so the label asks
-    // for none then, and for them again when a caption or font needs them.
-    // Only a label with a font of its own: that font is set again whole.
-    // True when the label has just been given its font again.
+    // A caption its face covers whole is drawn without fallback fonts (see
+    // FontMerging.h); the label asks for them again when a caption or font
+    // needs them. Only a label with a font of its own: that font is set
+    // again whole. True when the label has just been given its font again.
     bool ChooseFontMerging();
     void CaptionOrFontChanged();
     void FitToCaption();

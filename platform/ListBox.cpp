@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "FontMerging.h"
 #include "NameCollation.h"
 
 namespace sferandi::platform {
@@ -45,6 +46,17 @@ void TListBoxItems::Clear() { list_.clear(); }
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent), items_(*this) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    const auto textsArrived = [this](int first, int last) {
+        for (int row = first; row <= last; ++row) {
+            AllowFallbackFontsFor(*this, item(row)->text());
+        }
+    };
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [textsArrived](const QModelIndex& /*parent*/, int first, int last) { textsArrived(first, last); });
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [textsArrived](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                textsArrived(topLeft.row(), bottomRight.row());
+            });
 }
 
 void TListBox::SetSorted(bool sorted) {

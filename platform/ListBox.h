@@ -2,7 +2,8 @@
 
 // The list box of the program's windows: a single-selection list of texts
 // that, when sorted, places every text it is given at its alphabetical
-// position itself.
+// position itself. It allows fallback fonts as soon as a text it is given
+// needs them (see FontMerging.h).
 
 #include <QListWidget>
 #include <QString>

@@ -1,6 +1,7 @@
 #pragma once
 
-// The multi-line text control of the program's windows.
+// The multi-line text control of the program's windows. It allows fallback
+// fonts as soon as a text it is given needs them (see FontMerging.h).
 
 #include <QPlainTextEdit>
 

@@ -6,10 +6,12 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
 
+#include "FontMerging.h"
 #include "FontSubstitutes.h"
 
 using namespace sferandi::platform;
@@ -52,6 +54,7 @@ private slots:
     void drawsWhatQtsSubstitutionDraws();
     void otherFamiliesAreLeftAlone_data();
     void otherFamiliesAreLeftAlone();
+    void facesWithLatin1AskForNoFallbackFonts();
     void onlyWhileALayoutIsBuilt();
     void inheritedFamiliesFollowTheirParent();
 };
@@ -97,8 +100,10 @@ void LookAlikeFontsTest::drawsWhatQtsSubstitutionDraws() {
              qPrintable(widget.seenFamilies.first()));
     QCOMPARE(widget.font().pixelSize(), pixels);
     QCOMPARE(widget.font().bold(), bold);
-    // A font outside any widget goes Qt's own way, through the same list.
+    // A font outside any widget goes Qt's own way, through the same list;
+    // the widget asks for the fonts after the first when a text needs them.
     QCOMPARE(QFontInfo(widget.font()).family(), QFontInfo(layoutFont).family());
+    AllowFallbackFontsFor(widget, text);
     QCOMPARE(Drawn(widget.font(), text), Drawn(layoutFont, text));
 }
 
@@ -117,11 +122,27 @@ void LookAlikeFontsTest::otherFamiliesAreLeftAlone() {
     QCOMPARE(widget.seenFamilies, QStringList{family});
 }
 
+void LookAlikeFontsTest::facesWithLatin1AskForNoFallbackFonts() {
+    QWidget window;
+    FontWatcher* button = new FontWatcher(&window);
+    QLabel* label = new QLabel(&window);
+    {
+        const LayoutFontScope scope;
+        button->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+        label->setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    }
+    QVERIFY(!AsksForFallbackFonts(button->font()));
+    QCOMPARE(button->seenFamilies.size(), 1);
+    // Labels choose for their captions themselves.
+    QVERIFY(AsksForFallbackFonts(label->font()));
+}
+
 void LookAlikeFontsTest::onlyWhileALayoutIsBuilt() {
     { const LayoutFontScope scope; }
     FontWatcher widget;
     widget.setFont(QFont(QStringLiteral("Verdana"), 10));
     QCOMPARE(widget.font().family(), QStringLiteral("Verdana"));
+    QVERIFY(AsksForFallbackFonts(widget.font()));
     QCOMPARE(widget.seenFamilies, QStringList{QStringLiteral("Verdana")});
 }
 
