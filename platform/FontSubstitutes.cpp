@@ -81,18 +81,6 @@ const QString& Latin1() {
     return characters;
 }
 
-bool FaceHasLatin1(const QFont& font) {
-    // Most widgets of a layout share a few fonts; asked from the windows'
-    // thread only.
-    static QHash<QString, bool> known;
-    const QString key = WithFallbackFonts(font, false).key();
-    const auto found = known.constFind(key);
-    if (found != known.constEnd()) {
-        return *found;
-    }
-    return *known.insert(key, FaceHasEvery(font, Latin1()));
-}
-
 }  // namespace
 
 LayoutFontScope::LayoutFontScope() { QCoreApplication::instance()->installEventFilter(this); }
@@ -117,7 +105,7 @@ bool LayoutFontScope::eventFilter(QObject* watched, QEvent* event) {
     }
     // The layouts' own texts are Latin-1. A label chooses for its caption
     // itself, when it needs its face.
-    if (AsksForFallbackFonts(font) && !widget->inherits("QLabel") && FaceHasLatin1(font)) {
+    if (AsksForFallbackFonts(font) && !widget->inherits("QLabel") && FaceHasEvery(font, Latin1())) {
         font = WithFallbackFonts(font, false);
         changed = true;
     }

@@ -41,7 +41,7 @@ void TLabel::CaptionOrFontChanged() {
     if (!autoSize_ && !isVisible()) {
         return;
     }
-    if (ChooseFontMerging()) {
+    if (ChooseFallbackFonts()) {
         return;  // the new font came back here through changeEvent
     }
     if (autoSize_) {
@@ -49,7 +49,7 @@ void TLabel::CaptionOrFontChanged() {
     }
 }
 
-bool TLabel::ChooseFontMerging() {
+bool TLabel::ChooseFallbackFonts() {
     // A label that inherits its font keeps following its parent's.
     if (!testAttribute(Qt::WA_SetFont)) {
         return false;
@@ -73,7 +73,7 @@ void TLabel::changeEvent(QEvent* event) {
 
 void TLabel::showEvent(QShowEvent* event) {
     QLabel::showEvent(event);
-    ChooseFontMerging();
+    ChooseFallbackFonts();
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event) {

@@ -46,7 +46,7 @@ private:
     // FontMerging.h); the label asks for them again when a caption or font
     // needs them. Only a label with a font of its own: that font is set
     // again whole. True when the label has just been given its font again.
-    bool ChooseFontMerging();
+    bool ChooseFallbackFonts();
     void CaptionOrFontChanged();
     void FitToCaption();
 
