@@ -35,31 +35,41 @@ void TLabel::SetAutoSize(bool autoSize) {
     CaptionOrFontChanged();
 }
 
+int TLabel::Width() {
+    CatchUp();
+    return width();
+}
+
 void TLabel::CaptionOrFontChanged() {
-    // The face is needed now only to measure the caption or to draw it; a
-    // hidden label that is not auto-sized chooses when it is shown.
-    if (!autoSize_ && !isVisible()) {
+    behind_ = true;
+    // The font the choice sets comes back here through changeEvent.
+    if (isVisible() && !catchingUp_) {
+        CatchUp();
+    }
+}
+
+void TLabel::CatchUp() {
+    if (!behind_) {
         return;
     }
-    if (ChooseFallbackFonts()) {
-        return;  // the new font came back here through changeEvent
-    }
+    catchingUp_ = true;
+    ChooseFallbackFonts();
+    catchingUp_ = false;
+    behind_ = false;
     if (autoSize_) {
         FitToCaption();
     }
 }
 
-bool TLabel::ChooseFallbackFonts() {
+void TLabel::ChooseFallbackFonts() {
     // A label that inherits its font keeps following its parent's.
     if (!testAttribute(Qt::WA_SetFont)) {
-        return false;
+        return;
     }
     const bool fallback = !IsPlainText(*this) || !FaceHasEvery(font(), text());
-    if (fallback == AsksForFallbackFonts(font())) {
-        return false;
+    if (fallback != AsksForFallbackFonts(font())) {
+        setFont(WithFallbackFonts(font(), fallback));
     }
-    setFont(WithFallbackFonts(font(), fallback));
-    return true;
 }
 
 void TLabel::FitToCaption() { resize(LabelTextWidth(*this), sizeHint().height()); }
@@ -73,7 +83,7 @@ void TLabel::changeEvent(QEvent* event) {
 
 void TLabel::showEvent(QShowEvent* event) {
     QLabel::showEvent(event);
-    ChooseFallbackFonts();
+    CatchUp();
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event) {

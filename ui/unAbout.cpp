@@ -29,11 +29,11 @@ QString VersionLine(std::uint16_t major, std::uint16_t minor, std::uint16_t rele
 // layout. Integer division truncates toward zero: an odd spare pixel falls
 // on the right, and a text wider than the span starts left of it.
 void LayOutLink(platform::TLabel& link, const QString& text) {
-    const int layoutWidth = link.width();
+    const int layoutWidth = link.Width();
     const int layoutLeft = link.x();
     link.SetCaption(text);
     link.SetAutoSize(true);
-    link.move(layoutLeft + (layoutWidth - link.width()) / 2, link.y());
+    link.move(layoutLeft + (layoutWidth - link.Width()) / 2, link.y());
 }
 
 // The links work only while "&Chiudi" is visible, which it always is while

@@ -110,8 +110,17 @@ void AboutLayoutTest::labelsFitTheirTextAtTheirCorner() {
     QFETCH(QPoint, corner);
     const QWidget* label = Control(control);
     QVERIFY(label != nullptr);
-    QCOMPARE(label->pos(), corner);
-    QCOMPARE(label->size(), label->sizeHint());
+    // As the window shows them: a hidden window's labels fit themselves
+    // when it is shown.
+    QRect shown;
+    QSize text;
+    QVERIFY(ShowAboutAnd([&](ui::TfrmAbout& about) {
+        shown = label->geometry();
+        text = label->sizeHint();
+        about.cmdChiudi->click();
+    }));
+    QCOMPARE(shown.topLeft(), corner);
+    QCOMPARE(shown.size(), text);
 }
 
 void AboutLayoutTest::linksAreCentredOverTheirLayoutSpan() {

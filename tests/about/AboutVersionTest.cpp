@@ -19,7 +19,12 @@ private slots:
     void versionLineShowsMajorMinorAndRelease() {
         const AboutWindows windows;
         QCOMPARE(About().lblVersion->Caption(), QStringLiteral(SFERANDI_EXPECTED_VERSION_LINE));
-        QCOMPARE(About().lblVersion->size(), About().lblVersion->sizeHint());
+        QSize shown;
+        QVERIFY(ShowAboutAnd([&](ui::TfrmAbout& about) {
+            shown = about.lblVersion->size();
+            about.cmdChiudi->click();
+        }));
+        QCOMPARE(shown, About().lblVersion->sizeHint());
     }
 };
 

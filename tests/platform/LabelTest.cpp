@@ -19,6 +19,8 @@ private slots:
     void newCaptionRefitsOnlyAnAutoSizedLabel();
     void newFontRefitsAnAutoSizedLabel();
     void widthIsTheMeasuredTextWidth();
+    void hiddenLabelPutsOffItsFaceTillShownOrMeasured_data();
+    void hiddenLabelPutsOffItsFaceTillShownOrMeasured();
     void captionLooksAsWithEveryFontToHand_data();
     void captionLooksAsWithEveryFontToHand();
     void eachCaptionChoosesItsFontsAgain();
@@ -48,6 +50,7 @@ void LabelTest::turningAutoSizeOnFitsTheCaptionAtItsLeftEdge() {
     TLabel& label = *laidOut.label;
     QCOMPARE(label.size(), QSize(300, 40));
     label.SetAutoSize(true);
+    QVERIFY(label.Width() < 300);
     QCOMPARE(label.pos(), QPoint(50, 20));
     QCOMPARE(label.size(), label.sizeHint());
     QVERIFY(label.width() < 300);
@@ -65,11 +68,11 @@ void LabelTest::newCaptionRefitsOnlyAnAutoSizedLabel() {
     LaidOutLabel laidOut;
     TLabel& label = *laidOut.label;
     label.SetAutoSize(autoSize);
-    const QSize before = label.size();
+    const int before = label.Width();
     label.SetCaption(QStringLiteral("Informazioni su Sferandi"));
     QCOMPARE(label.Caption(), QStringLiteral("Informazioni su Sferandi"));
     if (autoSize) {
-        QVERIFY(label.width() > before.width());
+        QVERIFY(label.Width() > before);
         QCOMPARE(label.size(), label.sizeHint());
     } else {
         QCOMPARE(label.size(), QSize(300, 40));
@@ -81,11 +84,12 @@ void LabelTest::newFontRefitsAnAutoSizedLabel() {
     LaidOutLabel laidOut;
     TLabel& label = *laidOut.label;
     label.SetAutoSize(true);
+    label.Width();
     const QSize before = label.size();
     QFont font = label.font();
     font.setPixelSize(40);
     label.setFont(font);
-    QVERIFY(label.width() > before.width());
+    QVERIFY(label.Width() > before.width());
     QVERIFY(label.height() > before.height());
     QCOMPARE(label.size(), label.sizeHint());
 }
@@ -94,7 +98,7 @@ void LabelTest::widthIsTheMeasuredTextWidth() {
     const ScopedReplacement<int(const QLabel&)> measure(LabelTextWidth, [](const QLabel&) { return 123; });
     LaidOutLabel laidOut;
     laidOut.label->SetAutoSize(true);
-    QCOMPARE(laidOut.label->width(), 123);
+    QCOMPARE(laidOut.label->Width(), 123);
     QCOMPARE(laidOut.label->height(), laidOut.label->sizeHint().height());
 }
 
@@ -122,6 +126,44 @@ bool DrawsEvery(const QLabel& label, const QString& text) {
 
 }  // namespace
 
+void LabelTest::hiddenLabelPutsOffItsFaceTillShownOrMeasured_data() {
+    QTest::addColumn<bool>("show");
+    QTest::newRow("window shown") << true;
+    QTest::newRow("width asked") << false;
+}
+
+void LabelTest::hiddenLabelPutsOffItsFaceTillShownOrMeasured() {
+    QFETCH(bool, show);
+    int measured = 0;
+    const ScopedReplacement<int(const QLabel&)> measure(LabelTextWidth, [&measured](const QLabel& label) {
+        ++measured;
+        return label.sizeHint().width();
+    });
+    LaidOutLabel laidOut;
+    TLabel& label = *laidOut.label;
+    label.setFont(LatinFace());
+    label.SetAutoSize(true);
+    label.SetCaption(QStringLiteral("Informazioni su Sferandi"));
+    // Nothing has needed the face yet.
+    QCOMPARE(measured, 0);
+    QCOMPARE(label.size(), QSize(300, 40));
+    QVERIFY(!DrawnFromTheFaceAlone(label));
+
+    if (show) {
+        laidOut.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&laidOut.window));
+    } else {
+        label.Width();
+    }
+    QCOMPARE(measured, 1);
+    QCOMPARE(label.size(), label.sizeHint());
+    QCOMPARE(label.pos(), QPoint(50, 20));
+    QVERIFY(DrawnFromTheFaceAlone(label));
+    // Up to date: asking again measures nothing more.
+    label.Width();
+    QCOMPARE(measured, 1);
+}
+
 void LabelTest::captionLooksAsWithEveryFontToHand_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("faceAlone");
@@ -141,6 +183,7 @@ void LabelTest::captionLooksAsWithEveryFontToHand() {
     label->setFont(LatinFace());
     label->SetAutoSize(true);
     label->SetCaption(caption);
+    label->Width();
     // The same caption in a plain label, which always has every font to hand.
     auto* twin = new QLabel(caption, &window);
     twin->setFont(LatinFace());
