@@ -47,7 +47,7 @@ void TApplication::Initialize() {
     translator_ = std::make_unique<QTranslator>();
     InstallItalianTranslation(*translator_);
     InstallFontSubstitutes();
-    fontPreload_.ListFonts();
+    fontPreload_.AwaitConfiguration();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference) {

@@ -34,7 +34,7 @@ public:
     // Starts Qt's application object unless one is running already, with a
     // command line of the program's name alone: the process's own arguments
     // never reach Qt. Loads Qt's Italian texts and the font substitutes, and
-    // has the installed fonts listed in the background (see FontPreload).
+    // takes the font configuration read in the background (see FontPreload).
     void Initialize();
 
     // The program's name, shown as the caption of its windows and boxes.

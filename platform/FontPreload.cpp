@@ -1,52 +1,67 @@
 #include "FontPreload.h"
 
-#include <QFontDatabase>
-#include <QStringList>
-
 #include <system_error>
+#include <utility>
 
 #ifdef SFERANDI_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace sferandi::platform {
 
-FontPreload::FontPreload() {
-    std::future<bool> listFonts = listFonts_.get_future();
-    configured_ = configuration_.get_future();
-    try {
-        thread_ = std::thread([this, listFonts = std::move(listFonts)]() mutable {
+namespace {
+
+void ReadFontConfiguration() {
 #ifdef SFERANDI_HAVE_FONTCONFIG
-            FcInit();
+    // The configuration Qt's font list is made from. Fontconfig loads it
+    // once per process: a second loading started meanwhile, by Qt, ends in
+    // the same configuration.
+    FcInit();
 #endif
-            configuration_.set_value();
-            if (listFonts.get()) {
-                QFontDatabase::families();
-            }
+}
+
+// Lets every thread of normal priority, in this program or another, go
+// first. Linux keeps a priority for each thread; elsewhere the call would
+// lower the whole program's, so it is left out there.
+void GiveWay() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+#endif
+}
+
+}  // namespace
+
+FontPreload::FontPreload() : FontPreload(ReadFontConfiguration) {}
+
+FontPreload::FontPreload(std::function<void()> readConfiguration) {
+    std::promise<void> configuration;
+    std::future<void> configured = configuration.get_future();
+    try {
+        thread_ = std::thread([read = std::move(readConfiguration),
+                               configuration = std::move(configuration)]() mutable {
+            GiveWay();
+            read();
+            configuration.set_value();
         });
+        configured_ = std::move(configured);
     } catch (const std::system_error&) {
-        // No second thread: Qt does all of it when it first needs a font.
-        configuration_.set_value();
+        // No second thread: Qt reads the configuration when it first needs it.
     }
 }
 
 FontPreload::~FontPreload() { Finish(); }
 
-void FontPreload::ListFonts() {
-    if (!answered_) {
-        answered_ = true;
-        listFonts_.set_value(true);
-    }
-    // Qt, asked for a font before the configuration is in, would read it a
-    // second time.
-    configured_.wait();
+bool FontPreload::AwaitConfiguration(std::chrono::milliseconds patience) {
+    return configured_.valid() &&
+           configured_.wait_for(patience) == std::future_status::ready;
 }
 
 void FontPreload::Finish() {
-    if (!answered_) {
-        answered_ = true;
-        listFonts_.set_value(false);
-    }
     if (thread_.joinable()) {
         thread_.join();
     }

@@ -1,12 +1,19 @@
 #pragma once
 
-// Before it can measure a first text, Qt reads the desktop's font
-// configuration and lists every installed font: the largest single part of
-// the program's start-up. Neither step needs a window, and Qt keeps the list
-// for every thread, so a second thread does both while the first connects to
-// the display and builds the windows; a window that needs a font sooner waits
-// for the list, as it would have waited for Qt to make it.
+// Before it can measure a first text, Qt has the desktop's font configuration
+// read: one of the largest single steps of the program's start-up, and one
+// that needs neither Qt nor a display. A second thread reads it while the
+// first connects to the display.
+//
+// The thread runs at the lowest priority: on a machine with few cores it
+// would otherwise take a core from the first thread or from the display
+// server, and the windows would appear later, not sooner. So that a thread
+// starved by other programs never holds the windows up, the first thread
+// waits for it a short while at most; past that, Qt reads the configuration
+// itself, and whichever reading ends first is kept.
 
+#include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -14,29 +21,30 @@ namespace sferandi::platform {
 
 class FontPreload {
 public:
-    // Starts the thread, which reads the font configuration at once: that
-    // needs nothing from Qt.
+    // Reads the font configuration (where Qt takes it from fontconfig).
     FontPreload();
+    // Runs readConfiguration on the thread instead: for tests.
+    explicit FontPreload(std::function<void()> readConfiguration);
     // Waits for the thread.
     ~FontPreload();
 
     FontPreload(const FontPreload&) = delete;
     FontPreload& operator=(const FontPreload&) = delete;
 
-    // Once Qt's application object exists: has the thread list the fonts,
-    // and waits until the font configuration has been read. Only the first
-    // call asks for the list.
-    void ListFonts();
+    // To be called before Qt first needs a font: waits for the
+    // configuration, for `patience` at most. Returns whether it is in.
+    bool AwaitConfiguration(std::chrono::milliseconds patience = kPatience);
 
-    // Waits until the thread has finished, listing no fonts if not asked to
-    // yet: to be called before Qt's application object goes.
+    // Waits until the thread has finished: to be called before Qt's
+    // application object goes.
     void Finish();
 
+    // Several times what reading the configuration takes on a desktop
+    // machine, and still too short for a user to notice.
+    static constexpr std::chrono::milliseconds kPatience{50};
+
 private:
-    std::promise<void> configuration_;
     std::future<void> configured_;
-    std::promise<bool> listFonts_;
-    bool answered_ = false;
     std::thread thread_;
 };
 
