@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -27,12 +28,23 @@ struct FreeReply {
 template <class Reply>
 using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+// The atoms of the given names. The requests go out together, so all of
+// them cost one wait for the server, not one wait each.
+template <std::size_t Count>
+std::array<xcb_atom_t, Count> Atoms(xcb_connection_t* connection,
+                                    const std::array<const char*, Count>& names) {
+    std::array<xcb_intern_atom_cookie_t, Count> asked{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        asked[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(names[i])),
+                                   names[i]);
+    }
+    std::array<xcb_atom_t, Count> atoms{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        const ReplyPtr<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(connection, asked[i], nullptr));
+        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    return atoms;
 }
 
 // The 32-bit items of a property, or nothing if it is not set.
@@ -58,9 +70,9 @@ xcb_connection_t* Connection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_get_geometry_cookie_t geometry) {
     const ReplyPtr<xcb_get_geometry_reply_t> reply(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+        xcb_get_geometry_reply(connection, geometry, nullptr));
     return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
@@ -72,11 +84,13 @@ std::optional<QMargins> AskFrameExtentsX11(WId window) {
         return std::nullopt;
     }
     const auto target = static_cast<xcb_window_t>(window);
-    const xcb_window_t root = RootOf(connection, target);
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    // Sent before the atoms are waited for: answered in the same round trip.
+    const xcb_get_geometry_cookie_t geometry = xcb_get_geometry(connection, target);
+    const auto [request, extents, supportedList] = Atoms<3>(
+        connection, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_SUPPORTED"});
+    const xcb_window_t root = RootOf(connection, geometry);
     const bool supported = ReadProperty(
-        connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM,
+        connection, root, supportedList, XCB_ATOM_ATOM,
         [&](const std::uint32_t* atoms, std::size_t count) {
             return std::find(atoms, atoms + count, request) != atoms + count;
         });
