@@ -29,7 +29,9 @@ QString VersionLine(std::uint16_t major, std::uint16_t minor, std::uint16_t rele
 // layout. Integer division truncates toward zero: an odd spare pixel falls
 // on the right, and a text wider than the span starts left of it.
 void LayOutLink(platform::TLabel& link, const QString& text) {
-    const int layoutWidth = link.Width();
+    // The layout's span, as it stands: the link is not auto-sized yet, so
+    // nothing about its caption needs measuring.
+    const int layoutWidth = link.width();
     const int layoutLeft = link.x();
     link.SetCaption(text);
     link.SetAutoSize(true);
