@@ -11,7 +11,7 @@
 namespace {
 
 using sferandi::cli::IcsCalendar;
-using sferandi::cli::SeasonDates;
+using sferandi::season::SeasonDates;
 
 // Twenty teams, both legs: 38 Sundays at 15:00 in Rome, 380 events.
 void BM_IcsTwentyTeamsReturnLeg(benchmark::State& state) {

@@ -34,8 +34,8 @@ ReportOptions BergerBothLegs() {
     return options;
 }
 
-sferandi::cli::SeasonDates Sundays(int count) {
-    sferandi::cli::SeasonDates dates;
+sferandi::season::SeasonDates Sundays(int count) {
+    sferandi::season::SeasonDates dates;
     for (int day = 0; day < count; ++day) {
         dates.matchdays.push_back(QDate(2027, 1, 10).addDays(7 * day));
     }
@@ -47,7 +47,7 @@ sferandi::cli::SeasonDates Sundays(int count) {
 // 760 cells.
 void BM_PdfTwentyTeamsBothLegs(benchmark::State& state) {
     const ReportOptions options = BergerBothLegs();
-    const sferandi::cli::SeasonDates dates = Sundays(38);
+    const sferandi::season::SeasonDates dates = Sundays(38);
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::string pdf =
@@ -61,7 +61,7 @@ BENCHMARK(BM_PdfTwentyTeamsBothLegs)->Unit(benchmark::kMillisecond);
 
 void BM_HtmlTwentyTeamsBothLegs(benchmark::State& state) {
     const ReportOptions options = BergerBothLegs();
-    const std::optional<sferandi::cli::SeasonDates> dates = Sundays(38);
+    const std::optional<sferandi::season::SeasonDates> dates = Sundays(38);
     for (auto _ : state) {
         const std::string html =
             sferandi::cli::CalendarOutput(sferandi::cli::OutputFormat::kHtml, TwentyNames(),

@@ -13,7 +13,7 @@ namespace sferandi::cli {
 
 namespace {
 
-std::vector<std::string> DateLines(const SeasonDates& dates) {
+std::vector<std::string> DateLines(const season::SeasonDates& dates) {
     std::vector<std::string> lines;
     lines.reserve(dates.matchdays.size());
     for (const QDate date : dates.matchdays) {
@@ -26,7 +26,7 @@ std::vector<std::string> DateLines(const SeasonDates& dates) {
 
 CalendarText CalendarOutput(OutputFormat format, std::span<const std::string> names,
                             std::string_view stamp, const ReportOptions& options,
-                            const std::optional<SeasonDates>& dates, const QDateTime& generated) {
+                            const std::optional<season::SeasonDates>& dates, const QDateTime& generated) {
     switch (format) {
         case OutputFormat::kCsv:
             return CsvCalendar(names, options, dates);

@@ -26,7 +26,7 @@ namespace sferandi::cli {
 // and std::invalid_argument for the PDF, which PdfCalendar paints.
 CalendarText CalendarOutput(OutputFormat format, std::span<const std::string> names,
                             std::string_view stamp, const ReportOptions& options = {},
-                            const std::optional<SeasonDates>& dates = std::nullopt,
+                            const std::optional<season::SeasonDates>& dates = std::nullopt,
                             const QDateTime& generated = QDateTime::currentDateTimeUtc());
 
 }  // namespace sferandi::cli

@@ -9,7 +9,7 @@
 #include "BergerDraw.h"
 #include "DriverOptions.h"
 #include "FixtureTable.h"
-#include "InputText.h"
+#include "TeamNames.h"
 #include "NumberingSolver.h"
 
 namespace sferandi::cli {
@@ -60,8 +60,8 @@ std::optional<DriverInputError> AddEntry(Kind kind, std::string_view option,
 std::optional<std::int32_t> ResolveTeam(const Entry& entry, std::string_view reference,
                                         const std::vector<std::string>& names,
                                         std::optional<DriverInputError>& error) {
-    const TeamNameText text = CleanTeamName(reference);
-    if (text.fault == TextFault::kNone && text.name.starts_with('#')) {
+    const season::TeamNameText text = season::CleanTeamName(reference);
+    if (text.fault == season::TextFault::kNone && text.name.starts_with('#')) {
         const auto position = ParseNumber<std::int32_t>(std::string_view(text.name).substr(1));
         if (position && *position >= 1 && static_cast<std::size_t>(*position) <= names.size()) {
             return *position - 1;
@@ -72,7 +72,7 @@ std::optional<std::int32_t> ResolveTeam(const Entry& entry, std::string_view ref
     }
     std::optional<std::int32_t> found;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (text.fault == TextFault::kNone && names[i] == text.name) {
+        if (text.fault == season::TextFault::kNone && names[i] == text.name) {
             if (found) {
                 error = UsageError("In " + Describe(entry) + " il nome" + Quoted(text.name) +
                                    " è di più squadre: indicare la squadra con #K, la K-esima "
@@ -84,7 +84,7 @@ std::optional<std::int32_t> ResolveTeam(const Entry& entry, std::string_view ref
     }
     if (!found) {
         std::string message = "Squadra sconosciuta in " + Describe(entry);
-        if (text.fault == TextFault::kNone) message.append(":").append(Quoted(text.name));
+        if (text.fault == season::TextFault::kNone) message.append(":").append(Quoted(text.name));
         error = UsageError(message + ".");
     }
     return found;

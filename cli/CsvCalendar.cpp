@@ -21,7 +21,7 @@ constexpr std::string_view kDateHeader = ",Data,Ora";
 class CsvEvents final : public ChampionshipEvents {
 public:
     CsvEvents(std::span<const std::string> names, const ReportOptions& options,
-              const std::optional<SeasonDates>& dates)
+              const std::optional<season::SeasonDates>& dates)
         : names_(names), filter_(options.onlyTeam), dates_(dates) {
         if (dates_ && dates_->kickOff) {
             kickOff_ = ClockTime(*dates_->kickOff);
@@ -106,7 +106,7 @@ private:
 
     std::span<const std::string> names_;
     TeamFilter filter_;
-    const std::optional<SeasonDates>& dates_;
+    const std::optional<season::SeasonDates>& dates_;
     std::string kickOff_;  // empty without a kick-off time
     std::string date_;     // the current matchday's
     std::string text_;
@@ -116,7 +116,7 @@ private:
 }  // namespace
 
 CalendarText CsvCalendar(std::span<const std::string> names, const ReportOptions& options,
-                         const std::optional<SeasonDates>& dates) {
+                         const std::optional<season::SeasonDates>& dates) {
     CsvEvents csv(names, options, dates);
     const bool complete = WalkChampionship(names.size(), csv, options.calendar);
     return {csv.TakeText(), complete};

@@ -31,6 +31,6 @@ namespace sferandi::cli {
 // with empty Partita, Casa and Trasferta and the team under Riposa. Throws
 // TeamCountError unless there are 2 to 40 names.
 CalendarText CsvCalendar(std::span<const std::string> names, const ReportOptions& options = {},
-                         const std::optional<SeasonDates>& dates = std::nullopt);
+                         const std::optional<season::SeasonDates>& dates = std::nullopt);
 
 }  // namespace sferandi::cli

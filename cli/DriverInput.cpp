@@ -7,7 +7,7 @@
 #include "ConstraintOptions.h"
 #include "DriverOptions.h"
 #include "FixtureTable.h"
-#include "InputText.h"
+#include "TeamNames.h"
 #include "OptionsAfterNames.h"
 
 namespace sferandi::cli {
@@ -29,19 +29,19 @@ struct NameOrigin {
     }
 };
 
-DriverInputError NameRefusal(TextFault fault, NameOrigin origin) {
+DriverInputError NameRefusal(season::TextFault fault, NameOrigin origin) {
     switch (fault) {
-        case TextFault::kNotUtf8:
+        case season::TextFault::kNotUtf8:
             return UsageError(origin.Describe() + " non è testo UTF-8 valido.");
-        case TextFault::kTooLong:
-            return UsageError(origin.Describe() + " supera i " + std::to_string(kMaxNameLength) +
+        case season::TextFault::kTooLong:
+            return UsageError(origin.Describe() + " supera i " + std::to_string(season::kMaxNameLength) +
                               " caratteri ammessi per un nome.");
-        case TextFault::kLineBreak:
+        case season::TextFault::kLineBreak:
             return UsageError(origin.Describe() + " contiene un a capo all'interno del nome.");
-        case TextFault::kControlCharacter:
+        case season::TextFault::kControlCharacter:
             return UsageError(origin.Describe() +
                               " contiene un carattere di controllo all'interno del nome.");
-        case TextFault::kNone:
+        case season::TextFault::kNone:
             break;
     }
     return UsageError(origin.Describe() + " non è un nome valido.");
@@ -51,8 +51,8 @@ DriverInputError NameRefusal(TextFault fault, NameOrigin origin) {
 // or returns why it cannot be a team name.
 std::optional<DriverInputError> AddName(std::string_view raw, NameOrigin origin,
                                         std::vector<std::string>& names) {
-    TeamNameText text = CleanTeamName(raw);
-    if (text.fault != TextFault::kNone) {
+    season::TeamNameText text = season::CleanTeamName(raw);
+    if (text.fault != season::TextFault::kNone) {
         return NameRefusal(text.fault, origin);
     }
     if (!text.name.empty()) {
@@ -62,15 +62,15 @@ std::optional<DriverInputError> AddName(std::string_view raw, NameOrigin origin,
 }
 
 std::optional<DriverInputError> CheckStamp(std::string_view stamp) {
-    switch (CheckStampText(stamp)) {
-        case TextFault::kNone:
+    switch (season::CheckStampText(stamp)) {
+        case season::TextFault::kNone:
             return std::nullopt;
-        case TextFault::kNotUtf8:
+        case season::TextFault::kNotUtf8:
             return UsageError("Il valore di --stamp non è testo UTF-8 valido.");
-        case TextFault::kLineBreak:
+        case season::TextFault::kLineBreak:
             return UsageError("Il valore di --stamp contiene un a capo.");
-        case TextFault::kTooLong:
-        case TextFault::kControlCharacter:
+        case season::TextFault::kTooLong:
+        case season::TextFault::kControlCharacter:
             break;  // faults of names only
     }
     return std::nullopt;
@@ -88,7 +88,7 @@ std::optional<DriverInputError> AddNamesFromLines(std::istream& in,
                                                   std::vector<std::string>& names) {
     // Room for the longest name, the byte-order mark that may open the
     // first line, the CR of a CR LF line end, and getline's closing NUL.
-    std::array<char, kMaxNameBytes + kUtf8ByteOrderMark.size() + 2> buffer{};
+    std::array<char, season::kMaxNameBytes + kUtf8ByteOrderMark.size() + 2> buffer{};
     for (std::size_t lineNumber = 1;; ++lineNumber) {
         in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         if (in.bad()) {
@@ -98,7 +98,7 @@ std::optional<DriverInputError> AddNamesFromLines(std::istream& in,
         // Failing before the end of the input, getline has filled the
         // buffer without meeting a line feed.
         if (in.fail() && !in.eof()) {
-            return NameRefusal(TextFault::kTooLong, origin);
+            return NameRefusal(season::TextFault::kTooLong, origin);
         }
         const bool lastLine = in.eof();
         std::string_view line(buffer.data(), static_cast<std::size_t>(in.gcount()));

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "ConstraintOptions.h"
-#include "InputText.h"
+#include "TeamNames.h"
 #include "SeasonOptionValues.h"
 
 namespace sferandi::cli {
@@ -118,7 +118,7 @@ DriverInputError UnknownOption(std::string_view argument, std::size_t number) {
 
 }  // namespace
 
-bool Quotable(std::string_view text) { return CheckStampText(text) == TextFault::kNone; }
+bool Quotable(std::string_view text) { return season::CheckStampText(text) == season::TextFault::kNone; }
 
 std::string QuotedOrNothing(std::string_view text) {
     return Quotable(text) ? ": \"" + std::string(text) + "\"" : std::string();

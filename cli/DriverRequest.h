@@ -28,7 +28,7 @@ struct DriverRequest {
     ReportOptions report;
     // Set by --inizio and the options that go with it, once the names fix
     // the count of matchdays.
-    std::optional<SeasonDates> dates;
+    std::optional<season::SeasonDates> dates;
     // The date options as given.
     SeasonOptions season;
     // --squadra as given; report.onlyTeam once the names are known.

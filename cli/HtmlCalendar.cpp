@@ -47,7 +47,7 @@ td.riposo { background: #eee; }
 
 class HtmlPage {
 public:
-    HtmlPage(const PrintableCalendar& calendar, const SeasonDates* dates)
+    HtmlPage(const PrintableCalendar& calendar, const season::SeasonDates* dates)
         : calendar_(calendar), dates_(dates) {}
 
     std::string Write(std::string_view stamp) {
@@ -197,14 +197,14 @@ private:
     void Text(std::string_view text) { AppendHtmlText(html_, text); }
 
     const PrintableCalendar& calendar_;
-    const SeasonDates* dates_;
+    const season::SeasonDates* dates_;
     std::string html_;
 };
 
 }  // namespace
 
 CalendarText HtmlCalendar(std::span<const std::string> names, std::string_view stamp,
-                          const ReportOptions& options, const SeasonDates* dates) {
+                          const ReportOptions& options, const season::SeasonDates* dates) {
     const PrintableCalendar calendar = CollectCalendar(names, options);
     return {HtmlPage(calendar, dates).Write(stamp), calendar.failedDay == 0};
 }

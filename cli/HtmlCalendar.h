@@ -19,6 +19,6 @@ namespace sferandi::cli {
 // is escaped and isolated for bidirectional text. Throws TeamCountError
 // unless there are 2 to 40 names.
 CalendarText HtmlCalendar(std::span<const std::string> names, std::string_view stamp,
-                          const ReportOptions& options, const SeasonDates* dates);
+                          const ReportOptions& options, const season::SeasonDates* dates);
 
 }  // namespace sferandi::cli

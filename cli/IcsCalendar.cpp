@@ -77,7 +77,7 @@ std::string TeamsKey(std::span<const std::string> names) {
 class IcsEvents final : public ChampionshipEvents {
 public:
     IcsEvents(std::span<const std::string> names, const ReportOptions& options,
-              const SeasonDates& dates, const QDateTime& generated)
+              const season::SeasonDates& dates, const QDateTime& generated)
         : filter_(options.onlyTeam),
           dates_(dates),
           stamp_(Utc(generated)),
@@ -149,7 +149,7 @@ private:
 
     std::vector<std::string> names_;  // as iCalendar text
     TeamFilter filter_;
-    const SeasonDates& dates_;
+    const season::SeasonDates& dates_;
     icaltimetype stamp_;
     std::string teamsKey_;
     Component calendar_;
@@ -161,7 +161,7 @@ private:
 }  // namespace
 
 CalendarText IcsCalendar(std::span<const std::string> names, const ReportOptions& options,
-                         const SeasonDates& dates, const QDateTime& generated) {
+                         const season::SeasonDates& dates, const QDateTime& generated) {
     IcsEvents ics(names, options, dates, generated);
     const bool complete = WalkChampionship(names.size(), ics, options.calendar);
     return {ics.Finish(), complete};

@@ -25,6 +25,6 @@ namespace sferandi::cli {
 // escaping, CR LF and lines folded at 75 octets. Throws TeamCountError
 // unless there are 2 to 40 names.
 CalendarText IcsCalendar(std::span<const std::string> names, const ReportOptions& options,
-                         const SeasonDates& dates, const QDateTime& generated);
+                         const season::SeasonDates& dates, const QDateTime& generated);
 
 }  // namespace sferandi::cli

@@ -16,7 +16,7 @@ namespace {
 class JsonEvents final : public ChampionshipEvents {
 public:
     JsonEvents(std::span<const std::string> names, std::string_view stamp,
-               const ReportOptions& options, const std::optional<SeasonDates>& dates)
+               const ReportOptions& options, const std::optional<season::SeasonDates>& dates)
         : names_(names),
           stamp_(stamp),
           onlyTeam_(options.onlyTeam),
@@ -179,7 +179,7 @@ private:
     std::string_view stamp_;
     std::optional<std::int32_t> onlyTeam_;
     TeamFilter filter_;
-    const std::optional<SeasonDates>& dates_;
+    const std::optional<season::SeasonDates>& dates_;
     std::string kickOff_;  // empty without a kick-off time
     std::string text_;
     Leg leg_ = Leg::kFirst;
@@ -190,7 +190,7 @@ private:
 }  // namespace
 
 CalendarText JsonCalendar(std::span<const std::string> names, std::string_view stamp,
-                          const ReportOptions& options, const std::optional<SeasonDates>& dates) {
+                          const ReportOptions& options, const std::optional<season::SeasonDates>& dates) {
     JsonEvents json(names, stamp, options, dates);
     const bool complete = WalkChampionship(names.size(), json, options.calendar);
     return {json.Finish(), complete};

@@ -46,6 +46,6 @@ inline constexpr std::int32_t kJsonFormatVersion = 2;
 // Throws TeamCountError unless there are 2 to 40 names.
 CalendarText JsonCalendar(std::span<const std::string> names, std::string_view stamp,
                           const ReportOptions& options = {},
-                          const std::optional<SeasonDates>& dates = std::nullopt);
+                          const std::optional<season::SeasonDates>& dates = std::nullopt);
 
 }  // namespace sferandi::cli

@@ -6,7 +6,7 @@
 #include "DateText.h"
 #include "DriverOptions.h"
 #include "FixtureTable.h"
-#include "InputText.h"
+#include "TeamNames.h"
 #include "MatchdayDates.h"
 #include "SeasonOptionValues.h"
 
@@ -64,7 +64,7 @@ std::optional<DriverInputError> ResolveOnlyTeam(DriverRequest& request) {
     }
     // The value is cleaned as a name is, so that it matches the name the
     // report prints.
-    const std::string wanted = CleanTeamName(*request.onlyTeamName).name;
+    const std::string wanted = season::CleanTeamName(*request.onlyTeamName).name;
     const auto found = std::find(request.names.begin(), request.names.end(), wanted);
     if (wanted.empty() || found == request.names.end()) {
         return UsageError(Quotable(*request.onlyTeamName)
@@ -91,8 +91,8 @@ std::optional<DriverInputError> FillDates(DriverRequest& request) {
     if (!season.start) {
         return std::nullopt;
     }
-    SeasonDates dates;
-    dates.matchdays = MatchdayDates(*season.start, season.cadenceDays.value_or(kDefaultCadenceDays),
+    season::SeasonDates dates;
+    dates.matchdays = MatchdayDates(*season.start, season.cadenceDays.value_or(season::kDefaultCadenceDays),
                                     season.skipped, MatchdayCount(request));
     if (dates.matchdays.front() < kFirstDate || dates.matchdays.back() > kLastDate) {
         return UsageError("Le date delle giornate devono cadere tra il 2 gennaio 0001 e il 29 "
@@ -100,7 +100,7 @@ std::optional<DriverInputError> FillDates(DriverRequest& request) {
     }
     dates.kickOff = season.kickOff;
     dates.zone = season.zone.value_or(QTimeZone::systemTimeZone());
-    dates.durationMinutes = season.durationMinutes.value_or(kDefaultDurationMinutes);
+    dates.durationMinutes = season.durationMinutes.value_or(season::kDefaultDurationMinutes);
     if (dates.kickOff) {
         // Where the clocks go forward, some times of one night do not exist.
         for (const QDate date : dates.matchdays) {

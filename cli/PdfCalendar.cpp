@@ -74,7 +74,7 @@ struct Paragraph {
 class PdfLayout {
 public:
     PdfLayout(PageFlow& flow, const QPaintDevice& device, const PrintableCalendar& calendar,
-              const SeasonDates* dates, const Fonts& fonts)
+              const season::SeasonDates* dates, const Fonts& fonts)
         : flow_(flow), device_(device), calendar_(calendar), dates_(dates), fonts_(fonts) {}
 
     void Title(std::string_view stamp) {
@@ -337,7 +337,7 @@ private:
     PageFlow& flow_;
     const QPaintDevice& device_;
     const PrintableCalendar& calendar_;
-    const SeasonDates* dates_;
+    const season::SeasonDates* dates_;
     const Fonts& fonts_;
     qreal padding_ = 0;     // left and right of a cell's text
     qreal rowPadding_ = 0;  // above and below it
@@ -382,7 +382,7 @@ void Paint(QPainter& painter, QPdfWriter& writer, const std::vector<PdfPage>& pa
 }  // namespace
 
 CalendarText PdfCalendar(std::span<const std::string> names, std::string_view stamp,
-                         const ReportOptions& options, const SeasonDates* dates) {
+                         const ReportOptions& options, const season::SeasonDates* dates) {
     const PrintableCalendar calendar = CollectCalendar(names, options);
 
     QByteArray bytes;

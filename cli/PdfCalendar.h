@@ -21,6 +21,6 @@ namespace sferandi::cli {
 // platform plugin ("offscreen" will do). Throws TeamCountError unless there
 // are 2 to 40 names.
 CalendarText PdfCalendar(std::span<const std::string> names, std::string_view stamp,
-                         const ReportOptions& options, const SeasonDates* dates);
+                         const ReportOptions& options, const season::SeasonDates* dates);
 
 }  // namespace sferandi::cli

@@ -7,7 +7,7 @@ namespace sferandi::cli {
 
 namespace {
 
-const QDate* DateOf(std::int32_t number, const SeasonDates* dates) {
+const QDate* DateOf(std::int32_t number, const season::SeasonDates* dates) {
     if (dates == nullptr || number < 1 ||
         static_cast<std::size_t>(number) > dates->matchdays.size()) {
         return nullptr;
@@ -18,7 +18,7 @@ const QDate* DateOf(std::int32_t number, const SeasonDates* dates) {
 }  // namespace
 
 std::vector<DetailRow> ChampionshipDetails(const PrintableCalendar& calendar,
-                                           const SeasonDates* dates, std::string_view stamp) {
+                                           const season::SeasonDates* dates, std::string_view stamp) {
     std::vector<DetailRow> rows;
     rows.push_back({"Squadre", std::to_string(calendar.TeamCount())});
     if (calendar.onlyTeam) {
@@ -50,7 +50,7 @@ std::string MatchdayHeading(std::int32_t number, Leg leg, bool twoLegs) {
     return heading;
 }
 
-std::optional<std::string> MatchdayWhen(std::int32_t number, const SeasonDates* dates) {
+std::optional<std::string> MatchdayWhen(std::int32_t number, const season::SeasonDates* dates) {
     const QDate* date = DateOf(number, dates);
     if (date == nullptr) {
         return std::nullopt;
@@ -58,7 +58,7 @@ std::optional<std::string> MatchdayWhen(std::int32_t number, const SeasonDates* 
     return MatchdayDateLine(*date, dates->kickOff);
 }
 
-std::optional<std::string> MatchdayShortDate(std::int32_t number, const SeasonDates* dates) {
+std::optional<std::string> MatchdayShortDate(std::int32_t number, const season::SeasonDates* dates) {
     const QDate* date = DateOf(number, dates);
     if (date == nullptr) {
         return std::nullopt;

@@ -34,16 +34,16 @@ struct DetailRow {
 // Teams, method, legs, matchdays, the dates' span and kick-off when there
 // are dates, and the stamp of the run.
 std::vector<DetailRow> ChampionshipDetails(const PrintableCalendar& calendar,
-                                           const SeasonDates* dates, std::string_view stamp);
+                                           const season::SeasonDates* dates, std::string_view stamp);
 
 // "Giornata 3", or "Giornata 3 (ritorno)" in a two-leg calendar.
 std::string MatchdayHeading(std::int32_t number, Leg leg, bool twoLegs);
 
 // "domenica 10 gennaio 2027, ore 15:00", or nothing without dates.
-std::optional<std::string> MatchdayWhen(std::int32_t number, const SeasonDates* dates);
+std::optional<std::string> MatchdayWhen(std::int32_t number, const season::SeasonDates* dates);
 
 // "10/01" under the matchday's number in the grid, or nothing.
-std::optional<std::string> MatchdayShortDate(std::int32_t number, const SeasonDates* dates);
+std::optional<std::string> MatchdayShortDate(std::int32_t number, const season::SeasonDates* dates);
 
 // "Riposa: " before the resting team's name.
 inline constexpr std::string_view kRestingLabel = "Riposa: ";

@@ -8,13 +8,9 @@
 #include <string_view>
 
 #include "DriverRequest.h"
+#include "SeasonDefaults.h"
 
 namespace sferandi::cli {
-
-inline constexpr std::int32_t kDefaultCadenceDays = 7;
-inline constexpr std::int32_t kMaxCadenceDays = 365;
-inline constexpr std::int32_t kDefaultDurationMinutes = 120;
-inline constexpr std::int32_t kMaxDurationMinutes = 24 * 60;
 
 std::optional<DriverInputError> SetStart(std::optional<std::string_view> value,
                                          DriverRequest& request);

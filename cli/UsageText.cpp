@@ -1,7 +1,7 @@
 #include "UsageText.h"
 
 #include "FixtureTable.h"
-#include "InputText.h"
+#include "TeamNames.h"
 
 namespace sferandi::cli {
 
@@ -19,7 +19,7 @@ std::string UsageText() {
            "fine. Le squadre restano nell'ordine dato e ne servono da " +
            std::to_string(kMinTeams) + " a " + std::to_string(kMaxTeams) +
            ".\n"
-           "Un nome ha al massimo " + std::to_string(kMaxNameLength) +
+           "Un nome ha al massimo " + std::to_string(season::kMaxNameLength) +
            " caratteri, contati come nella finestra\n"
            "del programma (compresi gli spazi all'inizio e alla fine; un carattere\n"
            "fuori dal piano multilingue di base, come molte emoji, conta per due),\n"

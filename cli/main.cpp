@@ -62,7 +62,7 @@ int WritePdf(const cli::PdfJob& job) {
     int qtArgumentCount = 1;
     const QGuiApplication application(qtArgumentCount, qtArguments);
     const cli::DriverRequest& request = job.request;
-    const cli::SeasonDates* dates = request.dates ? &*request.dates : nullptr;
+    const season::SeasonDates* dates = request.dates ? &*request.dates : nullptr;
     const cli::CalendarText calendar =
         cli::PdfCalendar(request.names, job.stamp, request.report, dates);
     return WriteOutput(calendar.text,

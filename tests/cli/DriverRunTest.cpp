@@ -231,7 +231,7 @@ TEST_P(CalendarOptionsChosen, WritesThatCalendarAndExitsZero) {
     options.calendar.returnLeg = c.returnLeg;
     options.teamSummary = c.teamSummary;
     options.onlyTeam = c.onlyTeam;
-    std::optional<cli::SeasonDates> dates;
+    std::optional<season::SeasonDates> dates;
     if (c.start) {
         dates = WeeklyDates(*c.start, MatchdayCount(static_cast<int>(teams.size()), c.returnLeg));
     }

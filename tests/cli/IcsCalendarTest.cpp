@@ -23,7 +23,7 @@ using sferandi::ReportOptions;
 using sferandi::ReturnLeg;
 using sferandi::cli::CalendarOutput;
 using sferandi::cli::OutputFormat;
-using sferandi::cli::SeasonDates;
+using sferandi::season::SeasonDates;
 using sferandi::testing::CalendarFromReport;
 using sferandi::testing::IcsEvent;
 using sferandi::testing::MatchRecord;

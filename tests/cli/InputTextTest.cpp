@@ -8,15 +8,15 @@
 #include <string_view>
 
 #include "CaseName.h"
-#include "InputText.h"
+#include "TeamNames.h"
 #include "RepeatedText.h"
 
 namespace {
 
 using namespace std::string_literals;
-using sferandi::cli::CheckStampText;
-using sferandi::cli::CleanTeamName;
-using sferandi::cli::TextFault;
+using sferandi::season::CheckStampText;
+using sferandi::season::CleanTeamName;
+using sferandi::season::TextFault;
 using sferandi::testing::Repeated;
 
 struct NameCase {

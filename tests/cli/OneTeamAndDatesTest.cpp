@@ -28,7 +28,7 @@ using sferandi::ReportOptions;
 using sferandi::ReturnLeg;
 using sferandi::cli::CalendarOutput;
 using sferandi::cli::OutputFormat;
-using sferandi::cli::SeasonDates;
+using sferandi::season::SeasonDates;
 
 // A match as every format can tell it: matchday, home, away.
 using MatchRow = std::tuple<int, std::string, std::string>;

@@ -29,7 +29,7 @@ using sferandi::cli::BalancedSpans;
 using sferandi::cli::CalendarOutput;
 using sferandi::cli::MatchdaySpan;
 using sferandi::cli::OutputFormat;
-using sferandi::cli::SeasonDates;
+using sferandi::season::SeasonDates;
 using sferandi::testing::CalendarFromCsv;
 using sferandi::testing::CalendarFromHtml;
 using sferandi::testing::CalendarRecord;

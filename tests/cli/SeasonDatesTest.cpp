@@ -17,7 +17,7 @@ namespace {
 
 using sferandi::cli::DriverInputError;
 using sferandi::cli::DriverRequest;
-using sferandi::cli::IsoDate;
+using sferandi::season::IsoDate;
 using sferandi::cli::ReadDriverInput;
 
 DriverRequest Read(const std::vector<std::string_view>& arguments) {

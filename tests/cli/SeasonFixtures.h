@@ -29,8 +29,8 @@ inline std::size_t MatchdayCount(int teams, ReturnLeg returnLeg) {
 }
 
 // One matchday a week from `first`, whole days.
-inline cli::SeasonDates WeeklyDates(QDate first, std::size_t matchdays) {
-    cli::SeasonDates dates;
+inline season::SeasonDates WeeklyDates(QDate first, std::size_t matchdays) {
+    season::SeasonDates dates;
     for (std::size_t day = 0; day < matchdays; ++day) {
         dates.matchdays.push_back(first.addDays(7 * static_cast<qint64>(day)));
     }

@@ -1,23 +1,22 @@
 #pragma once
 
-// Checks on the raw bytes the driver receives as team names and as the
-// header's date-time stamp.
+// The rules a team name obeys, whichever front end it comes from, and the
+// check on the header's date-time stamp.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "FieldLength.h"
-
-namespace sferandi::cli {
+namespace sferandi::season {
 
 // What keeps a piece of text from being used, if anything.
 enum class TextFault { kNone, kNotUtf8, kTooLong, kLineBreak, kControlCharacter };
 
-// The longest team name, in UTF-16 units as the window's field counts, and
+// The longest team name, in UTF-16 units as the windows' fields count (a
+// character beyond the Basic Multilingual Plane takes two), and
 // the most bytes such a name takes in UTF-8: three for each unit of the
 // Basic Multilingual Plane, four for each pair of units beyond it.
-inline constexpr std::size_t kMaxNameLength = platform::kMaxFieldLength;
+inline constexpr std::size_t kMaxNameLength = 255;
 inline constexpr std::size_t kMaxNameBytes = 3 * kMaxNameLength;
 
 // A team name as the roster would store it: trimmed of every character with
@@ -40,4 +39,4 @@ TeamNameText CleanTeamName(std::string_view raw);
 // The stamp is written as given, so it only has to be one line of UTF-8.
 TextFault CheckStampText(std::string_view raw);
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::season

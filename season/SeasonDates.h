@@ -9,7 +9,9 @@
 #include <optional>
 #include <vector>
 
-namespace sferandi::cli {
+#include "SeasonDefaults.h"
+
+namespace sferandi::season {
 
 struct SeasonDates {
     // matchdays[d - 1] is the date of matchday d, for every matchday of the
@@ -18,7 +20,15 @@ struct SeasonDates {
     // Without a kick-off time, matchdays are whole days.
     std::optional<QTime> kickOff;
     QTimeZone zone = QTimeZone::systemTimeZone();
-    int durationMinutes = 120;
+    int durationMinutes = kDefaultDurationMinutes;
+
+    // The date of matchday `number` (from 1), or nothing past the end.
+    const QDate* DateOf(std::int32_t number) const {
+        if (number < 1 || static_cast<std::size_t>(number) > matchdays.size()) {
+            return nullptr;
+        }
+        return &matchdays[static_cast<std::size_t>(number) - 1];
+    }
 };
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::season

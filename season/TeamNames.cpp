@@ -1,4 +1,4 @@
-#include "InputText.h"
+#include "TeamNames.h"
 
 #include <QString>
 #include <QStringDecoder>
@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "SysUtils.h"
-
-namespace sferandi::cli {
+namespace sferandi::season {
 
 namespace {
 
@@ -36,6 +34,19 @@ bool IsControlCharacter(char16_t c) {
     return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F) || c == 0xFEFF;
 }
 
+// Spaces and every control character below them, at both ends.
+QString Trimmed(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 0x20) {
+        ++begin;
+    }
+    while (end > begin && text.at(end - 1).unicode() <= 0x20) {
+        --end;
+    }
+    return text.mid(begin, end - begin);
+}
+
 bool HoldsAny(const QString& text, bool (*matches)(char16_t)) {
     return std::any_of(text.begin(), text.end(), [matches](QChar c) { return matches(c.unicode()); });
 }
@@ -54,7 +65,7 @@ TeamNameText CleanTeamName(std::string_view raw) {
     if (static_cast<std::size_t>(decoded->size()) > kMaxNameLength) {
         return {TextFault::kTooLong, {}};
     }
-    const QString name = platform::Trim(*decoded);
+    const QString name = Trimmed(*decoded);
     if (HoldsAny(name, IsLineBreak)) {
         return {TextFault::kLineBreak, {}};
     }
@@ -72,4 +83,4 @@ TextFault CheckStampText(std::string_view raw) {
     return HoldsAny(*decoded, IsLineEnd) ? TextFault::kLineBreak : TextFault::kNone;
 }
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::season

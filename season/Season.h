@@ -1,0 +1,86 @@
+#pragma once
+
+// A planned season as one value: who holds which Berger number, every
+// matchday the engine built (home and away sides, the resting team, its
+// leg and date), where a classic run failed, and each team's venue counts.
+// It is collected from the engine once; views and writers only read it.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "CalendarOptions.h"
+#include "ChampionshipWalk.h"
+#include "Matchday.h"
+#include "SeasonDates.h"
+#include "VenueTally.h"
+
+namespace sferandi::season {
+
+struct SeasonMatchday {
+    std::int32_t number = 0;  // from 1, numbered on through the return leg
+    Leg leg = Leg::kFirst;
+    std::vector<MatchSides> matches;  // home team first, in the table's order
+    std::int32_t resting = kNoTeam;
+};
+
+// One team on one matchday: whom it meets and where, or its rest.
+struct TeamFixture {
+    std::int32_t opponent = kNoTeam;  // kNoTeam: the team rests
+    bool home = false;
+};
+
+struct Season {
+    std::vector<std::string> teams;  // team index = position
+    CalendarOptions calendar;        // method, legs and numbering used
+    CalendarPlan plan;
+    std::int32_t matchesPerMatchday = 0;
+    std::optional<std::uint64_t> drawSeed;
+    // The completed matchdays, in order.
+    std::vector<SeasonMatchday> matchdays;
+    // The matchday that failed (only the classic method fails), or 0.
+    std::int32_t failedDay = 0;
+    Leg failedLeg = Leg::kFirst;
+    // Each team's counts over the completed matchdays, and their breaks.
+    std::vector<TeamVenues> venues;
+    std::int32_t totalBreaks = 0;
+    // The date of every planned matchday, when the season has dates.
+    std::optional<SeasonDates> dates;
+    // Set on a season narrowed to one team: only its matches and its own
+    // rest are left in `matchdays`; the counts stay the league's.
+    std::optional<std::int32_t> onlyTeam;
+
+    std::int32_t TeamCount() const { return static_cast<std::int32_t>(teams.size()); }
+    bool Complete() const { return failedDay == 0; }
+    bool TwoLegs() const { return plan.returnLeg != ReturnLeg::kNone; }
+    const std::string& Name(std::int32_t team) const {
+        return teams[static_cast<std::size_t>(team)];
+    }
+    // Whether a team's own lines (its summary, its rest) are shown.
+    bool KeepsTeam(std::int32_t team) const { return !onlyTeam || *onlyTeam == team; }
+    // The date of matchday `number`, when the season has dates for it.
+    const QDate* DateOf(std::int32_t number) const {
+        return dates ? dates->DateOf(number) : nullptr;
+    }
+    // The rows of a grid of teams by matchday: every team, or the one shown.
+    std::vector<std::int32_t> GridTeams() const;
+    // What each team does on each completed matchday, team-major:
+    // [team * matchdays.size() + index].
+    std::vector<TeamFixture> Fixtures() const;
+};
+
+// Walks the engine once for `teams` under `calendar` and keeps everything
+// every view and writer needs. Throws TeamCountError unless there are 2 to
+// 40 teams.
+Season CollectSeason(std::vector<std::string> teams, const CalendarOptions& calendar,
+                     std::optional<SeasonDates> dates = std::nullopt,
+                     std::optional<std::uint64_t> drawSeed = std::nullopt);
+
+// The same season as one team sees it: its matches, its own rest, and the
+// counts of the whole league. `team` must be a team of the season.
+Season NarrowedTo(Season season, std::int32_t team);
+
+}  // namespace sferandi::season
