@@ -24,6 +24,21 @@ std::vector<std::string> DateLines(const season::SeasonDates& dates) {
 
 }  // namespace
 
+ReportOptions SeasonReportOptions(const season::Season& season, bool teamSummary) {
+    ReportOptions options;
+    options.calendar = season.calendar;
+    options.teamSummary = teamSummary;
+    options.onlyTeam = season.onlyTeam;
+    options.drawSeed = season.drawSeed;
+    return options;
+}
+
+CalendarText CalendarOutput(OutputFormat format, const season::Season& season,
+                            std::string_view stamp, bool teamSummary, const QDateTime& generated) {
+    return CalendarOutput(format, season.teams, stamp, SeasonReportOptions(season, teamSummary),
+                          season.dates, generated);
+}
+
 CalendarText CalendarOutput(OutputFormat format, std::span<const std::string> names,
                             std::string_view stamp, const ReportOptions& options,
                             const std::optional<season::SeasonDates>& dates, const QDateTime& generated) {

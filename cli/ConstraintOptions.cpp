@@ -1,16 +1,10 @@
 #include "ConstraintOptions.h"
 
-#include <QDate>
-#include <QString>
-#include <charconv>
-#include <chrono>
-#include <random>
-
-#include "BergerDraw.h"
 #include "DriverOptions.h"
-#include "FixtureTable.h"
+#include "SeasonMessages.h"
 #include "TeamNames.h"
-#include "NumberingSolver.h"
+#include "Validate.h"
+#include "ValueText.h"
 
 namespace sferandi::cli {
 
@@ -22,35 +16,20 @@ using Entry = ConstraintRequest::Entry;
 constexpr std::string_view kTeamHint =
     " Per i nomi che contengono \",\", \":\" o \"=\" usare #K, la K-esima squadra dell'elenco.";
 
-// ` "text"` when the text can be quoted, else nothing.
-std::string Quoted(std::string_view text) {
-    return Quotable(text) ? " \"" + std::string(text) + "\"" : std::string();
-}
-
-std::string Describe(const Entry& entry) { return entry.option + Quoted(entry.value); }
-
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return number;
-}
+std::string Describe(const Entry& entry) { return entry.option + season::Quoted(entry.value); }
 
 // Splits the value at `separator` (its last one, or its only one) into a
 // team and what follows.
 std::optional<DriverInputError> AddEntry(Kind kind, std::string_view option,
                                          std::optional<std::string_view> value, char separator,
                                          bool onlyOne, std::string_view form,
-                                         DriverRequest& request) {
+                                         DriverCommand& command) {
     const std::size_t at = value->rfind(separator);
     if (at == std::string_view::npos || (onlyOne && value->find(separator) != at)) {
         return UsageError("L'opzione " + std::string(option) + " vuole " + std::string(form) +
                           "." + std::string(onlyOne ? kTeamHint : ""));
     }
-    request.constraints.entries.push_back(
+    command.constraints.entries.push_back(
         Entry{kind, std::string(option), std::string(*value), std::string(value->substr(0, at)),
               std::string(value->substr(at + 1))});
     return std::nullopt;
@@ -61,20 +40,22 @@ std::optional<std::int32_t> ResolveTeam(const Entry& entry, std::string_view ref
                                         const std::vector<std::string>& names,
                                         std::optional<DriverInputError>& error) {
     const season::TeamNameText text = season::CleanTeamName(reference);
-    if (text.fault == season::TextFault::kNone && text.name.starts_with('#')) {
-        const auto position = ParseNumber<std::int32_t>(std::string_view(text.name).substr(1));
-        if (position && *position >= 1 && static_cast<std::size_t>(*position) <= names.size()) {
+    const bool readable = text.fault == season::TextFault::kNone;
+    const auto teamCount = static_cast<std::int32_t>(names.size());
+    if (readable && text.name.starts_with('#')) {
+        const auto position = season::ParseInteger(std::string_view(text.name).substr(1));
+        if (position && *position >= 1 && *position <= teamCount) {
             return *position - 1;
         }
-        error = UsageError("In " + Describe(entry) + " la squadra " + text.name +
-                           " non esiste: le squadre sono " + std::to_string(names.size()) + ".");
+        error = UsageError(season::UnknownTeamNumberMessage(Describe(entry), text.name, teamCount));
         return std::nullopt;
     }
     std::optional<std::int32_t> found;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (text.fault == season::TextFault::kNone && names[i] == text.name) {
+    for (std::size_t i = 0; readable && i < names.size(); ++i) {
+        if (names[i] == text.name) {
             if (found) {
-                error = UsageError("In " + Describe(entry) + " il nome" + Quoted(text.name) +
+                error = UsageError("In " + Describe(entry) + " il nome" +
+                                   season::Quoted(text.name) +
                                    " è di più squadre: indicare la squadra con #K, la K-esima "
                                    "dell'elenco.");
                 return std::nullopt;
@@ -84,88 +65,47 @@ std::optional<std::int32_t> ResolveTeam(const Entry& entry, std::string_view ref
     }
     if (!found) {
         std::string message = "Squadra sconosciuta in " + Describe(entry);
-        if (text.fault == season::TextFault::kNone) message.append(":").append(Quoted(text.name));
+        if (readable) message.append(":").append(season::Quoted(text.name));
         error = UsageError(message + ".");
     }
     return found;
 }
 
-// A matchday by number, or by date when the matchdays have dates.
-std::optional<std::int32_t> ResolveMatchday(const Entry& entry, const DriverRequest& request,
-                                            std::int32_t matchdayCount,
-                                            std::optional<DriverInputError>& error) {
-    const std::string_view text = entry.other;
-    if (const auto day = ParseNumber<std::int32_t>(text)) {
-        if (*day >= 1 && *day <= matchdayCount) {
-            return *day;
-        }
-        error = UsageError("In " + Describe(entry) + " la giornata deve essere da 1 a " +
-                           std::to_string(matchdayCount) + ".");
-        return std::nullopt;
-    }
-    const QDate date = QDate::fromString(QString::fromStdString(entry.other), "yyyy-MM-dd");
-    if (!date.isValid()) {
-        error = UsageError("In " + Describe(entry) +
-                           " la giornata deve essere un numero o una data AAAA-MM-GG.");
-        return std::nullopt;
-    }
-    if (!request.dates) {
-        error = UsageError("In " + Describe(entry) +
-                           " la giornata è una data: le date delle giornate vengono da --inizio.");
-        return std::nullopt;
-    }
-    const auto& days = request.dates->matchdays;
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        if (days[i] == date) {
-            return static_cast<std::int32_t>(i + 1);
-        }
-    }
-    error = UsageError("In " + Describe(entry) + " nessuna giornata si gioca il " + entry.other +
-                       ".");
-    return std::nullopt;
-}
-
-std::optional<DriverInputError> Resolve(const Entry& entry, const DriverRequest& request,
-                                        NumberingConstraint& resolved) {
-    std::optional<DriverInputError> error;
-    const auto teamCount = static_cast<std::int32_t>(request.names.size());
-    const auto team = ResolveTeam(entry, entry.team, request.names, error);
-    if (!team) {
-        return error;
-    }
-    resolved = {entry.kind, *team, 0};
+// What follows the team: a number, a team, or a matchday given by number
+// or by date. Ranges are the season's to check.
+std::optional<DriverInputError> ReadOther(const Entry& entry, const season::SeasonSpec& spec,
+                                          season::ConstraintSpec& constraint) {
+    const auto teamCount = static_cast<std::int32_t>(spec.teams.size());
     switch (entry.kind) {
         case Kind::kNumber: {
-            const auto number = ParseNumber<std::int32_t>(entry.other);
-            if (!number || *number < 1 || *number > teamCount) {
-                return UsageError("In " + Describe(entry) + " il numero deve essere da 1 a " +
-                                  std::to_string(teamCount) + ".");
+            const auto number = season::ParseInteger(entry.other);
+            if (!number) {
+                return UsageError(season::NumberRangeMessage(Describe(entry), teamCount));
             }
-            resolved.value = *number;
+            constraint.value = *number;
             return std::nullopt;
         }
         case Kind::kSharedGround: {
-            const auto other = ResolveTeam(entry, entry.other, request.names, error);
+            std::optional<DriverInputError> error;
+            const auto other = ResolveTeam(entry, entry.other, spec.teams, error);
             if (!other) {
                 return error;
             }
-            if (*other == *team) {
-                return UsageError("In " + Describe(entry) + " la squadra è la stessa due volte.");
-            }
-            resolved.value = *other;
+            constraint.value = *other;
             return std::nullopt;
         }
         case Kind::kAway:
-        case Kind::kHome: {
-            const std::int32_t legs = request.report.calendar.returnLeg == ReturnLeg::kNone ? 1 : 2;
-            const auto day =
-                ResolveMatchday(entry, request, CountsFor(teamCount).matchdayCount * legs, error);
-            if (!day) {
-                return error;
-            }
-            resolved.value = *day;
-            return std::nullopt;
-        }
+        case Kind::kHome:
+            break;
+    }
+    if (const auto day = season::ParseInteger(entry.other)) {
+        constraint.value = *day;
+        return std::nullopt;
+    }
+    constraint.date = season::ParseIsoDate(entry.other);
+    if (!constraint.date) {
+        return UsageError("In " + Describe(entry) +
+                          " la giornata deve essere un numero o una data AAAA-MM-GG.");
     }
     return std::nullopt;
 }
@@ -173,98 +113,62 @@ std::optional<DriverInputError> Resolve(const Entry& entry, const DriverRequest&
 }  // namespace
 
 std::optional<DriverInputError> SetDraw(std::optional<std::string_view> value,
-                                        DriverRequest& request) {
-    request.constraints.draw = true;
+                                        DriverCommand& command) {
+    command.constraints.draw = true;
     if (!value) {
-        request.constraints.seed.reset();
+        command.constraints.seed.reset();
         return std::nullopt;
     }
-    request.constraints.seed = ParseNumber<std::uint64_t>(*value);
-    if (!request.constraints.seed) {
-        return UsageError("Seme del sorteggio non valido" + Quoted(*value) +
-                          ". Il seme è un numero intero da 0 a 18446744073709551615.");
+    command.constraints.seed = season::ParseWholeNumber64(*value);
+    if (!command.constraints.seed) {
+        return UsageError(season::InvalidValueMessage(season::Field::kDraw, *value));
     }
     return std::nullopt;
 }
 
 std::optional<DriverInputError> AddFixedNumber(std::optional<std::string_view> value,
-                                               DriverRequest& request) {
-    return AddEntry(Kind::kNumber, "--numero", value, '=', false, "SQUADRA=NUMERO", request);
+                                               DriverCommand& command) {
+    return AddEntry(Kind::kNumber, "--numero", value, '=', false, "SQUADRA=NUMERO", command);
 }
 
 std::optional<DriverInputError> AddSharedGround(std::optional<std::string_view> value,
-                                                DriverRequest& request) {
+                                                DriverCommand& command) {
     return AddEntry(Kind::kSharedGround, "--stesso-campo", value, ',', true,
-                    "due squadre separate da una virgola, SQUADRA1,SQUADRA2", request);
+                    "due squadre separate da una virgola, SQUADRA1,SQUADRA2", command);
 }
 
 std::optional<DriverInputError> AddDayAway(std::optional<std::string_view> value,
-                                           DriverRequest& request) {
+                                           DriverCommand& command) {
     return AddEntry(Kind::kAway, "--in-trasferta", value, ':', false, "SQUADRA:GIORNATA",
-                    request);
+                    command);
 }
 
 std::optional<DriverInputError> AddDayHome(std::optional<std::string_view> value,
-                                           DriverRequest& request) {
-    return AddEntry(Kind::kHome, "--in-casa", value, ':', false, "SQUADRA:GIORNATA", request);
+                                           DriverCommand& command) {
+    return AddEntry(Kind::kHome, "--in-casa", value, ':', false, "SQUADRA:GIORNATA", command);
 }
 
-std::optional<DriverInputError> ResolveConstraints(DriverRequest& request) {
-    ConstraintRequest& constraints = request.constraints;
-    if (!constraints.Any()) {
-        return std::nullopt;
-    }
-    if (request.report.calendar.method != Method::kBerger) {
-        return UsageError(
-            "Il sorteggio e i vincoli (--sorteggio, --numero, --stesso-campo, --in-trasferta, "
-            "--in-casa) valgono solo con --metodo berger: il calendario classico è fisso.");
-    }
-    constraints.resolved.clear();
-    for (const Entry& entry : constraints.entries) {
-        NumberingConstraint resolved{};
-        if (auto error = Resolve(entry, request, resolved)) {
+std::optional<DriverInputError> ResolveConstraints(const std::vector<Entry>& entries,
+                                                   season::SeasonSpec& spec,
+                                                   std::vector<std::string>& labels) {
+    for (const Entry& entry : entries) {
+        std::optional<DriverInputError> error;
+        const auto team = ResolveTeam(entry, entry.team, spec.teams, error);
+        if (!team) {
             return error;
         }
-        constraints.resolved.push_back(resolved);
+        season::ConstraintSpec constraint{entry.kind, *team, 0, std::nullopt};
+        if (auto otherError = ReadOther(entry, spec, constraint)) {
+            return otherError;
+        }
+        spec.constraints.push_back(constraint);
+        labels.push_back(Describe(entry));
+        const std::size_t index = spec.constraints.size() - 1;
+        if (const auto problem = season::ValidateConstraint(spec, index)) {
+            return UsageError(season::ProblemMessage(*problem, spec, labels));
+        }
     }
     return std::nullopt;
-}
-
-std::uint64_t PickSeed() {
-    auto seed = static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
-    try {
-        std::random_device device;
-        seed ^= (std::uint64_t{device()} << 32) ^ device();
-    } catch (const std::exception&) {
-        // No entropy source: the clock alone still varies from run to run.
-    }
-    return seed;
-}
-
-std::optional<DriverInputError> PlanNumbering(DriverRequest& request) {
-    const ConstraintRequest& constraints = request.constraints;
-    if (!constraints.Any()) {
-        return std::nullopt;
-    }
-    NumberingProblem problem;
-    problem.teamCount = static_cast<std::int32_t>(request.names.size());
-    problem.returnLeg = request.report.calendar.returnLeg;
-    if (constraints.draw) {
-        problem.drawOrder = DrawOrder(problem.teamCount, constraints.seed.value_or(0));
-        request.report.drawSeed = constraints.seed.value_or(0);
-    }
-    problem.constraints = constraints.resolved;
-    NumberingOutcome outcome = SolveNumbering(problem);
-    if (outcome.numbering) {
-        request.report.calendar.numbering = std::move(*outcome.numbering);
-        return std::nullopt;
-    }
-    std::string message = "Nessuna numerazione rispetta insieme questi vincoli:";
-    for (std::size_t i = 0; i < outcome.conflict.size(); ++i) {
-        message += (i == 0 ? " " : "; ") + Describe(constraints.entries[outcome.conflict[i]]);
-    }
-    return UsageError(message + ".");
 }
 
 }  // namespace sferandi::cli

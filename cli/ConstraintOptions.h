@@ -1,14 +1,14 @@
 #pragma once
 
 // The driver's options for the draw of the Berger numbers and the league's
-// constraints, read in three steps: the options' own syntax while the
-// command line is read; team and matchday references once the names (and
-// the matchdays' dates) are known; the numbering itself once the draw's
-// seed is fixed.
+// constraints, read in two steps: the options' own syntax while the command
+// line is read; team and matchday references once the names (and the
+// matchdays' dates) are known.
 
-#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "DriverRequest.h"
 
@@ -18,29 +18,23 @@ namespace sferandi::cli {
 // --stesso-campo SQUADRA1,SQUADRA2, --in-trasferta SQUADRA:GIORNATA,
 // --in-casa SQUADRA:GIORNATA.
 std::optional<DriverInputError> SetDraw(std::optional<std::string_view> value,
-                                        DriverRequest& request);
+                                        DriverCommand& command);
 std::optional<DriverInputError> AddFixedNumber(std::optional<std::string_view> value,
-                                               DriverRequest& request);
+                                               DriverCommand& command);
 std::optional<DriverInputError> AddSharedGround(std::optional<std::string_view> value,
-                                                DriverRequest& request);
+                                                DriverCommand& command);
 std::optional<DriverInputError> AddDayAway(std::optional<std::string_view> value,
-                                           DriverRequest& request);
+                                           DriverCommand& command);
 std::optional<DriverInputError> AddDayHome(std::optional<std::string_view> value,
-                                           DriverRequest& request);
+                                           DriverCommand& command);
 
-// After the names and dates: refuses the draw and the constraints with the
-// classic method, resolves each team (by name, or "#K" for the K-th name)
-// and each matchday (a number, or a date of request.dates), and checks
-// numbers and matchdays against the calendar.
-std::optional<DriverInputError> ResolveConstraints(DriverRequest& request);
-
-// A seed for a draw asked without one, different from run to run.
-std::uint64_t PickSeed();
-
-// With the seed fixed: the numbering that meets every constraint, chosen by
-// the draw, into request.report; or the refusal that names a set of
-// constraints that cannot hold together. Does nothing without a draw or a
-// constraint.
-std::optional<DriverInputError> PlanNumbering(DriverRequest& request);
+// After the names and dates: resolves each entry's team (by name, or "#K"
+// for the K-th name) and matchday (a number, or a date), appends it to
+// spec.constraints with the label the messages give it, and checks it
+// against the calendar, entry after entry. The spec's teams and schedule
+// must already hold.
+std::optional<DriverInputError> ResolveConstraints(
+    const std::vector<ConstraintRequest::Entry>& entries, season::SeasonSpec& spec,
+    std::vector<std::string>& labels);
 
 }  // namespace sferandi::cli

@@ -26,10 +26,6 @@ struct ConstraintRequest {
     bool draw = false;
     std::optional<std::uint64_t> seed;
     std::vector<Entry> entries;
-    // The entries with teams and matchdays resolved, in the same order.
-    std::vector<NumberingConstraint> resolved;
-
-    bool Any() const { return draw || !entries.empty(); }
 };
 
 }  // namespace sferandi::cli

@@ -3,12 +3,13 @@
 #include <array>
 #include <istream>
 
-#include "CalendarReport.h"
-#include "ConstraintOptions.h"
+#include "ChampionshipWalk.h"
 #include "DriverOptions.h"
 #include "FixtureTable.h"
-#include "TeamNames.h"
 #include "OptionsAfterNames.h"
+#include "SeasonFile.h"
+#include "SeasonMessages.h"
+#include "TeamNames.h"
 
 namespace sferandi::cli {
 
@@ -30,21 +31,7 @@ struct NameOrigin {
 };
 
 DriverInputError NameRefusal(season::TextFault fault, NameOrigin origin) {
-    switch (fault) {
-        case season::TextFault::kNotUtf8:
-            return UsageError(origin.Describe() + " non è testo UTF-8 valido.");
-        case season::TextFault::kTooLong:
-            return UsageError(origin.Describe() + " supera i " + std::to_string(season::kMaxNameLength) +
-                              " caratteri ammessi per un nome.");
-        case season::TextFault::kLineBreak:
-            return UsageError(origin.Describe() + " contiene un a capo all'interno del nome.");
-        case season::TextFault::kControlCharacter:
-            return UsageError(origin.Describe() +
-                              " contiene un carattere di controllo all'interno del nome.");
-        case season::TextFault::kNone:
-            break;
-    }
-    return UsageError(origin.Describe() + " non è un nome valido.");
+    return UsageError(season::NameFaultMessage(fault, origin.Describe()));
 }
 
 // Appends the cleaned name, skips it when nothing is left after trimming,
@@ -130,15 +117,14 @@ std::optional<DriverInputError> AddNamesFromLines(std::istream& in,
 
 DriverInput ReadDriverInput(std::span<const std::string_view> arguments,
                             std::istream& standardInput) {
-    DriverRequest request;
-    bool namesGiven = false;
+    DriverCommand command;
     bool optionsEnded = false;
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (optionsEnded || !argument.starts_with('-')) {
-            namesGiven = true;
-            if (auto error = AddName(argument, {true, i + 1}, request.names)) {
+            command.namesGiven = true;
+            if (auto error = AddName(argument, {true, i + 1}, command.names)) {
                 return *error;
             }
         } else if (argument == kEndOfOptions) {
@@ -147,36 +133,33 @@ DriverInput ReadDriverInput(std::span<const std::string_view> arguments,
             DriverRequest help;
             help.showHelp = true;
             return help;
-        } else if (auto error = TakeOption(arguments, i, request)) {
+        } else if (auto error = TakeOption(arguments, i, command)) {
             return *error;
         }
     }
 
-    if (request.stamp) {
-        if (auto error = CheckStamp(*request.stamp)) {
+    if (command.stamp) {
+        if (auto error = CheckStamp(*command.stamp)) {
             return *error;
         }
     }
 
-    if (!namesGiven) {
-        if (auto error = AddNamesFromLines(standardInput, request.names)) {
+    season::SeasonSpec base;
+    if (command.seasonFile) {
+        // The season file gives the teams unless names are given as
+        // arguments: standard input is not read.
+        season::SeasonFileRead read = season::ReadSeasonFile(QString::fromStdString(*command.seasonFile));
+        if (const auto* error = std::get_if<season::SeasonFileError>(&read)) {
+            return UsageError("Il file di stagione" + season::Quoted(*command.seasonFile) + " " +
+                              error->reason + ".");
+        }
+        base = std::get<season::SeasonSpec>(std::move(read));
+    } else if (!command.namesGiven) {
+        if (auto error = AddNamesFromLines(standardInput, command.names)) {
             return *error;
         }
     }
-
-    try {
-        CheckTeamCount(request.names.size());
-    } catch (const TeamCountError& error) {
-        return UsageError(error.what());
-    }
-    if (auto error = ApplyOptionsAfterNames(request)) {
-        return *error;
-    }
-    // Team and matchday references need the names, and the dates if any.
-    if (auto error = ResolveConstraints(request)) {
-        return *error;
-    }
-    return request;
+    return ApplyOptionsAfterNames(command, std::move(base));
 }
 
 }  // namespace sferandi::cli

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "ConstraintOptions.h"
-#include "TeamNames.h"
+#include "SeasonMessages.h"
 #include "SeasonOptionValues.h"
 
 namespace sferandi::cli {
@@ -18,7 +18,7 @@ enum class Value {
 };
 
 using Apply = std::optional<DriverInputError> (*)(std::optional<std::string_view> value,
-                                                  DriverRequest& request);
+                                                  DriverCommand& command);
 
 struct OptionRow {
     std::string_view name;
@@ -27,56 +27,68 @@ struct OptionRow {
 };
 
 std::optional<DriverInputError> SetStamp(std::optional<std::string_view> value,
-                                         DriverRequest& request) {
-    request.stamp = std::string(*value);
+                                         DriverCommand& command) {
+    command.stamp = std::string(*value);
     return std::nullopt;
 }
 
 std::optional<DriverInputError> SetFormat(std::optional<std::string_view> value,
-                                          DriverRequest& request) {
+                                          DriverCommand& command) {
     if (const std::optional<OutputFormat> known = ParseOutputFormat(*value)) {
-        request.format = *known;
+        command.format = *known;
         return std::nullopt;
     }
-    return UsageError("Formato sconosciuto" + QuotedOrNothing(*value) + ". I formati sono " +
+    return UsageError("Formato sconosciuto" + season::Quoted(*value, ": ") + ". I formati sono " +
                       OutputFormatList() + ".");
 }
 
 std::optional<DriverInputError> SetMethod(std::optional<std::string_view> value,
-                                          DriverRequest& request) {
+                                          DriverCommand& command) {
     if (*value == "classico") {
-        request.report.calendar.method = Method::kClassic;
+        command.method = Method::kClassic;
     } else if (*value == "berger") {
-        request.report.calendar.method = Method::kBerger;
+        command.method = Method::kBerger;
     } else {
-        return UsageError("Metodo sconosciuto" + QuotedOrNothing(*value) +
+        return UsageError("Metodo sconosciuto" + season::Quoted(*value, ": ") +
                           ". I metodi sono classico e berger.");
     }
     return std::nullopt;
 }
 
 std::optional<DriverInputError> SetReturnLeg(std::optional<std::string_view> value,
-                                             DriverRequest& request) {
+                                             DriverCommand& command) {
     if (!value || *value == "speculare") {
-        request.report.calendar.returnLeg = ReturnLeg::kMirrored;
+        command.returnLeg = ReturnLeg::kMirrored;
     } else if (*value == "fide") {
-        request.report.calendar.returnLeg = ReturnLeg::kFide;
+        command.returnLeg = ReturnLeg::kFide;
     } else {
-        return UsageError("Girone di ritorno sconosciuto" + QuotedOrNothing(*value) +
+        return UsageError("Girone di ritorno sconosciuto" + season::Quoted(*value, ": ") +
                           ". I gironi di ritorno sono speculare e fide.");
     }
     return std::nullopt;
 }
 
 std::optional<DriverInputError> SetTeamSummary(std::optional<std::string_view> /*value*/,
-                                               DriverRequest& request) {
-    request.report.teamSummary = true;
+                                               DriverCommand& command) {
+    command.teamSummary = true;
+    return std::nullopt;
+}
+
+std::optional<DriverInputError> SetSeasonFile(std::optional<std::string_view> value,
+                                             DriverCommand& command) {
+    command.seasonFile = std::string(*value);
+    return std::nullopt;
+}
+
+std::optional<DriverInputError> SetSaveSeasonFile(std::optional<std::string_view> value,
+                                                 DriverCommand& command) {
+    command.saveSeasonFile = std::string(*value);
     return std::nullopt;
 }
 
 std::optional<DriverInputError> SetOnlyTeam(std::optional<std::string_view> value,
-                                           DriverRequest& request) {
-    request.onlyTeamName = std::string(*value);
+                                           DriverCommand& command) {
+    command.onlyTeamName = std::string(*value);
     return std::nullopt;
 }
 
@@ -98,6 +110,8 @@ constexpr std::array kOptions = {
     OptionRow{"--stesso-campo", Value::kRequired, AddSharedGround},
     OptionRow{"--in-trasferta", Value::kRequired, AddDayAway},
     OptionRow{"--in-casa", Value::kRequired, AddDayHome},
+    OptionRow{"--stagione", Value::kRequired, SetSeasonFile},
+    OptionRow{"--salva-stagione", Value::kRequired, SetSaveSeasonFile},
 };
 
 const OptionRow* FindOption(std::string_view name) {
@@ -110,7 +124,7 @@ const OptionRow* FindOption(std::string_view name) {
 }
 
 DriverInputError UnknownOption(std::string_view argument, std::size_t number) {
-    if (!Quotable(argument)) {
+    if (!season::Quotable(argument)) {
         return UsageError("Opzione sconosciuta nell'argomento " + std::to_string(number) + ".");
     }
     return UsageError("Opzione sconosciuta: \"" + std::string(argument) + "\".");
@@ -118,18 +132,12 @@ DriverInputError UnknownOption(std::string_view argument, std::size_t number) {
 
 }  // namespace
 
-bool Quotable(std::string_view text) { return season::CheckStampText(text) == season::TextFault::kNone; }
-
-std::string QuotedOrNothing(std::string_view text) {
-    return Quotable(text) ? ": \"" + std::string(text) + "\"" : std::string();
-}
-
 DriverInputError UsageError(std::string message) {
     return {DriverInputError::Kind::kUsage, std::move(message)};
 }
 
 std::optional<DriverInputError> TakeOption(std::span<const std::string_view> arguments,
-                                           std::size_t& i, DriverRequest& request) {
+                                           std::size_t& i, DriverCommand& command) {
     const std::string_view argument = arguments[i];
     const std::size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
@@ -149,7 +157,7 @@ std::optional<DriverInputError> TakeOption(std::span<const std::string_view> arg
         }
         value = arguments[++i];
     }
-    return option->apply(value, request);
+    return option->apply(value, command);
 }
 
 }  // namespace sferandi::cli

@@ -14,19 +14,12 @@
 
 namespace sferandi::cli {
 
-// Text that can be quoted in a one-line message as it stands.
-bool Quotable(std::string_view text);
-
-// `: "text"` when the text can be quoted, else nothing: bytes that are not
-// one line of text would garble the message.
-std::string QuotedOrNothing(std::string_view text);
-
 DriverInputError UsageError(std::string message);
 
 // Reads the option at arguments[i], "--name VALUE", "--name=VALUE" or a bare
-// "--name", into the request, moving i past a separate value; or says why
+// "--name", into the command, moving i past a separate value; or says why
 // it cannot.
 std::optional<DriverInputError> TakeOption(std::span<const std::string_view> arguments,
-                                           std::size_t& i, DriverRequest& request);
+                                           std::size_t& i, DriverCommand& command);
 
 }  // namespace sferandi::cli

@@ -1,40 +1,56 @@
 #pragma once
 
-// What the driver is asked to do, or why it cannot be done.
+// What the command line asks, as it was written, and the run it comes to
+// once the names are read and every reference is resolved.
 
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "CalendarReport.h"
 #include "ConstraintRequest.h"
 #include "OutputFormat.h"
-#include "SeasonDates.h"
 #include "SeasonOptions.h"
+#include "SeasonSpec.h"
 
 namespace sferandi::cli {
 
-struct DriverRequest {
-    bool showHelp = false;
-    // Trimmed, well-formed UTF-8 of at most kMaxNameLength characters, free
-    // of control characters but the tab, and in the order given (position =
-    // team index); their count is one the calendar accepts. Empty for help.
+// The options and names as given, before anything is resolved: each season
+// setting stays unset unless the command line gives it, so that it can
+// override the season file's.
+struct DriverCommand {
+    // Trimmed, well-formed UTF-8, each a valid team name, in the order given.
     std::vector<std::string> names;
+    bool namesGiven = false;  // any name among the arguments
     // The header's date-time line as given; without it the clock is read.
     std::optional<std::string> stamp;
     OutputFormat format = OutputFormat::kText;
-    // Method, return leg and per-team summary.
-    ReportOptions report;
-    // Set by --inizio and the options that go with it, once the names fix
-    // the count of matchdays.
-    std::optional<season::SeasonDates> dates;
-    // The date options as given.
+    std::optional<Method> method;
+    std::optional<ReturnLeg> returnLeg;
+    bool teamSummary = false;
     SeasonOptions season;
-    // --squadra as given; report.onlyTeam once the names are known.
+    // --squadra as given.
     std::optional<std::string> onlyTeamName;
     // --sorteggio, --numero, --stesso-campo, --in-trasferta, --in-casa.
     ConstraintRequest constraints;
+    std::optional<std::string> seasonFile;      // --stagione
+    std::optional<std::string> saveSeasonFile;  // --salva-stagione
+};
+
+// A run the driver can make: the season asked for, valid but for the draw's
+// seed and the constraints' conflicts, which only planning shows.
+struct DriverRequest {
+    bool showHelp = false;
+    season::SeasonSpec spec;
+    // How the messages name each of spec.constraints: the option and the
+    // value as typed, or as the season file gives it.
+    std::vector<std::string> constraintLabels;
+    std::optional<std::string> stamp;
+    OutputFormat format = OutputFormat::kText;
+    bool teamSummary = false;
+    // The one team shown (--squadra), by index.
+    std::optional<std::int32_t> onlyTeam;
+    std::optional<std::string> saveSeasonFile;
 };
 
 struct DriverInputError {

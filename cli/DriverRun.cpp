@@ -1,10 +1,15 @@
 #include "DriverRun.h"
 
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
 #include <variant>
 
 #include "CalendarOutput.h"
-#include "ConstraintOptions.h"
 #include "DriverInput.h"
+#include "Plan.h"
+#include "SeasonFile.h"
+#include "SeasonMessages.h"
 #include "UsageText.h"
 
 namespace sferandi::cli {
@@ -19,7 +24,29 @@ DriverRun Refused(std::string standardError, std::string_view message, bool sugg
     return run;
 }
 
+// The season as the file keeps it: with a kick-off time, the zone the run
+// used, so that the file gives the same times on a machine set to another
+// zone.
+season::SeasonSpec SpecToSave(season::SeasonSpec spec, const season::Season& planned) {
+    if (spec.kickOff && !spec.zone && planned.dates) {
+        spec.zone = planned.dates->zone.id().toStdString();
+    }
+    return spec;
+}
+
 }  // namespace
+
+QDateTime StampMoment(std::string_view stamp) {
+    const QString text = QString::fromUtf8(stamp.data(), static_cast<qsizetype>(stamp.size()));
+    for (const QStringView form : {u"dd/MM/yyyy HH:mm:ss", u"yyyy-MM-ddTHH:mm:ss"}) {
+        QDateTime moment = QDateTime::fromString(text, form);
+        if (moment.isValid()) {
+            moment.setTimeSpec(Qt::UTC);
+            return moment;
+        }
+    }
+    return QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+}
 
 std::string DriverMessage(std::string_view message, bool suggestHelp) {
     std::string text = std::string(kProgramName) + ": " + std::string(message) + "\n";
@@ -42,23 +69,42 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
         run.standardOutput = UsageText();
         return run;
     }
-    if (request.constraints.draw && !request.constraints.seed) {
-        request.constraints.seed = PickSeed();
-        const std::string seed = std::to_string(*request.constraints.seed);
-        run.standardError = DriverMessage("seme del sorteggio " + seed +
-                                          " (per ripeterlo: --sorteggio=" + seed + ")");
+    if (const auto seed = season::FixSeed(request.spec)) {
+        const std::string text = std::to_string(*seed);
+        run.standardError = DriverMessage("seme del sorteggio " + text +
+                                          " (per ripeterlo: --sorteggio=" + text + ")");
     }
-    if (auto error = PlanNumbering(request)) {
-        return Refused(std::move(run.standardError), error->message, false, kExitUsage);
+    season::PlanResult plan = season::Plan(request.spec);
+    if (const auto* conflict = std::get_if<season::Conflict>(&plan)) {
+        return Refused(std::move(run.standardError),
+                       season::ConflictMessage(conflict->constraints, request.spec,
+                                               request.constraintLabels),
+                       false, kExitUsage);
+    }
+    season::Season planned = std::get<season::Season>(std::move(plan));
+    if (request.saveSeasonFile) {
+        const QString path = QString::fromStdString(*request.saveSeasonFile);
+        if (const auto error =
+                season::WriteSeasonFile(path, SpecToSave(request.spec, planned))) {
+            return Refused(std::move(run.standardError),
+                           "Il file di stagione" + season::Quoted(*request.saveSeasonFile) + " " +
+                               error->reason + ".",
+                           false, kExitFailure);
+        }
+    }
+    if (request.onlyTeam) {
+        planned = season::NarrowedTo(std::move(planned), *request.onlyTeam);
     }
 
     std::string stamp = request.stamp ? *request.stamp : clockStamp();
     if (request.format == OutputFormat::kPdf) {
-        run.pdf = PdfJob{std::move(request), std::move(stamp)};
+        run.pdf = PdfJob{std::move(planned), std::move(stamp), request.teamSummary};
         return run;
     }
+    const QDateTime generated =
+        request.stamp ? StampMoment(*request.stamp) : QDateTime::currentDateTimeUtc();
     CalendarText calendar =
-        CalendarOutput(request.format, request.names, stamp, request.report, request.dates);
+        CalendarOutput(request.format, planned, stamp, request.teamSummary, generated);
     run.standardOutput = std::move(calendar.text);
     run.exitStatus = calendar.complete ? kExitSuccess : kExitIncomplete;
     return run;

@@ -7,6 +7,7 @@
 // failing to), reading the clock, and painting the PDF, which needs Qt's
 // graphical module and a standard output that is not a terminal.
 
+#include <QDateTime>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <string_view>
 
 #include "DriverRequest.h"
+#include "Season.h"
 
 namespace sferandi::cli {
 
@@ -30,12 +32,19 @@ inline constexpr int kExitIncomplete = 3;
 // name, then for refused options and names where to find the instructions.
 std::string DriverMessage(std::string_view message, bool suggestHelp = false);
 
-// The PDF that main() paints: the request with its draw and numbering
-// settled, and the header's date-time line.
+// The PDF that main() paints: the planned season, narrowed to the one team
+// shown if any, and the header's date-time line.
 struct PdfJob {
-    DriverRequest request;
+    season::Season season;
     std::string stamp;
+    bool teamSummary = false;
 };
+
+// The moment a run with --stamp says it was made, for the files that must
+// carry one (the iCalendar DTSTAMP): the stamp read as a date and time in
+// UTC ("16/12/2026 10:00:00" or "2026-12-16T10:00:00"), or the start of
+// 1970 when it is not one. The same stamp gives the same bytes.
+QDateTime StampMoment(std::string_view stamp);
 
 struct DriverRun {
     // Written first: why the run is refused, or the seed of a draw.

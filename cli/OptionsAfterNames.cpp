@@ -3,129 +3,125 @@
 #include <algorithm>
 #include <string>
 
-#include "DateText.h"
+#include "ConstraintOptions.h"
 #include "DriverOptions.h"
-#include "FixtureTable.h"
+#include "SeasonMessages.h"
 #include "TeamNames.h"
-#include "MatchdayDates.h"
-#include "SeasonOptionValues.h"
+#include "Validate.h"
 
 namespace sferandi::cli {
 
 namespace {
 
-// Every date written, in any format and in UTC, keeps a four-digit year:
-// a day either side covers the zone's offset and the event's end.
-const QDate kFirstDate(1, 1, 2);
-const QDate kLastDate(9999, 12, 29);
+// What the command line gives replaces what the season file holds; a list
+// option given at all replaces the file's whole list.
+void Override(const DriverCommand& command, season::SeasonSpec& spec) {
+    if (command.namesGiven || !command.seasonFile) {
+        spec.teams = command.names;
+    }
+    if (command.method) spec.method = *command.method;
+    if (command.returnLeg) spec.returnLeg = *command.returnLeg;
+    const SeasonOptions& season = command.season;
+    if (season.start) spec.start = season.start;
+    if (season.cadenceDays) spec.cadenceDays = season.cadenceDays;
+    if (!season.skipped.empty()) spec.skipped = season.skipped;
+    if (season.kickOff) spec.kickOff = season.kickOff;
+    if (season.zone) spec.zone = season.zone;
+    if (season.durationMinutes) spec.durationMinutes = season.durationMinutes;
+    if (command.constraints.draw) {
+        spec.draw = true;
+        spec.seed = command.constraints.seed;
+    }
+}
 
-std::optional<DriverInputError> NeedsOption(bool given, std::string_view option,
-                                            std::string_view needed) {
-    if (!given) {
+std::optional<DriverInputError> FirstProblem(const std::vector<season::Problem>& problems,
+                                             const season::SeasonSpec& spec,
+                                             const std::vector<std::string>& labels) {
+    if (problems.empty()) {
         return std::nullopt;
     }
-    return UsageError("L'opzione " + std::string(option) + " richiede " + std::string(needed) +
-                      ".");
+    return UsageError(season::ProblemMessage(problems.front(), spec, labels));
 }
 
-// Options that change nothing without the one they refine are refused, so
-// that a mistyped command line does not pass for a calendar with dates.
-std::optional<DriverInputError> CheckDependencies(const DriverRequest& request) {
-    const SeasonOptions& season = request.season;
-    if (!season.start) {
-        for (const auto& [given, option] :
-             {std::pair{season.cadenceDays.has_value(), "--cadenza"},
-              std::pair{!season.skipped.empty(), "--salta"},
-              std::pair{season.kickOff.has_value(), "--ora"},
-              std::pair{season.zone.has_value(), "--fuso"},
-              std::pair{season.durationMinutes.has_value(), "--durata"}}) {
-            if (auto error = NeedsOption(given, option, "--inizio")) {
-                return error;
-            }
-        }
-        if (request.format == OutputFormat::kIcs) {
-            return UsageError("Il formato ics richiede le date: indicare --inizio.");
-        }
-    }
-    if (!season.kickOff) {
-        if (auto error = NeedsOption(season.zone.has_value(), "--fuso", "--ora")) {
-            return error;
-        }
-        if (auto error = NeedsOption(season.durationMinutes.has_value(), "--durata", "--ora")) {
-            return error;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<DriverInputError> ResolveOnlyTeam(DriverRequest& request) {
-    if (!request.onlyTeamName) {
+std::optional<DriverInputError> ResolveOnlyTeam(const DriverCommand& command,
+                                                const std::vector<std::string>& names,
+                                                std::optional<std::int32_t>& onlyTeam) {
+    if (!command.onlyTeamName) {
         return std::nullopt;
     }
     // The value is cleaned as a name is, so that it matches the name the
     // report prints.
-    const std::string wanted = season::CleanTeamName(*request.onlyTeamName).name;
-    const auto found = std::find(request.names.begin(), request.names.end(), wanted);
-    if (wanted.empty() || found == request.names.end()) {
-        return UsageError(Quotable(*request.onlyTeamName)
-                              ? "Nessuna squadra si chiama \"" + *request.onlyTeamName + "\"."
+    const std::string& given = *command.onlyTeamName;
+    const std::string wanted = season::CleanTeamName(given).name;
+    const auto found = std::find(names.begin(), names.end(), wanted);
+    if (wanted.empty() || found == names.end()) {
+        return UsageError(season::Quotable(given)
+                              ? "Nessuna squadra si chiama \"" + given + "\"."
                               : std::string("Nessuna squadra ha il nome dato a --squadra."));
     }
     // Equal names are distinct teams, so the name alone cannot tell them apart.
-    if (std::find(std::next(found), request.names.end(), wanted) != request.names.end()) {
+    if (std::find(std::next(found), names.end(), wanted) != names.end()) {
         return UsageError("Più squadre si chiamano \"" + wanted +
                           "\": --squadra deve indicarne una sola.");
     }
-    request.report.onlyTeam = static_cast<std::int32_t>(found - request.names.begin());
-    return std::nullopt;
-}
-
-std::int32_t MatchdayCount(const DriverRequest& request) {
-    const std::int32_t oneLeg =
-        FixtureTable(static_cast<std::int32_t>(request.names.size())).MatchdayCount();
-    return request.report.calendar.returnLeg == ReturnLeg::kNone ? oneLeg : 2 * oneLeg;
-}
-
-std::optional<DriverInputError> FillDates(DriverRequest& request) {
-    const SeasonOptions& season = request.season;
-    if (!season.start) {
-        return std::nullopt;
-    }
-    season::SeasonDates dates;
-    dates.matchdays = MatchdayDates(*season.start, season.cadenceDays.value_or(season::kDefaultCadenceDays),
-                                    season.skipped, MatchdayCount(request));
-    if (dates.matchdays.front() < kFirstDate || dates.matchdays.back() > kLastDate) {
-        return UsageError("Le date delle giornate devono cadere tra il 2 gennaio 0001 e il 29 "
-                          "dicembre 9999.");
-    }
-    dates.kickOff = season.kickOff;
-    dates.zone = season.zone.value_or(QTimeZone::systemTimeZone());
-    dates.durationMinutes = season.durationMinutes.value_or(season::kDefaultDurationMinutes);
-    if (dates.kickOff) {
-        // Where the clocks go forward, some times of one night do not exist.
-        for (const QDate date : dates.matchdays) {
-            if (!QDateTime(date, *dates.kickOff, dates.zone).isValid()) {
-                return UsageError("L'ora " + ClockTime(*dates.kickOff) + " del giorno " +
-                                  IsoDate(date) + " non esiste nel fuso " +
-                                  dates.zone.id().toStdString() +
-                                  " (cambio dell'ora): scegliere un'altra ora.");
-            }
-        }
-    }
-    request.dates = std::move(dates);
+    onlyTeam = static_cast<std::int32_t>(found - names.begin());
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<DriverInputError> ApplyOptionsAfterNames(DriverRequest& request) {
-    if (auto error = CheckDependencies(request)) {
-        return error;
+DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonSpec base) {
+    DriverRequest request;
+    request.stamp = command.stamp;
+    request.format = command.format;
+    request.teamSummary = command.teamSummary;
+    request.saveSeasonFile = command.saveSeasonFile;
+    season::SeasonSpec& spec = request.spec;
+    spec = std::move(base);
+    Override(command, spec);
+    // Constraints typed on the command line replace the file's, which the
+    // messages name by their place in the list.
+    std::vector<std::string>& labels = request.constraintLabels;
+    if (!command.constraints.entries.empty()) {
+        spec.constraints.clear();
     }
-    if (auto error = ResolveOnlyTeam(request)) {
-        return error;
+
+    if (auto error = FirstProblem(season::ValidateTeams(spec), spec, labels)) {
+        return *error;
     }
-    return FillDates(request);
+    if (auto error = FirstProblem(season::ValidateScheduleOptions(spec), spec, labels)) {
+        return *error;
+    }
+    if (command.format == OutputFormat::kIcs && !spec.start) {
+        return UsageError("Il formato ics richiede le date: indicare --inizio.");
+    }
+    if (auto error = ResolveOnlyTeam(command, spec.teams, request.onlyTeam)) {
+        return *error;
+    }
+    if (auto error = FirstProblem(season::ValidateDates(spec), spec, labels)) {
+        return *error;
+    }
+    // Typed constraints count before they are resolved: with the classic
+    // method, nothing about them matters.
+    const bool typed = !command.constraints.entries.empty();
+    if (const auto problem = season::ValidateConstraintsAllowed(spec);
+        problem || (typed && spec.method != Method::kBerger)) {
+        const season::Problem needsBerger{season::ProblemCode::kConstraintsNeedBerger,
+                                          season::Field::kMethod};
+        return UsageError(season::ProblemMessage(problem.value_or(needsBerger), spec, labels));
+    }
+    if (command.constraints.entries.empty()) {
+        // The season file's own constraints, checked as a whole.
+        for (std::size_t i = 0; i < spec.constraints.size(); ++i) {
+            labels.push_back(season::ConstraintLabel(spec, i));
+            if (const auto problem = season::ValidateConstraint(spec, i)) {
+                return UsageError(season::ProblemMessage(*problem, spec, labels));
+            }
+        }
+    } else if (auto error = ResolveConstraints(command.constraints.entries, spec, labels)) {
+        return *error;
+    }
+    return request;
 }
 
 }  // namespace sferandi::cli

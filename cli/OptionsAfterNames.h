@@ -1,17 +1,18 @@
 #pragma once
 
-// The options that mean something only once the names are known: the team
-// of --squadra, and the matchdays' dates, whose count depends on the number
-// of teams and on the return leg.
-
-#include <optional>
+// The options that mean something only once the names are known: the
+// season the command line asks for (over the season file's, when one is
+// given), the team of --squadra, the matchdays' dates, whose count depends
+// on the number of teams and on the return leg, and the constraints' team
+// and matchday references.
 
 #include "DriverRequest.h"
 
 namespace sferandi::cli {
 
-// Fills report.onlyTeam and dates from what the options gave, or says why
-// the options cannot go together. The names must already be checked.
-std::optional<DriverInputError> ApplyOptionsAfterNames(DriverRequest& request);
+// The request the command makes, checked in the order the messages
+// follow; or the first reason it cannot be made. `base` is the season file's
+// spec, or a default one; the command's names must already be read.
+DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonSpec base);
 
 }  // namespace sferandi::cli

@@ -8,22 +8,21 @@
 #include <string_view>
 
 #include "DriverRequest.h"
-#include "SeasonDefaults.h"
 
 namespace sferandi::cli {
 
 std::optional<DriverInputError> SetStart(std::optional<std::string_view> value,
-                                         DriverRequest& request);
+                                         DriverCommand& command);
 std::optional<DriverInputError> SetCadence(std::optional<std::string_view> value,
-                                           DriverRequest& request);
+                                           DriverCommand& command);
 // A comma-separated list; the option may be repeated and the lists add up.
 std::optional<DriverInputError> AddSkipped(std::optional<std::string_view> value,
-                                           DriverRequest& request);
+                                           DriverCommand& command);
 std::optional<DriverInputError> SetKickOff(std::optional<std::string_view> value,
-                                           DriverRequest& request);
+                                           DriverCommand& command);
 std::optional<DriverInputError> SetZone(std::optional<std::string_view> value,
-                                        DriverRequest& request);
+                                        DriverCommand& command);
 std::optional<DriverInputError> SetDuration(std::optional<std::string_view> value,
-                                            DriverRequest& request);
+                                            DriverCommand& command);
 
 }  // namespace sferandi::cli

@@ -5,9 +5,9 @@
 
 #include <QDate>
 #include <QTime>
-#include <QTimeZone>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace sferandi::cli {
@@ -17,7 +17,7 @@ struct SeasonOptions {
     std::optional<std::int32_t> cadenceDays; // --cadenza
     std::vector<QDate> skipped;              // every --salta, in the order given
     std::optional<QTime> kickOff;            // --ora
-    std::optional<QTimeZone> zone;           // --fuso
+    std::optional<std::string> zone;         // --fuso, a zone Qt knows
     std::optional<std::int32_t> durationMinutes;  // --durata
 };
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CalendarOutput.h"
 #include "DriverRun.h"
 #include "PdfCalendar.h"
 #include "SysUtils.h"
@@ -61,10 +62,10 @@ int WritePdf(const cli::PdfJob& job) {
     static char* qtArguments[] = {programName, nullptr};
     int qtArgumentCount = 1;
     const QGuiApplication application(qtArgumentCount, qtArguments);
-    const cli::DriverRequest& request = job.request;
-    const season::SeasonDates* dates = request.dates ? &*request.dates : nullptr;
-    const cli::CalendarText calendar =
-        cli::PdfCalendar(request.names, job.stamp, request.report, dates);
+    const season::Season& season = job.season;
+    const season::SeasonDates* dates = season.dates ? &*season.dates : nullptr;
+    const cli::CalendarText calendar = cli::PdfCalendar(
+        season.teams, job.stamp, cli::SeasonReportOptions(season, job.teamSummary), dates);
     return WriteOutput(calendar.text,
                        calendar.complete ? cli::kExitSuccess : cli::kExitIncomplete);
 }

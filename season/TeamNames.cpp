@@ -75,6 +75,8 @@ TeamNameText CleanTeamName(std::string_view raw) {
     return {TextFault::kNone, name.toStdString()};
 }
 
+bool IsWellFormedUtf8(std::string_view bytes) { return DecodeUtf8(bytes).has_value(); }
+
 TextFault CheckStampText(std::string_view raw) {
     const std::optional<QString> decoded = DecodeUtf8(raw);
     if (!decoded) {

@@ -36,6 +36,10 @@ struct TeamNameText {
 // name).
 TeamNameText CleanTeamName(std::string_view raw);
 
+// Whether the bytes are well-formed UTF-8, strictly (no overlong forms,
+// surrogates or cut-off sequences).
+bool IsWellFormedUtf8(std::string_view bytes);
+
 // The stamp is written as given, so it only has to be one line of UTF-8.
 TextFault CheckStampText(std::string_view raw);
 

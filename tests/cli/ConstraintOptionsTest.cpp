@@ -12,6 +12,9 @@
 #include "CaseName.h"
 #include "ConstraintOptions.h"
 #include "DriverInput.h"
+#include "Plan.h"
+#include "SeasonMessages.h"
+#include "Validate.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ TEST_P(ConstraintResolved, NamesTheTeamAndTheMatchday) {
     const DriverInput input = Read(GetParam().arguments);
     ASSERT_TRUE(std::holds_alternative<DriverRequest>(input))
         << std::get<DriverInputError>(input).message;
-    const auto& resolved = std::get<DriverRequest>(input).constraints.resolved;
+    const auto& resolved = std::get<DriverRequest>(input).spec.constraints;
     ASSERT_EQ(resolved.size(), 1u);
     EXPECT_EQ(resolved[0].kind, GetParam().expected.kind);
     EXPECT_EQ(resolved[0].team, GetParam().expected.team);
@@ -131,41 +134,43 @@ INSTANTIATE_TEST_SUITE_P(
                     "Numero di squadre non valido: 1. Un campionato richiede da 2 a 40 squadre."}),
     sferandi::testing::CaseName());
 
-// Dates come from --inizio; here they are set by hand, as that step would.
 TEST(ConstraintDates, AMatchdayDateIsLookedUpAmongTheMatchdays) {
-    DriverRequest request;
-    request.names = {"A", "B", "C", "D"};
-    request.report.calendar.method = sferandi::Method::kBerger;
-    request.dates.emplace();
-    request.dates->matchdays = {QDate(2027, 1, 10), QDate(2027, 1, 17), QDate(2027, 1, 24)};
-    ASSERT_FALSE(sferandi::cli::AddDayAway("B:2027-01-17", request));
-    ASSERT_FALSE(sferandi::cli::ResolveConstraints(request));
-    ASSERT_EQ(request.constraints.resolved.size(), 1u);
-    EXPECT_EQ(request.constraints.resolved[0].value, 2);
+    const DriverInput input = Read({"--metodo=berger", "--inizio=2027-01-10",
+                                    "--in-trasferta=B:2027-01-17", "A", "B", "C", "D"});
+    ASSERT_TRUE(std::holds_alternative<DriverRequest>(input))
+        << std::get<DriverInputError>(input).message;
+    const auto& spec = std::get<DriverRequest>(input).spec;
+    ASSERT_EQ(spec.constraints.size(), 1u);
+    EXPECT_EQ(sferandi::season::ConstraintMatchday(spec.constraints[0],
+                                                   sferandi::season::ScheduleDates(spec)),
+              2);
 
-    ASSERT_FALSE(sferandi::cli::AddDayHome("C:2027-01-18", request));
-    const auto error = sferandi::cli::ResolveConstraints(request);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->message,
+    const DriverInput refused = Read({"--metodo=berger", "--inizio=2027-01-10",
+                                      "--in-casa=C:2027-01-18", "A", "B", "C", "D"});
+    ASSERT_TRUE(std::holds_alternative<DriverInputError>(refused));
+    EXPECT_EQ(std::get<DriverInputError>(refused).message,
               "In --in-casa \"C:2027-01-18\" nessuna giornata si gioca il 2027-01-18.");
 }
 
-TEST(ConstraintPlan, NamesTheConflictAsGivenOrPutsTheSeedInTheReport) {
+TEST(ConstraintPlan, NamesTheConflictAsGivenOrPutsTheSeedInTheSeason) {
     auto input = Read({"--metodo=berger", "--stesso-campo=A,B", "--numero=D=1",
                        "--stesso-campo=B,C", "--stesso-campo", "#1,C", "A", "B", "C", "D"});
     auto& refused = std::get<DriverRequest>(input);
-    const auto error = sferandi::cli::PlanNumbering(refused);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->message,
+    const auto conflict = sferandi::season::Plan(refused.spec);
+    ASSERT_TRUE(std::holds_alternative<sferandi::season::Conflict>(conflict));
+    EXPECT_EQ(sferandi::season::ConflictMessage(
+                  std::get<sferandi::season::Conflict>(conflict).constraints, refused.spec,
+                  refused.constraintLabels),
               "Nessuna numerazione rispetta insieme questi vincoli: --stesso-campo \"A,B\"; "
               "--stesso-campo \"B,C\"; --stesso-campo \"#1,C\".");
 
     auto drawn = Read({"--metodo=berger", "--sorteggio=42", "--numero=D=1", "A", "B", "C", "D"});
-    auto& request = std::get<DriverRequest>(drawn);
-    ASSERT_FALSE(sferandi::cli::PlanNumbering(request));
-    EXPECT_EQ(request.report.drawSeed, 42u);
-    ASSERT_EQ(request.report.calendar.numbering.teamOfNumber.size(), 4u);
-    EXPECT_EQ(request.report.calendar.numbering.teamOfNumber[0], 3);
+    const auto planned = sferandi::season::Plan(std::get<DriverRequest>(drawn).spec);
+    ASSERT_TRUE(std::holds_alternative<sferandi::season::Season>(planned));
+    const auto& season = std::get<sferandi::season::Season>(planned);
+    EXPECT_EQ(season.drawSeed, 42u);
+    ASSERT_EQ(season.calendar.numbering.teamOfNumber.size(), 4u);
+    EXPECT_EQ(season.calendar.numbering.teamOfNumber[0], 3);
 }
 
 }  // namespace

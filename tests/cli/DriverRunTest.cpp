@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CalendarOutput.h"
+#include "ExpectedOutput.h"
 #include "CaseName.h"
 #include "DriverRun.h"
 #include "ExpectedReport.h"
@@ -177,7 +178,7 @@ class FormatChosen : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(FormatChosen, WritesThatFormatAndItsStatus) {
     const FormatCase& c = GetParam();
     ExpectWritten(RunInProcess(c.arguments, c.standardInput),
-                  CalendarOutput(c.format, c.teams, "X").text, c.exitStatus);
+                  sferandi::testing::WrittenBy(c.format, c.teams), c.exitStatus);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,7 +237,7 @@ TEST_P(CalendarOptionsChosen, WritesThatCalendarAndExitsZero) {
         dates = WeeklyDates(*c.start, MatchdayCount(static_cast<int>(teams.size()), c.returnLeg));
     }
     ExpectWritten(RunInProcess(arguments),
-                  CalendarOutput(c.format, teams, "X", options, dates).text, 0);
+                  sferandi::testing::WrittenBy(c.format, teams, options, dates), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,6 +12,7 @@
 #include "CaseName.h"
 #include "DateText.h"
 #include "DriverInput.h"
+#include "Validate.h"
 
 namespace {
 
@@ -41,9 +42,10 @@ class SeasonDatesFromOptions : public ::testing::TestWithParam<DatesCase> {};
 TEST_P(SeasonDatesFromOptions, GiveEveryMatchdayItsDate) {
     const DatesCase& c = GetParam();
     const DriverRequest request = Read(c.arguments);
-    ASSERT_TRUE(request.dates.has_value());
+    const auto planned = sferandi::season::ScheduleDates(request.spec);
+    ASSERT_TRUE(planned.has_value());
     std::vector<std::string> dates;
-    for (const QDate date : request.dates->matchdays) {
+    for (const QDate date : planned->matchdays) {
         dates.push_back(IsoDate(date));
     }
     EXPECT_EQ(dates, c.dates);
@@ -93,24 +95,26 @@ INSTANTIATE_TEST_SUITE_P(
     sferandi::testing::CaseName());
 
 TEST(SeasonDates, TimeZoneAndDurationAreKeptOrDefaulted) {
-    const DriverRequest plain = Read({"--inizio", "2027-01-10", "A", "B"});
-    ASSERT_TRUE(plain.dates.has_value());
-    EXPECT_FALSE(plain.dates->kickOff.has_value());
-    EXPECT_EQ(plain.dates->zone, QTimeZone::systemTimeZone());
-    EXPECT_EQ(plain.dates->durationMinutes, 120);
+    const auto plain = sferandi::season::ScheduleDates(Read({"--inizio", "2027-01-10", "A", "B"}).spec);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_FALSE(plain->kickOff.has_value());
+    EXPECT_EQ(plain->zone, QTimeZone::systemTimeZone());
+    EXPECT_EQ(plain->durationMinutes, 120);
 
-    const DriverRequest timed = Read({"--inizio", "2027-01-10", "--ora", "20:45", "--fuso",
-                                      "America/New_York", "--durata", "95", "A", "B"});
-    ASSERT_TRUE(timed.dates.has_value());
-    EXPECT_EQ(timed.dates->kickOff, QTime(20, 45));
-    EXPECT_EQ(timed.dates->zone.id(), "America/New_York");
-    EXPECT_EQ(timed.dates->durationMinutes, 95);
+    const auto timed = sferandi::season::ScheduleDates(
+        Read({"--inizio", "2027-01-10", "--ora", "20:45", "--fuso", "America/New_York",
+              "--durata", "95", "A", "B"})
+            .spec);
+    ASSERT_TRUE(timed.has_value());
+    EXPECT_EQ(timed->kickOff, QTime(20, 45));
+    EXPECT_EQ(timed->zone.id(), "America/New_York");
+    EXPECT_EQ(timed->durationMinutes, 95);
 }
 
 TEST(SeasonDates, NoneWithoutStartAndTheTeamIndexForSquadra) {
     const DriverRequest request = Read({"--squadra", "  C ", "A", "B", "C"});
-    EXPECT_FALSE(request.dates.has_value());
-    EXPECT_EQ(request.report.onlyTeam, 2);
+    EXPECT_FALSE(request.spec.start.has_value());
+    EXPECT_EQ(request.onlyTeam, 2);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace sferandi::cli {
+namespace sferandi::season {
 
 std::vector<QDate> MatchdayDates(QDate first, std::int32_t cadenceDays,
                                  std::span<const QDate> skipped, std::int32_t count) {
@@ -23,4 +23,4 @@ std::vector<QDate> MatchdayDates(QDate first, std::int32_t cadenceDays,
     return dates;
 }
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::season

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-namespace sferandi::cli {
+namespace sferandi::season {
 
 // `count` dates: the first is `first`, each next one `cadenceDays` later. A
 // matchday whose date is skipped moves on by one cadence, as often as it
@@ -17,4 +17,4 @@ namespace sferandi::cli {
 std::vector<QDate> MatchdayDates(QDate first, std::int32_t cadenceDays,
                                  std::span<const QDate> skipped, std::int32_t count);
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::season

@@ -1,0 +1,363 @@
+#include "SeasonFile.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSaveFile>
+#include <cmath>
+#include <initializer_list>
+
+#include "CalendarNames.h"
+#include "SeasonDefaults.h"
+#include "TeamNames.h"
+#include "ValueText.h"
+
+namespace sferandi::season {
+
+namespace {
+
+using Kind = ConstraintSpec::Kind;
+
+constexpr const char* kFormatName = "sferandi-stagione";
+
+// The words of the file: the keys and the names of the constraints' kinds.
+struct KindWord {
+    Kind kind;
+    const char* word;
+};
+constexpr KindWord kKindWords[] = {
+    {Kind::kNumber, "numero"},
+    {Kind::kSharedGround, "stesso-campo"},
+    {Kind::kAway, "in-trasferta"},
+    {Kind::kHome, "in-casa"},
+};
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString IsoText(QDate date) { return Q(IsoDate(date)); }
+
+// ---- Writing
+
+QJsonObject ScheduleObject(const SeasonSpec& spec) {
+    QJsonObject schedule;
+    schedule["inizio"] = IsoText(*spec.start);
+    if (spec.cadenceDays) schedule["cadenza"] = *spec.cadenceDays;
+    if (!spec.skipped.empty()) {
+        QJsonArray skipped;
+        for (const QDate date : spec.skipped) skipped.append(IsoText(date));
+        schedule["salta"] = skipped;
+    }
+    if (spec.kickOff) schedule["ora"] = Q(ClockTime(*spec.kickOff));
+    if (spec.zone) schedule["fuso"] = Q(*spec.zone);
+    if (spec.durationMinutes) schedule["durata"] = *spec.durationMinutes;
+    return schedule;
+}
+
+QJsonObject ConstraintObject(const ConstraintSpec& constraint) {
+    QJsonObject object;
+    for (const KindWord& word : kKindWords) {
+        if (word.kind == constraint.kind) object["tipo"] = word.word;
+    }
+    // Teams by their place in the list, from 1, as "#K" names them.
+    object["squadra"] = constraint.team + 1;
+    switch (constraint.kind) {
+        case Kind::kNumber:
+            object["numero"] = constraint.value;
+            break;
+        case Kind::kSharedGround:
+            object["altra"] = constraint.value + 1;
+            break;
+        case Kind::kAway:
+        case Kind::kHome:
+            if (constraint.date) {
+                object["data"] = IsoText(*constraint.date);
+            } else {
+                object["giornata"] = constraint.value;
+            }
+            break;
+    }
+    return object;
+}
+
+// ---- Reading: the first fault ends the reading, whatever was read so far.
+
+struct FileFault {
+    std::string reason;
+};
+
+[[noreturn]] void Fail(std::string reason) { throw FileFault{std::move(reason)}; }
+
+std::string Field(std::string_view path) { return "il campo \"" + std::string(path) + "\""; }
+
+void OnlyKeys(const QJsonObject& object, std::initializer_list<const char*> keys,
+              std::string_view where) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        bool known = false;
+        for (const char* key : keys) known = known || it.key() == QLatin1String(key);
+        if (!known) {
+            const std::string key = it.key().toStdString();
+            Fail(Field(std::string(where) + key) + " non è previsto");
+        }
+    }
+}
+
+std::int32_t WholeNumber(const QJsonValue& value, std::string_view path, std::int32_t low,
+                         std::int32_t high) {
+    const double number = value.toDouble(std::nan(""));
+    if (!value.isDouble() || std::floor(number) != number || number < low || number > high) {
+        Fail(Field(path) + " deve essere un numero intero da " + std::to_string(low) + " a " +
+             std::to_string(high));
+    }
+    return static_cast<std::int32_t>(number);
+}
+
+std::string Text(const QJsonValue& value, std::string_view path) {
+    if (!value.isString()) Fail(Field(path) + " deve essere un testo");
+    return value.toString().toStdString();
+}
+
+QDate Date(const QJsonValue& value, std::string_view path) {
+    const std::optional<QDate> date = ParseIsoDate(Text(value, path));
+    if (!date) Fail(Field(path) + " deve essere una data esistente nella forma AAAA-MM-GG");
+    return *date;
+}
+
+QJsonArray Array(const QJsonValue& value, std::string_view path) {
+    if (!value.isArray()) Fail(Field(path) + " deve essere un elenco");
+    return value.toArray();
+}
+
+QJsonObject Object(const QJsonValue& value, std::string_view path) {
+    if (!value.isObject()) Fail(Field(path) + " deve essere un oggetto");
+    return value.toObject();
+}
+
+// A value of a list of words, each standing for one choice.
+template <typename Choice>
+Choice Word(const QJsonValue& value, std::string_view path,
+            std::initializer_list<std::pair<std::string_view, Choice>> choices) {
+    const std::string text = Text(value, path);
+    std::string list;
+    for (const auto& [word, choice] : choices) {
+        if (word == text) return choice;
+        list += (list.empty() ? "" : ", ") + std::string(word);
+    }
+    Fail(Field(path) + " deve essere uno di: " + list);
+}
+
+// Limits that keep a hostile file from asking for absurd work; the real
+// limits of a season are Validate's.
+constexpr std::int32_t kMaxListedTeams = 1000;
+constexpr std::int32_t kMaxConstraints = 10000;
+constexpr std::int32_t kMaxSkipped = 10000;
+constexpr std::int32_t kMaxReference = 1000000;
+
+void ReadTeams(const QJsonObject& root, SeasonSpec& spec) {
+    const QJsonArray teams = Array(root["squadre"], "squadre");
+    if (teams.size() > kMaxListedTeams) Fail(Field("squadre") + " elenca troppe squadre");
+    for (qsizetype i = 0; i < teams.size(); ++i) {
+        spec.teams.push_back(Text(teams[i], "squadre[" + std::to_string(i + 1) + "]"));
+    }
+}
+
+void ReadSchedule(const QJsonObject& root, SeasonSpec& spec) {
+    if (!root.contains("date")) return;
+    const QJsonObject schedule = Object(root["date"], "date");
+    OnlyKeys(schedule, {"inizio", "cadenza", "salta", "ora", "fuso", "durata"}, "date.");
+    if (!schedule.contains("inizio")) Fail(Field("date.inizio") + " manca");
+    spec.start = Date(schedule["inizio"], "date.inizio");
+    if (schedule.contains("cadenza")) {
+        spec.cadenceDays = WholeNumber(schedule["cadenza"], "date.cadenza", 1, kMaxCadenceDays);
+    }
+    if (schedule.contains("salta")) {
+        const QJsonArray skipped = Array(schedule["salta"], "date.salta");
+        if (skipped.size() > kMaxSkipped) Fail(Field("date.salta") + " elenca troppe date");
+        for (qsizetype i = 0; i < skipped.size(); ++i) {
+            spec.skipped.push_back(Date(skipped[i], "date.salta[" + std::to_string(i + 1) + "]"));
+        }
+    }
+    if (schedule.contains("ora")) {
+        const std::optional<QTime> time = ParseClockTime(Text(schedule["ora"], "date.ora"));
+        if (!time) Fail(Field("date.ora") + " deve essere un'ora HH:MM da 00:00 a 23:59");
+        spec.kickOff = time;
+    }
+    if (schedule.contains("fuso")) {
+        spec.zone = Text(schedule["fuso"], "date.fuso");
+    }
+    if (schedule.contains("durata")) {
+        spec.durationMinutes =
+            WholeNumber(schedule["durata"], "date.durata", 1, kMaxDurationMinutes);
+    }
+}
+
+void ReadDraw(const QJsonObject& root, SeasonSpec& spec) {
+    if (!root.contains("sorteggio")) return;
+    const QJsonObject draw = Object(root["sorteggio"], "sorteggio");
+    OnlyKeys(draw, {"seme"}, "sorteggio.");
+    spec.draw = true;
+    if (draw.contains("seme")) {
+        // A text: JSON numbers lose the digits of the larger seeds.
+        spec.seed = ParseWholeNumber64(Text(draw["seme"], "sorteggio.seme"));
+        if (!spec.seed) {
+            Fail(Field("sorteggio.seme") +
+                 " deve essere un numero intero da 0 a 18446744073709551615, scritto come testo");
+        }
+    }
+}
+
+ConstraintSpec ReadConstraint(const QJsonValue& value, const std::string& path) {
+    const QJsonObject object = Object(value, path);
+    ConstraintSpec constraint;
+    constraint.kind = Word<Kind>(object["tipo"], path + ".tipo",
+                                 {{"numero", Kind::kNumber},
+                                  {"stesso-campo", Kind::kSharedGround},
+                                  {"in-trasferta", Kind::kAway},
+                                  {"in-casa", Kind::kHome}});
+    constraint.team = WholeNumber(object["squadra"], path + ".squadra", 1, kMaxReference) - 1;
+    switch (constraint.kind) {
+        case Kind::kNumber:
+            OnlyKeys(object, {"tipo", "squadra", "numero"}, path + ".");
+            constraint.value = WholeNumber(object["numero"], path + ".numero", 1, kMaxReference);
+            break;
+        case Kind::kSharedGround:
+            OnlyKeys(object, {"tipo", "squadra", "altra"}, path + ".");
+            constraint.value = WholeNumber(object["altra"], path + ".altra", 1, kMaxReference) - 1;
+            break;
+        case Kind::kAway:
+        case Kind::kHome:
+            OnlyKeys(object, {"tipo", "squadra", "giornata", "data"}, path + ".");
+            if (object.contains("data") == object.contains("giornata")) {
+                Fail(Field(path) + " deve indicare la giornata o la data, una sola");
+            }
+            if (object.contains("data")) {
+                constraint.date = Date(object["data"], path + ".data");
+            } else {
+                constraint.value =
+                    WholeNumber(object["giornata"], path + ".giornata", 1, kMaxReference);
+            }
+            break;
+    }
+    return constraint;
+}
+
+void ReadConstraints(const QJsonObject& root, SeasonSpec& spec) {
+    if (!root.contains("vincoli")) return;
+    const QJsonArray constraints = Array(root["vincoli"], "vincoli");
+    if (constraints.size() > kMaxConstraints) Fail(Field("vincoli") + " elenca troppi vincoli");
+    for (qsizetype i = 0; i < constraints.size(); ++i) {
+        spec.constraints.push_back(
+            ReadConstraint(constraints[i], "vincoli[" + std::to_string(i + 1) + "]"));
+    }
+}
+
+SeasonSpec ReadRoot(const QJsonObject& root) {
+    if (root["formato"] != QLatin1String(kFormatName)) {
+        Fail("non è un file di stagione di Sferandi");
+    }
+    const double version = root["versione"].toDouble(0);
+    if (!root["versione"].isDouble() || std::floor(version) != version || version < 1) {
+        Fail(Field("versione") + " deve essere un numero intero da 1 in su");
+    }
+    if (version > kSeasonFileVersion) {
+        Fail("è di una versione più recente del formato (" + std::to_string(std::int64_t(version)) +
+             "): aggiornare Sferandi per leggerlo");
+    }
+    OnlyKeys(root, {"formato", "versione", "squadre", "metodo", "ritorno", "date", "sorteggio",
+                    "vincoli"},
+             "");
+    SeasonSpec spec;
+    ReadTeams(root, spec);
+    spec.method = Word<Method>(root["metodo"], "metodo",
+                               {{MethodName(Method::kClassic), Method::kClassic},
+                                {MethodName(Method::kBerger), Method::kBerger}});
+    spec.returnLeg = Word<ReturnLeg>(root["ritorno"], "ritorno",
+                                     {{ReturnLegName(ReturnLeg::kNone), ReturnLeg::kNone},
+                                      {ReturnLegName(ReturnLeg::kMirrored), ReturnLeg::kMirrored},
+                                      {ReturnLegName(ReturnLeg::kFide), ReturnLeg::kFide}});
+    ReadSchedule(root, spec);
+    ReadDraw(root, spec);
+    ReadConstraints(root, spec);
+    return spec;
+}
+
+}  // namespace
+
+QByteArray SeasonFileBytes(const SeasonSpec& spec) {
+    QJsonObject root;
+    root["formato"] = kFormatName;
+    root["versione"] = kSeasonFileVersion;
+    QJsonArray teams;
+    for (const std::string& team : spec.teams) teams.append(Q(team));
+    root["squadre"] = teams;
+    root["metodo"] = Q(MethodName(spec.method));
+    root["ritorno"] = Q(ReturnLegName(spec.returnLeg));
+    if (spec.start) root["date"] = ScheduleObject(spec);
+    if (spec.draw) {
+        QJsonObject draw;
+        if (spec.seed) draw["seme"] = QString::number(*spec.seed);
+        root["sorteggio"] = draw;
+    }
+    if (!spec.constraints.empty()) {
+        QJsonArray constraints;
+        for (const ConstraintSpec& constraint : spec.constraints) {
+            constraints.append(ConstraintObject(constraint));
+        }
+        root["vincoli"] = constraints;
+    }
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+SeasonFileRead ParseSeasonFile(QByteArrayView bytes) {
+    if (bytes.size() > kMaxSeasonFileBytes) {
+        return SeasonFileError{"è troppo grande per un file di stagione (più di 1 MiB)"};
+    }
+    // Qt's parser would take invalid bytes for U+FFFD and go on.
+    if (!IsWellFormedUtf8(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())))) {
+        return SeasonFileError{"non è testo UTF-8 valido"};
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        return SeasonFileError{"non è JSON valido (errore al byte " +
+                               std::to_string(error.offset) + ")"};
+    }
+    if (!document.isObject()) {
+        return SeasonFileError{"non è un file di stagione di Sferandi"};
+    }
+    try {
+        return ReadRoot(document.object());
+    } catch (const FileFault& fault) {
+        return SeasonFileError{fault.reason};
+    }
+}
+
+SeasonFileRead ReadSeasonFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return SeasonFileError{file.exists() ? "non si può aprire" : "non esiste"};
+    }
+    // One byte past the limit is enough to know the file is too large.
+    const QByteArray bytes = file.read(kMaxSeasonFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return SeasonFileError{"non si può leggere"};
+    }
+    return ParseSeasonFile(bytes);
+}
+
+std::optional<SeasonFileError> WriteSeasonFile(const QString& path, const SeasonSpec& spec) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return SeasonFileError{"non si può creare"};
+    }
+    const QByteArray bytes = SeasonFileBytes(spec);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        return SeasonFileError{"non si può scrivere"};
+    }
+    return std::nullopt;
+}
+
+}  // namespace sferandi::season

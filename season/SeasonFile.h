@@ -1,0 +1,51 @@
+#pragma once
+
+// The season file: a versioned JSON document that holds a SeasonSpec, the
+// seed of a draw included, so that a season can be saved and drawn again
+// exactly, next week or on another machine. Reading is all or nothing: a
+// file that is not a whole, valid season of a known version is refused
+// with one Italian sentence that names what is wrong.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "SeasonSpec.h"
+
+namespace sferandi::season {
+
+inline constexpr std::int32_t kSeasonFileVersion = 1;
+// Far above any season (40 names, a thousand constraints): a larger file is
+// not one, and is refused before it is read.
+inline constexpr qint64 kMaxSeasonFileBytes = 1024 * 1024;
+// The MIME type and extension under which the desktop knows the file.
+inline constexpr const char* kSeasonFileMimeType = "application/x-sferandi-stagione+json";
+inline constexpr const char* kSeasonFileExtension = "sferandi";
+
+struct SeasonFileError {
+    // What is wrong, starting in lower case, without the file's name:
+    // "non è JSON valido (errore al byte 12)".
+    std::string reason;
+};
+
+using SeasonFileRead = std::variant<SeasonSpec, SeasonFileError>;
+
+// The document's bytes: indented UTF-8 JSON ending with a line feed.
+QByteArray SeasonFileBytes(const SeasonSpec& spec);
+
+// The spec a document holds. Its structure and values are checked here;
+// what makes a season impossible (41 teams, a matchday out of range) is
+// left to Validate.
+SeasonFileRead ParseSeasonFile(QByteArrayView bytes);
+
+// Reads and parses the file at `path`.
+SeasonFileRead ReadSeasonFile(const QString& path);
+
+// Writes the file through a temporary one, so that a failed write leaves
+// what was on disk untouched. Returns the reason of a failure, or nothing.
+std::optional<SeasonFileError> WriteSeasonFile(const QString& path, const SeasonSpec& spec);
+
+}  // namespace sferandi::season

@@ -1,0 +1,250 @@
+#include "SeasonMessages.h"
+
+#include "ChampionshipWalk.h"
+#include "ValueText.h"
+
+namespace sferandi::season {
+
+namespace {
+
+using Kind = ConstraintSpec::Kind;
+
+std::string Number(std::int64_t value) { return std::to_string(value); }
+
+// The option that sets a field, as the messages name it.
+std::string_view OptionName(Field field) {
+    switch (field) {
+        case Field::kTeams:
+            return "le squadre";
+        case Field::kMethod:
+            return "--metodo";
+        case Field::kStart:
+            return "--inizio";
+        case Field::kCadence:
+            return "--cadenza";
+        case Field::kSkipped:
+            return "--salta";
+        case Field::kKickOff:
+            return "--ora";
+        case Field::kZone:
+            return "--fuso";
+        case Field::kDuration:
+            return "--durata";
+        case Field::kDraw:
+            return "--sorteggio";
+        case Field::kConstraints:
+            break;
+    }
+    return "i vincoli";
+}
+
+std::string_view ConstraintOption(Kind kind) {
+    switch (kind) {
+        case Kind::kNumber:
+            return "--numero";
+        case Kind::kSharedGround:
+            return "--stesso-campo";
+        case Kind::kAway:
+            return "--in-trasferta";
+        case Kind::kHome:
+            break;
+    }
+    return "--in-casa";
+}
+
+std::string Label(const SeasonSpec& spec, std::span<const std::string> labels,
+                  std::size_t index) {
+    return index < labels.size() ? labels[index] : ConstraintLabel(spec, index);
+}
+
+std::string ConstraintProblem(const Problem& problem, const SeasonSpec& spec,
+                              std::span<const std::string> labels) {
+    const ConstraintSpec& constraint = spec.constraints.at(problem.index);
+    const std::string label = Label(spec, labels, problem.index);
+    const auto teamCount = static_cast<std::int32_t>(spec.teams.size());
+    switch (problem.code) {
+        case ProblemCode::kUnknownTeam: {
+            const bool teamWrong = constraint.team < 0 || constraint.team >= teamCount;
+            const std::int32_t team = teamWrong ? constraint.team : constraint.value;
+            return UnknownTeamNumberMessage(label, "#" + Number(std::int64_t{team} + 1), teamCount);
+        }
+        case ProblemCode::kNumberOutOfRange:
+            return NumberRangeMessage(label, teamCount);
+        case ProblemCode::kSameTeamTwice:
+            return "In " + label + " la squadra è la stessa due volte.";
+        case ProblemCode::kMatchdayOutOfRange:
+            return MatchdayRangeMessage(label, MatchdayCount(spec));
+        case ProblemCode::kDateWithoutSchedule:
+            return "In " + label +
+                   " la giornata è una data: le date delle giornate vengono da --inizio.";
+        case ProblemCode::kNoMatchdayOnDate:
+            return "In " + label + " nessuna giornata si gioca il " +
+                   IsoDate(constraint.date.value_or(QDate())) + ".";
+        default:
+            break;
+    }
+    return "In " + label + " il vincolo non è valido.";
+}
+
+std::string ScheduleValue(Field field, const SeasonSpec& spec) {
+    switch (field) {
+        case Field::kCadence:
+            return Number(spec.cadenceDays.value_or(0));
+        case Field::kDuration:
+            return Number(spec.durationMinutes.value_or(0));
+        case Field::kZone:
+            return spec.zone.value_or("");
+        default:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool Quotable(std::string_view text) { return CheckStampText(text) == TextFault::kNone; }
+
+std::string Quoted(std::string_view text, std::string_view before) {
+    if (!Quotable(text)) {
+        return {};
+    }
+    return std::string(before) + "\"" + std::string(text) + "\"";
+}
+
+std::string ConstraintLabel(const SeasonSpec& spec, std::size_t index) {
+    const ConstraintSpec& constraint = spec.constraints.at(index);
+    const std::string team = "#" + Number(std::int64_t{constraint.team} + 1);
+    std::string value;
+    switch (constraint.kind) {
+        case Kind::kNumber:
+            value = team + "=" + Number(constraint.value);
+            break;
+        case Kind::kSharedGround:
+            value = team + ",#" + Number(std::int64_t{constraint.value} + 1);
+            break;
+        case Kind::kAway:
+        case Kind::kHome:
+            value = team + ":" +
+                    (constraint.date ? IsoDate(*constraint.date) : Number(constraint.value));
+            break;
+    }
+    return std::string(ConstraintOption(constraint.kind)) + Quoted(value);
+}
+
+std::string NameFaultMessage(TextFault fault, std::string_view origin) {
+    const std::string subject(origin);
+    switch (fault) {
+        case TextFault::kNotUtf8:
+            return subject + " non è testo UTF-8 valido.";
+        case TextFault::kTooLong:
+            return subject + " supera i " + Number(kMaxNameLength) +
+                   " caratteri ammessi per un nome.";
+        case TextFault::kLineBreak:
+            return subject + " contiene un a capo all'interno del nome.";
+        case TextFault::kControlCharacter:
+            return subject + " contiene un carattere di controllo all'interno del nome.";
+        case TextFault::kNone:
+            break;
+    }
+    return subject + " non è un nome valido.";
+}
+
+std::string InvalidValueMessage(Field field, std::string_view written) {
+    const std::string quoted = Quoted(written, ": ");
+    switch (field) {
+        case Field::kStart:
+            return "Data di --inizio non valida" + quoted +
+                   ". Scrivere una data esistente nella forma AAAA-MM-GG.";
+        case Field::kCadence:
+            return "Cadenza non valida" + quoted + ". Indicare un numero intero di giorni da 1 a " +
+                   Number(kMaxCadenceDays) + ".";
+        case Field::kSkipped:
+            return "Data di --salta non valida" + quoted +
+                   ". Scrivere date esistenti nella forma AAAA-MM-GG, separate da virgole.";
+        case Field::kKickOff:
+            return "Ora non valida" + quoted +
+                   ". Scrivere l'ora nella forma HH:MM, da 00:00 a 23:59.";
+        case Field::kZone:
+            return "Fuso orario sconosciuto" + quoted +
+                   ". Indicare un fuso IANA, per esempio Europe/Rome.";
+        case Field::kDuration:
+            return "Durata non valida" + quoted + ". Indicare un numero intero di minuti da 1 a " +
+                   Number(kMaxDurationMinutes) + ".";
+        case Field::kDraw:
+            return "Seme del sorteggio non valido" + Quoted(written) +
+                   ". Il seme è un numero intero da 0 a 18446744073709551615.";
+        default:
+            break;
+    }
+    return "Valore non valido" + quoted + ".";
+}
+
+std::string NumberRangeMessage(std::string_view label, std::int32_t teamCount) {
+    return "In " + std::string(label) + " il numero deve essere da 1 a " + Number(teamCount) + ".";
+}
+
+std::string MatchdayRangeMessage(std::string_view label, std::int32_t matchdayCount) {
+    return "In " + std::string(label) + " la giornata deve essere da 1 a " +
+           Number(matchdayCount) + ".";
+}
+
+std::string UnknownTeamNumberMessage(std::string_view label, std::string_view reference,
+                                     std::int32_t teamCount) {
+    return "In " + std::string(label) + " la squadra " + std::string(reference) +
+           " non esiste: le squadre sono " + Number(teamCount) + ".";
+}
+
+std::string ProblemMessage(const Problem& problem, const SeasonSpec& spec,
+                           std::span<const std::string> labels) {
+    const std::string team = "La squadra " + Number(static_cast<std::int64_t>(problem.index) + 1);
+    switch (problem.code) {
+        case ProblemCode::kTeamCount:
+            return TeamCountError(spec.teams.size()).what();
+        case ProblemCode::kNameNotUtf8:
+            return NameFaultMessage(TextFault::kNotUtf8, team);
+        case ProblemCode::kNameTooLong:
+            return NameFaultMessage(TextFault::kTooLong, team);
+        case ProblemCode::kNameLineBreak:
+            return NameFaultMessage(TextFault::kLineBreak, team);
+        case ProblemCode::kNameControlCharacter:
+            return NameFaultMessage(TextFault::kControlCharacter, team);
+        case ProblemCode::kNameEmpty:
+            return team + " ha un nome vuoto o con spazi all'inizio o alla fine.";
+        case ProblemCode::kNeedsStart:
+            return "L'opzione " + std::string(OptionName(problem.field)) + " richiede --inizio.";
+        case ProblemCode::kNeedsKickOff:
+            return "L'opzione " + std::string(OptionName(problem.field)) + " richiede --ora.";
+        case ProblemCode::kOutOfRange:
+        case ProblemCode::kUnknownZone:
+            return InvalidValueMessage(problem.field, ScheduleValue(problem.field, spec));
+        case ProblemCode::kDatesOutOfRange:
+            return "Le date delle giornate devono cadere tra il 2 gennaio 0001 e il 29 dicembre "
+                   "9999.";
+        case ProblemCode::kKickOffMissing: {
+            const std::optional<SeasonDates> dates = ScheduleDates(spec);
+            const QDate date = dates ? dates->matchdays.at(problem.index) : QDate();
+            const std::string zone = dates ? dates->zone.id().toStdString() : std::string();
+            return "L'ora " + ClockTime(spec.kickOff.value_or(QTime())) + " del giorno " +
+                   IsoDate(date) + " non esiste nel fuso " + zone +
+                   " (cambio dell'ora): scegliere un'altra ora.";
+        }
+        case ProblemCode::kConstraintsNeedBerger:
+            return "Il sorteggio e i vincoli (--sorteggio, --numero, --stesso-campo, "
+                   "--in-trasferta, --in-casa) valgono solo con --metodo berger: il calendario "
+                   "classico è fisso.";
+        default:
+            break;
+    }
+    return ConstraintProblem(problem, spec, labels);
+}
+
+std::string ConflictMessage(std::span<const std::size_t> conflict, const SeasonSpec& spec,
+                            std::span<const std::string> labels) {
+    std::string message = "Nessuna numerazione rispetta insieme questi vincoli:";
+    for (std::size_t i = 0; i < conflict.size(); ++i) {
+        message += (i == 0 ? " " : "; ") + Label(spec, labels, conflict[i]);
+    }
+    return message + ".";
+}
+
+}  // namespace sferandi::season

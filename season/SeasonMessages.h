@@ -1,0 +1,52 @@
+#pragma once
+
+// The Italian words for what is wrong with a season: the problems Validate
+// finds, the values a front end could not read, and a set of constraints
+// that cannot hold together. One sentence each, without the program's name.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "TeamNames.h"
+#include "Validate.h"
+
+namespace sferandi::season {
+
+// Whether a piece of text can be shown between quotes: one line of UTF-8.
+bool Quotable(std::string_view text);
+// `before` and the text in double quotes, or nothing when it cannot be
+// shown: Quoted("x") is ` "x"`, Quoted("x", ": ") is `: "x"`.
+std::string Quoted(std::string_view text, std::string_view before = " ");
+
+// How a constraint is named in the messages: as the driver's option with
+// the value the user typed, or, for a constraint that comes from a season
+// file, as that option with the team's place in the list ("#3").
+std::string ConstraintLabel(const SeasonSpec& spec, std::size_t index);
+
+// The sentence for one problem of `spec`. `labels` names the constraints
+// (ConstraintLabel for those it leaves out).
+std::string ProblemMessage(const Problem& problem, const SeasonSpec& spec,
+                           std::span<const std::string> labels = {});
+
+// `origin` ("L'argomento 3", "La squadra 2") and what keeps it from being a
+// team name.
+std::string NameFaultMessage(TextFault fault, std::string_view origin);
+
+// A value that could not be read, as it was written.
+std::string InvalidValueMessage(Field field, std::string_view written);
+
+// "In --numero "A=50" il numero deve essere da 1 a 20.", and the other
+// sentences about one constraint's value.
+std::string NumberRangeMessage(std::string_view label, std::int32_t teamCount);
+std::string MatchdayRangeMessage(std::string_view label, std::int32_t matchdayCount);
+std::string UnknownTeamNumberMessage(std::string_view label, std::string_view reference,
+                                     std::int32_t teamCount);
+
+// The constraints, named by their labels, of a set that cannot hold
+// together.
+std::string ConflictMessage(std::span<const std::size_t> conflict, const SeasonSpec& spec,
+                            std::span<const std::string> labels = {});
+
+}  // namespace sferandi::season

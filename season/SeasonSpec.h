@@ -1,0 +1,55 @@
+#pragma once
+
+// What the user asks of a season, whichever front end asks: the teams, how
+// the calendar is made, when the matchdays are played, the draw of the
+// Berger numbers and the league's constraints. Teams are referred to by
+// their index in `teams`. Nothing here is checked: Validate says what is
+// wrong, Plan turns a valid spec into a season.
+
+#include <QDate>
+#include <QTime>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CalendarOptions.h"
+#include "NumberingConstraints.h"
+
+namespace sferandi::season {
+
+struct ConstraintSpec {
+    using Kind = NumberingConstraint::Kind;
+    Kind kind = Kind::kNumber;
+    std::int32_t team = 0;
+    // The number (kNumber), the other team (kSharedGround), or the matchday
+    // (kAway, kHome) unless `date` names it.
+    std::int32_t value = 0;
+    // kAway and kHome: the matchday played on this date.
+    std::optional<QDate> date;
+    friend bool operator==(const ConstraintSpec&, const ConstraintSpec&) = default;
+};
+
+struct SeasonSpec {
+    std::vector<std::string> teams;
+    Method method = Method::kClassic;
+    ReturnLeg returnLeg = ReturnLeg::kNone;
+
+    // The schedule: without a start the matchdays have no dates, and the
+    // other fields must be left out; zone and duration need a kick-off.
+    std::optional<QDate> start;
+    std::optional<std::int32_t> cadenceDays;  // kDefaultCadenceDays
+    std::vector<QDate> skipped;
+    std::optional<QTime> kickOff;
+    std::optional<std::string> zone;               // IANA name; the machine's own
+    std::optional<std::int32_t> durationMinutes;  // kDefaultDurationMinutes
+
+    // The draw of the Berger numbers: planned only once the seed is known.
+    bool draw = false;
+    std::optional<std::uint64_t> seed;
+    std::vector<ConstraintSpec> constraints;
+
+    friend bool operator==(const SeasonSpec&, const SeasonSpec&) = default;
+};
+
+}  // namespace sferandi::season

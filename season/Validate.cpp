@@ -1,0 +1,221 @@
+#include "Validate.h"
+
+#include <QDateTime>
+
+#include "FixtureTable.h"
+#include "MatchdayDates.h"
+#include "TeamNames.h"
+#include "ValueText.h"
+
+namespace sferandi::season {
+
+namespace {
+
+using Kind = ConstraintSpec::Kind;
+
+// Every date written, in any format and in UTC, keeps a four-digit year:
+// a day either side covers the zone's offset and the event's end.
+const QDate kFirstDate(1, 1, 2);
+const QDate kLastDate(9999, 12, 29);
+
+std::optional<ProblemCode> NameProblem(const std::string& name) {
+    const TeamNameText text = CleanTeamName(name);
+    switch (text.fault) {
+        case TextFault::kNotUtf8:
+            return ProblemCode::kNameNotUtf8;
+        case TextFault::kTooLong:
+            return ProblemCode::kNameTooLong;
+        case TextFault::kLineBreak:
+            return ProblemCode::kNameLineBreak;
+        case TextFault::kControlCharacter:
+            return ProblemCode::kNameControlCharacter;
+        case TextFault::kNone:
+            break;
+    }
+    // A name is stored as the roster keeps it: trimmed, and not empty.
+    if (text.name.empty() || text.name != name) {
+        return ProblemCode::kNameEmpty;
+    }
+    return std::nullopt;
+}
+
+bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) {
+    return value >= low && value <= high;
+}
+
+}  // namespace
+
+std::int32_t MatchdayCount(const SeasonSpec& spec) {
+    const std::int32_t oneLeg = CountsFor(static_cast<std::int32_t>(spec.teams.size())).matchdayCount;
+    return spec.returnLeg == ReturnLeg::kNone ? oneLeg : 2 * oneLeg;
+}
+
+std::vector<Problem> ValidateTeams(const SeasonSpec& spec) {
+    std::vector<Problem> problems;
+    const std::size_t count = spec.teams.size();
+    if (count < static_cast<std::size_t>(kMinTeams) || count > static_cast<std::size_t>(kMaxTeams)) {
+        problems.push_back({ProblemCode::kTeamCount, Field::kTeams});
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (const auto code = NameProblem(spec.teams[i])) {
+            problems.push_back({*code, Field::kTeams, i});
+        }
+    }
+    return problems;
+}
+
+std::vector<Problem> ValidateScheduleOptions(const SeasonSpec& spec) {
+    std::vector<Problem> problems;
+    // Options that change nothing without the one they refine are refused,
+    // so that a mistake does not pass for a calendar with dates.
+    if (!spec.start) {
+        for (const auto& [given, field] :
+             {std::pair{spec.cadenceDays.has_value(), Field::kCadence},
+              std::pair{!spec.skipped.empty(), Field::kSkipped},
+              std::pair{spec.kickOff.has_value(), Field::kKickOff},
+              std::pair{spec.zone.has_value(), Field::kZone},
+              std::pair{spec.durationMinutes.has_value(), Field::kDuration}}) {
+            if (given) {
+                problems.push_back({ProblemCode::kNeedsStart, field});
+            }
+        }
+    }
+    if (!spec.kickOff) {
+        if (spec.zone) {
+            problems.push_back({ProblemCode::kNeedsKickOff, Field::kZone});
+        }
+        if (spec.durationMinutes) {
+            problems.push_back({ProblemCode::kNeedsKickOff, Field::kDuration});
+        }
+    }
+    if (spec.cadenceDays && !InRange(*spec.cadenceDays, 1, kMaxCadenceDays)) {
+        problems.push_back({ProblemCode::kOutOfRange, Field::kCadence});
+    }
+    if (spec.durationMinutes && !InRange(*spec.durationMinutes, 1, kMaxDurationMinutes)) {
+        problems.push_back({ProblemCode::kOutOfRange, Field::kDuration});
+    }
+    if (spec.zone && !ParseTimeZone(*spec.zone)) {
+        problems.push_back({ProblemCode::kUnknownZone, Field::kZone});
+    }
+    return problems;
+}
+
+std::optional<SeasonDates> ScheduleDates(const SeasonSpec& spec) {
+    if (!spec.start) {
+        return std::nullopt;
+    }
+    SeasonDates dates;
+    dates.matchdays = MatchdayDates(*spec.start, spec.cadenceDays.value_or(kDefaultCadenceDays),
+                                    spec.skipped, MatchdayCount(spec));
+    dates.kickOff = spec.kickOff;
+    const std::optional<QTimeZone> zone = spec.zone ? ParseTimeZone(*spec.zone) : std::nullopt;
+    dates.zone = zone.value_or(QTimeZone::systemTimeZone());
+    dates.durationMinutes = spec.durationMinutes.value_or(kDefaultDurationMinutes);
+    return dates;
+}
+
+std::vector<Problem> ValidateDates(const SeasonSpec& spec) {
+    const std::optional<SeasonDates> dates = ScheduleDates(spec);
+    if (!dates || dates->matchdays.empty()) {
+        return {};
+    }
+    if (dates->matchdays.front() < kFirstDate || dates->matchdays.back() > kLastDate) {
+        return {{ProblemCode::kDatesOutOfRange, Field::kStart}};
+    }
+    if (dates->kickOff) {
+        // Where the clocks go forward, some times of one night do not exist.
+        for (std::size_t i = 0; i < dates->matchdays.size(); ++i) {
+            if (!QDateTime(dates->matchdays[i], *dates->kickOff, dates->zone).isValid()) {
+                return {{ProblemCode::kKickOffMissing, Field::kKickOff, i}};
+            }
+        }
+    }
+    return {};
+}
+
+std::optional<Problem> ValidateConstraintsAllowed(const SeasonSpec& spec) {
+    if ((spec.draw || !spec.constraints.empty()) && spec.method != Method::kBerger) {
+        return Problem{ProblemCode::kConstraintsNeedBerger, Field::kMethod};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> ConstraintMatchday(const ConstraintSpec& constraint,
+                                               const std::optional<SeasonDates>& dates) {
+    if (!constraint.date) {
+        return constraint.value;
+    }
+    if (dates) {
+        for (std::size_t i = 0; i < dates->matchdays.size(); ++i) {
+            if (dates->matchdays[i] == *constraint.date) {
+                return static_cast<std::int32_t>(i + 1);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Problem> ValidateConstraint(const SeasonSpec& spec, std::size_t index) {
+    const ConstraintSpec& constraint = spec.constraints[index];
+    const auto teamCount = static_cast<std::int32_t>(spec.teams.size());
+    const auto problem = [&](ProblemCode code) {
+        return std::optional(Problem{code, Field::kConstraints, index});
+    };
+    if (!InRange(constraint.team, 0, teamCount - 1)) {
+        return problem(ProblemCode::kUnknownTeam);
+    }
+    switch (constraint.kind) {
+        case Kind::kNumber:
+            if (!InRange(constraint.value, 1, teamCount)) {
+                return problem(ProblemCode::kNumberOutOfRange);
+            }
+            break;
+        case Kind::kSharedGround:
+            if (!InRange(constraint.value, 0, teamCount - 1)) {
+                return problem(ProblemCode::kUnknownTeam);
+            }
+            if (constraint.value == constraint.team) {
+                return problem(ProblemCode::kSameTeamTwice);
+            }
+            break;
+        case Kind::kAway:
+        case Kind::kHome:
+            if (!constraint.date) {
+                if (!InRange(constraint.value, 1, MatchdayCount(spec))) {
+                    return problem(ProblemCode::kMatchdayOutOfRange);
+                }
+            } else if (!spec.start) {
+                return problem(ProblemCode::kDateWithoutSchedule);
+            } else if (!ConstraintMatchday(constraint, ScheduleDates(spec))) {
+                return problem(ProblemCode::kNoMatchdayOnDate);
+            }
+            break;
+    }
+    return std::nullopt;
+}
+
+std::vector<Problem> Validate(const SeasonSpec& spec) {
+    std::vector<Problem> problems = ValidateTeams(spec);
+    if (!problems.empty()) {
+        return problems;
+    }
+    problems = ValidateScheduleOptions(spec);
+    if (!problems.empty()) {
+        return problems;
+    }
+    problems = ValidateDates(spec);
+    if (!problems.empty()) {
+        return problems;
+    }
+    if (const auto problem = ValidateConstraintsAllowed(spec)) {
+        return {*problem};
+    }
+    for (std::size_t i = 0; i < spec.constraints.size(); ++i) {
+        if (const auto problem = ValidateConstraint(spec, i)) {
+            problems.push_back(*problem);
+        }
+    }
+    return problems;
+}
+
+}  // namespace sferandi::season

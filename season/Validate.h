@@ -1,0 +1,87 @@
+#pragma once
+
+// What keeps a SeasonSpec from being planned, as codes with the field and
+// the index they concern, and no text: each front end shows them its own
+// way (SeasonMessages.h gives the driver's words). The checks run in the
+// order the driver reports them, and each group is also offered alone, so
+// that a front end that gathers the spec in steps can report in the same
+// order.
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "SeasonDates.h"
+#include "SeasonSpec.h"
+
+namespace sferandi::season {
+
+enum class Field {
+    kTeams,
+    kMethod,
+    kStart,
+    kCadence,
+    kSkipped,
+    kKickOff,
+    kZone,
+    kDuration,
+    kDraw,
+    kConstraints,
+};
+
+enum class ProblemCode {
+    kTeamCount,             // fewer than 2 or more than 40 teams
+    kNameNotUtf8,           // teams[index]
+    kNameTooLong,           // teams[index]
+    kNameLineBreak,         // teams[index]
+    kNameControlCharacter,  // teams[index]
+    kNameEmpty,             // teams[index]: blank, or blanks at its ends
+    kNeedsStart,            // `field` is set without a start date
+    kNeedsKickOff,          // `field` (zone, duration) is set without a kick-off
+    kOutOfRange,            // `field` (cadence, duration) beyond its limits
+    kUnknownZone,
+    kDatesOutOfRange,       // a matchday before year 1 or past year 9999
+    kKickOffMissing,        // the kick-off does not exist on matchday index + 1
+    kConstraintsNeedBerger, // a draw or constraints with the classic method
+    kUnknownTeam,           // constraints[index] names a team that is not there
+    kNumberOutOfRange,      // constraints[index]
+    kSameTeamTwice,         // constraints[index]: a shared ground with itself
+    kMatchdayOutOfRange,    // constraints[index]
+    kDateWithoutSchedule,   // constraints[index] gives a date, the season has none
+    kNoMatchdayOnDate,      // constraints[index]
+};
+
+struct Problem {
+    ProblemCode code;
+    Field field;
+    std::size_t index = 0;
+    friend bool operator==(const Problem&, const Problem&) = default;
+};
+
+// Every problem, in order: teams, the schedule's options, the matchdays'
+// dates (once the options hold), the draw and constraints (once the dates
+// hold). Empty: Plan can take the spec.
+std::vector<Problem> Validate(const SeasonSpec& spec);
+
+// The groups of Validate, each assuming the ones before it found nothing.
+std::vector<Problem> ValidateTeams(const SeasonSpec& spec);
+std::vector<Problem> ValidateScheduleOptions(const SeasonSpec& spec);
+std::vector<Problem> ValidateDates(const SeasonSpec& spec);
+// The draw and constraints at all (they need the Berger method).
+std::optional<Problem> ValidateConstraintsAllowed(const SeasonSpec& spec);
+// spec.constraints[index] alone.
+std::optional<Problem> ValidateConstraint(const SeasonSpec& spec, std::size_t index);
+
+// Matchdays of the whole calendar, return leg included.
+std::int32_t MatchdayCount(const SeasonSpec& spec);
+
+// The dates of every matchday, with the kick-off, zone and duration, for a
+// spec whose schedule options hold; nothing without a start date.
+std::optional<SeasonDates> ScheduleDates(const SeasonSpec& spec);
+
+// The matchday a constraint means: its number, or the one played on its
+// date. Nothing when no matchday is played on that date.
+std::optional<std::int32_t> ConstraintMatchday(const ConstraintSpec& constraint,
+                                               const std::optional<SeasonDates>& dates);
+
+}  // namespace sferandi::season

@@ -1,0 +1,123 @@
+// Planning a season: the calendar collected once, with its dates, its draw
+// and the numbering the constraints leave, or the constraints that clash.
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "Plan.h"
+#include "SeasonSpecs.h"
+#include "Validate.h"
+
+namespace {
+
+using namespace sferandi::season;
+using sferandi::Method;
+using sferandi::ReturnLeg;
+using Kind = ConstraintSpec::Kind;
+
+Season Planned(const SeasonSpec& spec) {
+    EXPECT_TRUE(Validate(spec).empty());
+    PlanResult result = Plan(spec);
+    EXPECT_TRUE(std::holds_alternative<Season>(result));
+    return std::get<Season>(std::move(result));
+}
+
+TEST(Plan, CollectsEveryMatchdayWithItsDateAndEveryPairOnce) {
+    SeasonSpec spec = sferandi::testing::BergerSpec(5);
+    spec.returnLeg = ReturnLeg::kMirrored;
+    spec.start = QDate(2027, 1, 10);
+    const Season season = Planned(spec);
+    ASSERT_TRUE(season.Complete());
+    ASSERT_EQ(season.matchdays.size(), 10u);
+    ASSERT_TRUE(season.dates);
+    EXPECT_EQ(*season.DateOf(10), QDate(2027, 3, 14));
+    int pairs[5][5] = {};
+    for (const SeasonMatchday& day : season.matchdays) {
+        EXPECT_EQ(day.leg, day.number <= 5 ? sferandi::Leg::kFirst : sferandi::Leg::kSecond);
+        EXPECT_NE(day.resting, sferandi::kNoTeam);
+        for (const auto& match : day.matches) ++pairs[match.home][match.away];
+    }
+    for (int a = 0; a < 5; ++a) {
+        for (int b = 0; b < 5; ++b) EXPECT_EQ(pairs[a][b], a == b ? 0 : 1) << a << "-" << b;
+    }
+    int rests = 0;
+    for (const auto& venues : season.venues) rests += venues.rests;
+    EXPECT_EQ(rests, 10);
+}
+
+TEST(Plan, AClassicRunKeepsWhereItFailed) {
+    SeasonSpec spec = sferandi::testing::BergerSpec(9);
+    spec.method = Method::kClassic;
+    const Season season = Planned(spec);
+    EXPECT_FALSE(season.Complete());
+    EXPECT_EQ(season.failedDay, static_cast<int>(season.matchdays.size()) + 1);
+}
+
+TEST(Plan, TheSameSeedDrawsTheSameNumbersAndTheConstraintsHold) {
+    SeasonSpec spec = sferandi::testing::BergerSpec(8);
+    spec.draw = true;
+    spec.seed = 20261215;
+    spec.constraints = {{Kind::kNumber, 5, 1, {}}, {Kind::kSharedGround, 0, 1, {}}};
+    const Season first = Planned(spec);
+    EXPECT_EQ(first.drawSeed, 20261215u);
+    EXPECT_EQ(first.calendar.numbering.teamOfNumber.at(0), 5);
+    EXPECT_EQ(Planned(spec).calendar.numbering.teamOfNumber,
+              first.calendar.numbering.teamOfNumber);
+    for (const SeasonMatchday& day : first.matchdays) {
+        int atHome = 0;
+        for (const auto& match : day.matches) atHome += match.home == 0 || match.home == 1;
+        EXPECT_LE(atHome, 1) << "matchday " << day.number;
+    }
+}
+
+TEST(Plan, ConstraintsThatClashAreNamedByTheirPlaces) {
+    SeasonSpec spec = sferandi::testing::BergerSpec(4);
+    spec.constraints = {{Kind::kNumber, 3, 1, {}},
+                        {Kind::kSharedGround, 0, 1, {}},
+                        {Kind::kSharedGround, 1, 2, {}},
+                        {Kind::kSharedGround, 0, 2, {}}};
+    const PlanResult result = Plan(spec);
+    ASSERT_TRUE(std::holds_alternative<Conflict>(result));
+    EXPECT_EQ(std::get<Conflict>(result).constraints, (std::vector<std::size_t>{1, 2, 3}));
+}
+
+TEST(Plan, AConstraintByDateMeansTheMatchdayPlayedThatDay) {
+    SeasonSpec spec = sferandi::testing::BergerSpec(6);
+    spec.start = QDate(2027, 1, 10);
+    spec.constraints = {{Kind::kHome, 2, 0, QDate(2027, 1, 24)}};
+    const Season season = Planned(spec);
+    bool home = false;
+    for (const auto& match : season.matchdays.at(2).matches) home = home || match.home == 2;
+    EXPECT_TRUE(home);
+}
+
+TEST(Plan, ASeedIsPickedOnlyForADrawWithoutOne) {
+    SeasonSpec spec = sferandi::testing::BergerSpec(4);
+    EXPECT_FALSE(FixSeed(spec));
+    spec.draw = true;
+    spec.seed = 7;
+    EXPECT_FALSE(FixSeed(spec));
+    spec.seed.reset();
+    const auto picked = FixSeed(spec);
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(spec.seed, picked);
+}
+
+TEST(Plan, NarrowedToOneTeamKeepsItsMatchesAndOwnRestButTheLeagueCounts) {
+    SeasonSpec spec = sferandi::testing::BergerSpec(5);
+    const Season whole = Planned(spec);
+    const Season narrowed = NarrowedTo(whole, 2);
+    EXPECT_EQ(narrowed.onlyTeam, 2);
+    EXPECT_EQ(narrowed.venues, whole.venues);
+    EXPECT_EQ(narrowed.GridTeams(), (std::vector<std::int32_t>{2}));
+    for (std::size_t i = 0; i < whole.matchdays.size(); ++i) {
+        const SeasonMatchday& day = narrowed.matchdays[i];
+        const bool rests = whole.matchdays[i].resting == 2;
+        EXPECT_EQ(day.matches.size(), rests ? 0u : 1u);
+        EXPECT_EQ(day.resting, rests ? 2 : sferandi::kNoTeam);
+        for (const auto& match : day.matches) EXPECT_TRUE(match.home == 2 || match.away == 2);
+    }
+}
+
+}  // namespace

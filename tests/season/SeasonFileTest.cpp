@@ -1,0 +1,171 @@
+// The season file: what is written reads back as the same season, and a
+// file that is not a whole season of a known version is refused, whole,
+// with the reason.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <string>
+#include <variant>
+
+#include "CaseName.h"
+#include "SeasonFile.h"
+#include "SeasonSpecs.h"
+
+namespace {
+
+using namespace sferandi::season;
+using sferandi::Method;
+using sferandi::ReturnLeg;
+using Kind = ConstraintSpec::Kind;
+
+SeasonSpec FullSpec() {
+    SeasonSpec spec = sferandi::testing::BergerSpec(6);
+    spec.teams[1] = "Citt\xC3\xA0 \"Nuova\", 1908";
+    spec.returnLeg = ReturnLeg::kFide;
+    spec.start = QDate(2027, 9, 5);
+    spec.cadenceDays = 14;
+    spec.skipped = {QDate(2027, 12, 26), QDate(2027, 10, 3)};
+    spec.kickOff = QTime(15, 30);
+    spec.zone = "Europe/Rome";
+    spec.durationMinutes = 105;
+    spec.draw = true;
+    spec.seed = 18446744073709551615u;
+    spec.constraints = {{Kind::kNumber, 0, 1, {}},
+                        {Kind::kSharedGround, 2, 3, {}},
+                        {Kind::kAway, 4, 3, {}},
+                        {Kind::kHome, 5, 0, QDate(2027, 10, 17)}};
+    return spec;
+}
+
+struct RoundTripCase {
+    std::string name;
+    std::function<SeasonSpec()> make;
+};
+
+class SeasonFileRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(SeasonFileRoundTrip, ReadsBackTheSameSeason) {
+    const SeasonSpec spec = GetParam().make();
+    const QByteArray bytes = SeasonFileBytes(spec);
+    const SeasonFileRead read = ParseSeasonFile(bytes);
+    ASSERT_TRUE(std::holds_alternative<SeasonSpec>(read))
+        << std::get<SeasonFileError>(read).reason;
+    EXPECT_EQ(std::get<SeasonSpec>(read), spec);
+    EXPECT_EQ(SeasonFileBytes(std::get<SeasonSpec>(read)), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Season, SeasonFileRoundTrip,
+    ::testing::Values(RoundTripCase{"Bare", [] { return SeasonSpec{{"A", "B"}}; }},
+                      RoundTripCase{"Everything", FullSpec},
+                      RoundTripCase{"DrawWithoutSeed",
+                                    [] {
+                                        SeasonSpec spec = sferandi::testing::BergerSpec(3);
+                                        spec.draw = true;
+                                        return spec;
+                                    }},
+                      RoundTripCase{"StartOnly",
+                                    [] {
+                                        SeasonSpec spec{{"A", "B", "C"}};
+                                        spec.start = QDate(1, 1, 7);
+                                        return spec;
+                                    }}),
+    sferandi::testing::CaseName());
+
+struct RefusalCase {
+    std::string name;
+    std::string bytes;
+    std::string reason;
+};
+
+class SeasonFileRefused : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(SeasonFileRefused, SaysWhatIsWrong) {
+    const SeasonFileRead read = ParseSeasonFile(QByteArray::fromStdString(GetParam().bytes));
+    ASSERT_TRUE(std::holds_alternative<SeasonFileError>(read));
+    EXPECT_EQ(std::get<SeasonFileError>(read).reason, GetParam().reason);
+}
+
+// A valid head, then what the row adds.
+std::string With(const std::string& rest) {
+    return R"({"formato": "sferandi-stagione", "versione": 1, "squadre": ["A", "B"], )"
+           R"("metodo": "berger", "ritorno": "nessuno")" +
+           rest + "}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Season, SeasonFileRefused,
+    ::testing::Values(
+        RefusalCase{"Empty", "", "non è JSON valido (errore al byte 0)"},
+        RefusalCase{"Truncated", With("").substr(0, 40), "non è JSON valido (errore al byte 41)"},
+        RefusalCase{"Garbage", "\x89PNG\r\n", "non è testo UTF-8 valido"},
+        RefusalCase{"InvalidUtf8", With(R"(, "date": {"inizio": "2027-01-10", "fuso": ")" "\xFF" R"("})"),
+                    "non è testo UTF-8 valido"},
+        RefusalCase{"AList", "[1, 2]", "non è un file di stagione di Sferandi"},
+        RefusalCase{"AnotherFormat", R"({"formato": "altro", "versione": 1})",
+                    "non è un file di stagione di Sferandi"},
+        RefusalCase{"FutureVersion", R"({"formato": "sferandi-stagione", "versione": 2})",
+                    "è di una versione più recente del formato (2): aggiornare Sferandi per "
+                    "leggerlo"},
+        RefusalCase{"VersionAsText", R"({"formato": "sferandi-stagione", "versione": "1"})",
+                    "il campo \"versione\" deve essere un numero intero da 1 in su"},
+        RefusalCase{"UnknownKey", With(R"(, "squadre_extra": [])"),
+                    "il campo \"squadre_extra\" non è previsto"},
+        RefusalCase{"TeamNotText", R"({"formato": "sferandi-stagione", "versione": 1, )"
+                                   R"("squadre": ["A", 2]})",
+                    "il campo \"squadre[2]\" deve essere un testo"},
+        RefusalCase{"UnknownMethod", With("").replace(With("").find("berger"), 6, "svizzero"),
+                    "il campo \"metodo\" deve essere uno di: classico, berger"},
+        RefusalCase{"StartNotADate", With(R"(, "date": {"inizio": "2027-02-30"})"),
+                    "il campo \"date.inizio\" deve essere una data esistente nella forma "
+                    "AAAA-MM-GG"},
+        RefusalCase{"CadenceFractional", With(R"(, "date": {"inizio": "2027-01-10", "cadenza": 7.5})"),
+                    "il campo \"date.cadenza\" deve essere un numero intero da 1 a 365"},
+        RefusalCase{"SeedAsNumber", With(R"(, "sorteggio": {"seme": 42})"),
+                    "il campo \"sorteggio.seme\" deve essere un testo"},
+        RefusalCase{"UnknownConstraintKind",
+                    With(R"(, "vincoli": [{"tipo": "derby", "squadra": 1}])"),
+                    "il campo \"vincoli[1].tipo\" deve essere uno di: numero, stesso-campo, "
+                    "in-trasferta, in-casa"},
+        RefusalCase{"MatchdayAndDateBoth",
+                    With(R"(, "vincoli": [{"tipo": "in-casa", "squadra": 1, "giornata": 1, )"
+                         R"("data": "2027-01-10"}])"),
+                    "il campo \"vincoli[1]\" deve indicare la giornata o la data, una sola"},
+        RefusalCase{"TeamZero", With(R"(, "vincoli": [{"tipo": "numero", "squadra": 0, "numero": 1}])"),
+                    "il campo \"vincoli[1].squadra\" deve essere un numero intero da 1 a 1000000"}),
+    sferandi::testing::CaseName());
+
+TEST(SeasonFile, AFileLargerThanAnySeasonIsRefusedBeforeItIsParsed) {
+    const QByteArray huge(kMaxSeasonFileBytes + 1, ' ');
+    const SeasonFileRead read = ParseSeasonFile(huge);
+    ASSERT_TRUE(std::holds_alternative<SeasonFileError>(read));
+    EXPECT_EQ(std::get<SeasonFileError>(read).reason,
+              "è troppo grande per un file di stagione (più di 1 MiB)");
+}
+
+TEST(SeasonFile, WrittenAndReadOnDiskAndAFailedWriteKeepsWhatWasThere) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("stagione.sferandi");
+    ASSERT_FALSE(WriteSeasonFile(path, FullSpec()));
+    const SeasonFileRead read = ReadSeasonFile(path);
+    ASSERT_TRUE(std::holds_alternative<SeasonSpec>(read));
+    EXPECT_EQ(std::get<SeasonSpec>(read), FullSpec());
+
+    // A folder stands where the file should go: nothing replaces it.
+    const QString taken = folder.filePath("cartella");
+    ASSERT_TRUE(QDir().mkpath(taken + "/dentro"));
+    EXPECT_TRUE(WriteSeasonFile(taken, FullSpec()));
+    EXPECT_TRUE(QDir(taken + "/dentro").exists());
+    EXPECT_TRUE(WriteSeasonFile(folder.filePath("manca/stagione.sferandi"), FullSpec()));
+
+    const SeasonFileRead missing = ReadSeasonFile(folder.filePath("nessuno.sferandi"));
+    ASSERT_TRUE(std::holds_alternative<SeasonFileError>(missing));
+    EXPECT_EQ(std::get<SeasonFileError>(missing).reason, "non esiste");
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// Which problems Validate finds in a season, one row per kind of mistake,
+// each with the field and the index it concerns.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CaseName.h"
+#include "SeasonSpecs.h"
+#include "Validate.h"
+
+namespace {
+
+using namespace sferandi::season;
+using sferandi::Method;
+using sferandi::ReturnLeg;
+using Kind = ConstraintSpec::Kind;
+
+struct ValidateCase {
+    std::string name;
+    std::function<void(SeasonSpec&)> edit;  // applied to four Berger teams
+    std::vector<Problem> expected;
+};
+
+class SeasonChecked : public ::testing::TestWithParam<ValidateCase> {};
+
+TEST_P(SeasonChecked, FindsExactlyTheseProblems) {
+    SeasonSpec spec = sferandi::testing::BergerSpec(4);
+    GetParam().edit(spec);
+    EXPECT_EQ(Validate(spec), GetParam().expected);
+}
+
+void WithStart(SeasonSpec& spec) { spec.start = QDate(2027, 1, 10); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Season, SeasonChecked,
+    ::testing::Values(
+        ValidateCase{"ValidAsItIs", [](SeasonSpec&) {}, {}},
+        ValidateCase{"OneTeam", [](SeasonSpec& s) { s.teams.resize(1); },
+                     {{ProblemCode::kTeamCount, Field::kTeams}}},
+        ValidateCase{"FortyOneTeams",
+                     [](SeasonSpec& s) { s.teams = sferandi::testing::TeamsNamed(41); },
+                     {{ProblemCode::kTeamCount, Field::kTeams}}},
+        ValidateCase{"EveryNameFault",
+                     [](SeasonSpec& s) {
+                         s.teams = {"Ok", "Citt\xC3", std::string(256, 'x'), "Due\nRighe",
+                                    "Bi\x07p", " Spazio", ""};
+                     },
+                     {{ProblemCode::kNameNotUtf8, Field::kTeams, 1},
+                      {ProblemCode::kNameTooLong, Field::kTeams, 2},
+                      {ProblemCode::kNameLineBreak, Field::kTeams, 3},
+                      {ProblemCode::kNameControlCharacter, Field::kTeams, 4},
+                      {ProblemCode::kNameEmpty, Field::kTeams, 5},
+                      {ProblemCode::kNameEmpty, Field::kTeams, 6}}},
+        ValidateCase{"EqualNamesAreTwoTeams", [](SeasonSpec& s) { s.teams[1] = s.teams[0]; }, {}},
+        ValidateCase{"ScheduleWithoutStart",
+                     [](SeasonSpec& s) {
+                         s.cadenceDays = 3;
+                         s.kickOff = QTime(15, 0);
+                         s.zone = "Europe/Rome";
+                     },
+                     {{ProblemCode::kNeedsStart, Field::kCadence},
+                      {ProblemCode::kNeedsStart, Field::kKickOff},
+                      {ProblemCode::kNeedsStart, Field::kZone}}},
+        ValidateCase{"DurationWithoutKickOff",
+                     [](SeasonSpec& s) {
+                         WithStart(s);
+                         s.durationMinutes = 90;
+                     },
+                     {{ProblemCode::kNeedsKickOff, Field::kDuration}}},
+        ValidateCase{"ValuesOutOfRange",
+                     [](SeasonSpec& s) {
+                         WithStart(s);
+                         s.kickOff = QTime(15, 0);
+                         s.cadenceDays = 0;
+                         s.durationMinutes = 24 * 60 + 1;
+                         s.zone = "Mars/Base";
+                     },
+                     {{ProblemCode::kOutOfRange, Field::kCadence},
+                      {ProblemCode::kOutOfRange, Field::kDuration},
+                      {ProblemCode::kUnknownZone, Field::kZone}}},
+        ValidateCase{"PastTheYear9999",
+                     [](SeasonSpec& s) {
+                         s.start = QDate(9999, 12, 20);
+                         s.cadenceDays = 7;
+                     },
+                     {{ProblemCode::kDatesOutOfRange, Field::kStart}}},
+        ValidateCase{"ClocksGoForwardOnTheSecondMatchday",
+                     [](SeasonSpec& s) {
+                         s.start = QDate(2027, 3, 21);
+                         s.kickOff = QTime(2, 30);
+                         s.zone = "Europe/Rome";
+                     },
+                     {{ProblemCode::kKickOffMissing, Field::kKickOff, 1}}},
+        ValidateCase{"DrawWithTheClassicMethod",
+                     [](SeasonSpec& s) {
+                         s.method = Method::kClassic;
+                         s.draw = true;
+                     },
+                     {{ProblemCode::kConstraintsNeedBerger, Field::kMethod}}},
+        ValidateCase{"EveryConstraintFault",
+                     [](SeasonSpec& s) {
+                         s.constraints = {
+                             {Kind::kNumber, 0, 1, {}},
+                             {Kind::kNumber, 4, 1, {}},
+                             {Kind::kNumber, 1, 5, {}},
+                             {Kind::kSharedGround, 2, 2, {}},
+                             {Kind::kSharedGround, 2, -1, {}},
+                             {Kind::kAway, 3, 4, {}},
+                             {Kind::kHome, 3, 0, QDate(2027, 1, 17)},
+                         };
+                     },
+                     {{ProblemCode::kUnknownTeam, Field::kConstraints, 1},
+                      {ProblemCode::kNumberOutOfRange, Field::kConstraints, 2},
+                      {ProblemCode::kSameTeamTwice, Field::kConstraints, 3},
+                      {ProblemCode::kUnknownTeam, Field::kConstraints, 4},
+                      {ProblemCode::kMatchdayOutOfRange, Field::kConstraints, 5},
+                      {ProblemCode::kDateWithoutSchedule, Field::kConstraints, 6}}},
+        ValidateCase{"MatchdaysCountTheReturnLeg",
+                     [](SeasonSpec& s) {
+                         s.returnLeg = ReturnLeg::kFide;
+                         s.constraints = {{Kind::kAway, 3, 6, {}}, {Kind::kAway, 3, 7, {}}};
+                     },
+                     {{ProblemCode::kMatchdayOutOfRange, Field::kConstraints, 1}}},
+        ValidateCase{"ADateNoMatchdayIsPlayedOn",
+                     [](SeasonSpec& s) {
+                         WithStart(s);
+                         s.constraints = {{Kind::kHome, 0, 0, QDate(2027, 1, 17)},
+                                          {Kind::kHome, 0, 0, QDate(2027, 1, 18)}};
+                     },
+                     {{ProblemCode::kNoMatchdayOnDate, Field::kConstraints, 1}}}),
+    sferandi::testing::CaseName());
+
+TEST(ScheduleDates, SkippedDatesMoveTheMatchdaysAndZoneDefaultsToTheMachine) {
+    SeasonSpec spec = sferandi::testing::BergerSpec(4);
+    EXPECT_FALSE(ScheduleDates(spec));
+    spec.start = QDate(2027, 1, 10);
+    spec.skipped = {QDate(2027, 1, 17)};
+    const auto dates = ScheduleDates(spec);
+    ASSERT_TRUE(dates);
+    EXPECT_EQ(dates->matchdays,
+              (std::vector<QDate>{QDate(2027, 1, 10), QDate(2027, 1, 24), QDate(2027, 1, 31)}));
+    EXPECT_EQ(dates->zone, QTimeZone::systemTimeZone());
+    EXPECT_EQ(dates->durationMinutes, 120);
+    EXPECT_EQ(ConstraintMatchday({Kind::kAway, 0, 0, QDate(2027, 1, 24)}, dates), 2);
+}
+
+}  // namespace
