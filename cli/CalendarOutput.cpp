@@ -24,6 +24,18 @@ std::vector<std::string> DateLines(const season::SeasonDates& dates) {
 
 }  // namespace
 
+QDateTime StampMoment(std::string_view stamp) {
+    const QString text = QString::fromUtf8(stamp.data(), static_cast<qsizetype>(stamp.size()));
+    for (const QStringView form : {u"dd/MM/yyyy HH:mm:ss", u"yyyy-MM-ddTHH:mm:ss"}) {
+        QDateTime moment = QDateTime::fromString(text, form);
+        if (moment.isValid()) {
+            moment.setTimeSpec(Qt::UTC);
+            return moment;
+        }
+    }
+    return QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+}
+
 ReportOptions SeasonReportOptions(const season::Season& season, bool teamSummary) {
     ReportOptions options;
     options.calendar = season.calendar;

@@ -29,6 +29,12 @@ CalendarText CalendarOutput(OutputFormat format, std::span<const std::string> na
                             const std::optional<season::SeasonDates>& dates = std::nullopt,
                             const QDateTime& generated = QDateTime::currentDateTimeUtc());
 
+// The moment a run with --stamp says it was made, for the files that must
+// carry one (the iCalendar DTSTAMP): the stamp read as a date and time in
+// UTC ("16/12/2026 10:00:00" or "2026-12-16T10:00:00"), or the start of
+// 1970 when it is not one. The same stamp gives the same bytes.
+QDateTime StampMoment(std::string_view stamp);
+
 // The options the writers take, from a planned season.
 ReportOptions SeasonReportOptions(const season::Season& season, bool teamSummary);
 

@@ -36,18 +36,6 @@ season::SeasonSpec SpecToSave(season::SeasonSpec spec, const season::Season& pla
 
 }  // namespace
 
-QDateTime StampMoment(std::string_view stamp) {
-    const QString text = QString::fromUtf8(stamp.data(), static_cast<qsizetype>(stamp.size()));
-    for (const QStringView form : {u"dd/MM/yyyy HH:mm:ss", u"yyyy-MM-ddTHH:mm:ss"}) {
-        QDateTime moment = QDateTime::fromString(text, form);
-        if (moment.isValid()) {
-            moment.setTimeSpec(Qt::UTC);
-            return moment;
-        }
-    }
-    return QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
-}
-
 std::string DriverMessage(std::string_view message, bool suggestHelp) {
     std::string text = std::string(kProgramName) + ": " + std::string(message) + "\n";
     if (suggestHelp) {

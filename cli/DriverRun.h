@@ -7,7 +7,6 @@
 // failing to), reading the clock, and painting the PDF, which needs Qt's
 // graphical module and a standard output that is not a terminal.
 
-#include <QDateTime>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -39,12 +38,6 @@ struct PdfJob {
     std::string stamp;
     bool teamSummary = false;
 };
-
-// The moment a run with --stamp says it was made, for the files that must
-// carry one (the iCalendar DTSTAMP): the stamp read as a date and time in
-// UTC ("16/12/2026 10:00:00" or "2026-12-16T10:00:00"), or the start of
-// 1970 when it is not one. The same stamp gives the same bytes.
-QDateTime StampMoment(std::string_view stamp);
 
 struct DriverRun {
     // Written first: why the run is refused, or the seed of a draw.

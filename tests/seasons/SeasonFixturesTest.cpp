@@ -1,0 +1,128 @@
+// Every folder here is a season: its file, what the run shows of it (one
+// team, the summary), and the calendar it gives in each format under a
+// fixed stamp. The season is read, checked, planned and written with the
+// libraries alone, the way any front end does, and each format must match
+// its file byte for byte; the season file must also come back unchanged
+// from a round trip.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "CalendarOutput.h"
+#include "DriverRun.h"
+#include "Plan.h"
+#include "SeasonFile.h"
+#include "Validate.h"
+
+namespace {
+
+using namespace sferandi;
+
+// The stamp the expected files were written with, and the moment it names.
+constexpr std::string_view kStamp = "15/12/2026 17:05:09";
+
+QString Folder(const std::string& name) {
+    return QString(SFERANDI_SEASON_FIXTURES) + "/" + QString::fromStdString(name);
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::vector<std::string> Cases() {
+    std::vector<std::string> names;
+    for (const QString& entry :
+         QDir(SFERANDI_SEASON_FIXTURES).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        names.push_back(entry.toStdString());
+    }
+    return names;
+}
+
+struct View {
+    std::optional<std::string> onlyTeam;
+    bool teamSummary = false;
+};
+
+View ReadView(const QString& folder) {
+    View view;
+    const QJsonObject object = QJsonDocument::fromJson(Contents(folder + "/vista.json")).object();
+    if (object.contains("squadra")) view.onlyTeam = object["squadra"].toString().toStdString();
+    view.teamSummary = object["riepilogo"].toBool();
+    return view;
+}
+
+class SeasonFixture : public ::testing::TestWithParam<std::string> {
+protected:
+    season::SeasonSpec ReadSpec() {
+        const season::SeasonFileRead read = season::ReadSeasonFile(folder_ + "/stagione.sferandi");
+        if (const auto* error = std::get_if<season::SeasonFileError>(&read)) {
+            ADD_FAILURE() << error->reason;
+            return {};
+        }
+        return std::get<season::SeasonSpec>(read);
+    }
+
+    QString folder_ = Folder(GetParam());
+};
+
+TEST_P(SeasonFixture, TheSeasonFileComesBackUnchanged) {
+    EXPECT_EQ(season::SeasonFileBytes(ReadSpec()), Contents(folder_ + "/stagione.sferandi"));
+}
+
+TEST_P(SeasonFixture, EveryFormatIsWrittenAsExpected) {
+    const season::SeasonSpec spec = ReadSpec();
+    ASSERT_TRUE(season::Validate(spec).empty());
+    season::PlanResult plan = season::Plan(spec);
+    ASSERT_TRUE(std::holds_alternative<season::Season>(plan));
+    season::Season planned = std::get<season::Season>(std::move(plan));
+
+    const View view = ReadView(folder_);
+    if (view.onlyTeam) {
+        const auto found = std::find(spec.teams.begin(), spec.teams.end(), *view.onlyTeam);
+        ASSERT_NE(found, spec.teams.end());
+        planned = season::NarrowedTo(std::move(planned),
+                                     static_cast<std::int32_t>(found - spec.teams.begin()));
+    }
+    const struct {
+        cli::OutputFormat format;
+        const char* file;
+    } kFiles[] = {{cli::OutputFormat::kText, "calendario.txt"},
+                  {cli::OutputFormat::kCsv, "calendario.csv"},
+                  {cli::OutputFormat::kJson, "calendario.json"},
+                  {cli::OutputFormat::kHtml, "calendario.html"},
+                  {cli::OutputFormat::kIcs, "calendario.ics"}};
+    int compared = 0;
+    for (const auto& [format, file] : kFiles) {
+        const QString path = folder_ + "/" + file;
+        if (!QFile::exists(path)) {
+            // Only a season with dates has a calendar file.
+            EXPECT_TRUE(format == cli::OutputFormat::kIcs && !spec.start) << file;
+            continue;
+        }
+        SCOPED_TRACE(file);
+        const cli::CalendarText written = cli::CalendarOutput(
+            format, planned, kStamp, view.teamSummary, cli::StampMoment(kStamp));
+        EXPECT_EQ(written.complete, planned.Complete());
+        EXPECT_EQ(QByteArray::fromStdString(written.text), Contents(path));
+        ++compared;
+    }
+    EXPECT_GE(compared, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, SeasonFixture, ::testing::ValuesIn(Cases()),
+                         [](const auto& row) {
+                             std::string name = row.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+}  // namespace
