@@ -15,6 +15,11 @@
 
 namespace sferandi::cli {
 
+// --formato picks one of the outputs library's formats.
+using outputs::OutputFormat;
+using outputs::OutputFormatList;
+using outputs::ParseOutputFormat;
+
 struct DriverRequest {
     bool showHelp = false;
     // Trimmed, well-formed UTF-8 of at most kMaxNameLength characters, free

@@ -1,5 +1,6 @@
 #include "DriverRun.h"
 
+#include <QDateTime>
 #include <variant>
 
 #include "CalendarOutput.h"
@@ -52,13 +53,21 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
         return Refused(std::move(run.standardError), error->message, false, kExitUsage);
     }
 
-    std::string stamp = request.stamp ? *request.stamp : clockStamp();
+    outputs::RunContext context;
+    context.stamp = request.stamp ? *request.stamp : clockStamp();
+    // The moment of the run, which the iCalendar file is stamped with.
+    context.generated = QDateTime::currentDateTimeUtc();
+    context.teamSummary = request.report.teamSummary;
+    season::Season season = season::CollectSeason(request.names, request.report.calendar,
+                                                  request.dates, request.report.drawSeed);
+    if (request.report.onlyTeam) {
+        season = season::NarrowedTo(std::move(season), *request.report.onlyTeam);
+    }
     if (request.format == OutputFormat::kPdf) {
-        run.pdf = PdfJob{std::move(request), std::move(stamp)};
+        run.pdf = PdfJob{std::move(season), std::move(context)};
         return run;
     }
-    CalendarText calendar =
-        CalendarOutput(request.format, request.names, stamp, request.report, request.dates);
+    outputs::CalendarText calendar = outputs::CalendarOutput(request.format, season, context);
     run.standardOutput = std::move(calendar.text);
     run.exitStatus = calendar.complete ? kExitSuccess : kExitIncomplete;
     return run;

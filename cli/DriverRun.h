@@ -15,6 +15,8 @@
 #include <string_view>
 
 #include "DriverRequest.h"
+#include "RunContext.h"
+#include "Season.h"
 
 namespace sferandi::cli {
 
@@ -30,11 +32,11 @@ inline constexpr int kExitIncomplete = 3;
 // name, then for refused options and names where to find the instructions.
 std::string DriverMessage(std::string_view message, bool suggestHelp = false);
 
-// The PDF that main() paints: the request with its draw and numbering
-// settled, and the header's date-time line.
+// The PDF that main() paints: the season collected (and narrowed to the
+// team asked for), and the run's context.
 struct PdfJob {
-    DriverRequest request;
-    std::string stamp;
+    season::Season season;
+    outputs::RunContext context;
 };
 
 struct DriverRun {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "DateText.h"
+#include "ValueText.h"
 #include "DriverOptions.h"
 #include "FixtureTable.h"
 #include "TeamNames.h"
@@ -105,8 +105,8 @@ std::optional<DriverInputError> FillDates(DriverRequest& request) {
         // Where the clocks go forward, some times of one night do not exist.
         for (const QDate date : dates.matchdays) {
             if (!QDateTime(date, *dates.kickOff, dates.zone).isValid()) {
-                return UsageError("L'ora " + ClockTime(*dates.kickOff) + " del giorno " +
-                                  IsoDate(date) + " non esiste nel fuso " +
+                return UsageError("L'ora " + season::ClockTime(*dates.kickOff) + " del giorno " +
+                                  season::IsoDate(date) + " non esiste nel fuso " +
                                   dates.zone.id().toStdString() +
                                   " (cambio dell'ora): scegliere un'altra ora.");
             }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "DateText.h"
+#include "ValueText.h"
 #include "DriverOptions.h"
 
 namespace sferandi::cli {

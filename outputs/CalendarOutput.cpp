@@ -3,58 +3,30 @@
 #include <stdexcept>
 
 #include "CsvCalendar.h"
-#include "DateText.h"
 #include "HtmlCalendar.h"
 #include "IcsCalendar.h"
 #include "JsonCalendar.h"
-#include "TextBufferSink.h"
+#include "TextReport.h"
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
-namespace {
-
-std::vector<std::string> DateLines(const season::SeasonDates& dates) {
-    std::vector<std::string> lines;
-    lines.reserve(dates.matchdays.size());
-    for (const QDate date : dates.matchdays) {
-        lines.push_back(MatchdayDateLine(date, dates.kickOff));
-    }
-    return lines;
-}
-
-}  // namespace
-
-CalendarText CalendarOutput(OutputFormat format, std::span<const std::string> names,
-                            std::string_view stamp, const ReportOptions& options,
-                            const std::optional<season::SeasonDates>& dates, const QDateTime& generated) {
+CalendarText CalendarOutput(OutputFormat format, const season::Season& season,
+                            const RunContext& context) {
     switch (format) {
-        case OutputFormat::kCsv:
-            return CsvCalendar(names, options, dates);
-        case OutputFormat::kJson:
-            return JsonCalendar(names, stamp, options, dates);
-        case OutputFormat::kIcs:
-            if (!dates) {
-                throw std::invalid_argument("an iCalendar file needs the matchdays' dates");
-            }
-            return IcsCalendar(names, options, *dates, generated);
-        case OutputFormat::kHtml:
-            return HtmlCalendar(names, stamp, options, dates ? &*dates : nullptr);
-        case OutputFormat::kPdf:
-            // Painting needs Qt's graphical module, which only the program
-            // itself links, and an application object.
-            throw std::invalid_argument("the PDF is written by PdfCalendar");
         case OutputFormat::kText:
+            return TextReport(season, context);
+        case OutputFormat::kCsv:
+            return CsvCalendar(season, context);
+        case OutputFormat::kJson:
+            return JsonCalendar(season, context);
+        case OutputFormat::kIcs:
+            return IcsCalendar(season, context);
+        case OutputFormat::kHtml:
+            return HtmlCalendar(season, context);
+        case OutputFormat::kPdf:
             break;
     }
-    TextBufferSink report;
-    if (!dates) {
-        const bool complete = BuildChampionship(names, report, stamp, options);
-        return {report.Text(), complete};
-    }
-    ReportOptions dated = options;
-    dated.matchdayDates = DateLines(*dates);
-    const bool complete = BuildChampionship(names, report, stamp, dated);
-    return {report.Text(), complete};
+    throw std::invalid_argument("the PDF is painted by the print library's WriteCalendar");
 }
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

@@ -1,10 +1,10 @@
 #pragma once
 
-// One format's text of a calendar run, and whether the run completed.
+// One format's text of a season, and whether the season is complete.
 
 #include <string>
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 struct CalendarText {
     std::string text;
@@ -13,4 +13,4 @@ struct CalendarText {
     bool complete = true;
 };
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

@@ -4,12 +4,10 @@
 
 #include "AppendNumber.h"
 #include "CalendarNames.h"
-#include "ChampionshipWalk.h"
 #include "CsvField.h"
 #include "DateText.h"
-#include "TeamFilter.h"
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 namespace {
 
@@ -18,73 +16,71 @@ constexpr std::string_view kRecordEnd = "\r\n";
 constexpr std::string_view kHeader = "Giornata,Girone,Partita,Casa,Trasferta,Riposa";
 constexpr std::string_view kDateHeader = ",Data,Ora";
 
-class CsvEvents final : public ChampionshipEvents {
+class CsvWriter {
 public:
-    CsvEvents(std::span<const std::string> names, const ReportOptions& options,
-              const std::optional<season::SeasonDates>& dates)
-        : names_(names), filter_(options.onlyTeam), dates_(dates) {
-        if (dates_ && dates_->kickOff) {
-            kickOff_ = ClockTime(*dates_->kickOff);
+    explicit CsvWriter(const season::Season& season) : season_(season) {
+        if (season_.dates && season_.dates->kickOff) {
+            kickOff_ = ClockTime(*season_.dates->kickOff);
         }
     }
 
-    void Begin(const FixtureTable& /*table*/, const CalendarPlan& /*plan*/) override {
+    std::string Write() {
         text_.assign(kByteOrderMark);
         text_.append(kHeader);
-        if (dates_) {
+        if (season_.dates) {
             text_.append(kDateHeader);
         }
         text_.append(kRecordEnd);
-    }
-
-    void MatchdayOpened(std::int32_t day, Leg leg) override {
-        leg_ = leg;
-        // Computed once per matchday, not once per record.
-        if (dates_ && static_cast<std::size_t>(day) <= dates_->matchdays.size()) {
-            date_ = IsoDate(dates_->matchdays[static_cast<std::size_t>(day - 1)]);
+        for (const season::SeasonMatchday& matchday : season_.matchdays) {
+            Matchday(matchday);
         }
-    }
-
-    void MatchdayCompleted(std::int32_t day, const Matchday& matchday,
-                           const FixtureTable& table) override {
-        const std::int32_t restingTeam = filter_.RestingTeamShown(matchday);
-        const std::string_view resting =
-            restingTeam == kNoTeam ? std::string_view() : Name(restingTeam);
-        for (std::size_t i = 0; i < matchday.Matches().size(); ++i) {
-            const MatchSides sides = matchday.Sides(i, table);
-            if (!filter_.KeepsMatch(sides)) {
-                continue;
-            }
-            DayAndLeg(day);
-            AppendNumber(text_, static_cast<std::int32_t>(i + 1));
-            text_.push_back(',');
-            AppendCsvField(text_, Name(sides.home));
-            text_.push_back(',');
-            AppendCsvField(text_, Name(sides.away));
-            text_.push_back(',');
-            // One team's calendar gives its rest a record of its own.
-            AppendCsvField(text_, filter_.Active() ? std::string_view() : resting);
+        if (!season_.Complete()) {
+            DayAndLeg(season_.failedDay, season_.failedLeg);
+            text_.append("ERRORE,,,");
             EndRecord();
         }
-        if (filter_.Active() && restingTeam != kNoTeam) {
-            DayAndLeg(day);
+        return std::move(text_);
+    }
+
+private:
+    void Matchday(const season::SeasonMatchday& matchday) {
+        const std::string_view resting =
+            matchday.resting == kNoTeam ? std::string_view() : Name(matchday.resting);
+        for (const season::SeasonMatch& match : matchday.matches) {
+            DayAndLeg(matchday.number, matchday.leg);
+            AppendNumber(text_, match.place);
+            text_.push_back(',');
+            AppendCsvField(text_, Name(match.sides.home));
+            text_.push_back(',');
+            AppendCsvField(text_, Name(match.sides.away));
+            text_.push_back(',');
+            // One team's calendar gives its rest a record of its own.
+            AppendCsvField(text_, season_.onlyTeam ? std::string_view() : resting);
+            EndRecord();
+        }
+        if (season_.onlyTeam && matchday.resting != kNoTeam) {
+            DayAndLeg(matchday.number, matchday.leg);
             text_.append(",,,");
             AppendCsvField(text_, resting);
             EndRecord();
         }
     }
 
-    void MatchdayFailed(std::int32_t day) override {
-        DayAndLeg(day);
-        text_.append("ERRORE,,,");
-        EndRecord();
+    void DayAndLeg(std::int32_t day, Leg leg) {
+        AppendNumber(text_, day);
+        text_.push_back(',');
+        text_.append(LegName(leg));
+        text_.push_back(',');
+        // Computed once per matchday, not once per record.
+        if (season_.dates && day != dateOf_) {
+            const QDate* date = season_.DateOf(day);
+            date_ = date != nullptr ? IsoDate(*date) : std::string();
+            dateOf_ = day;
+        }
     }
 
-    std::string TakeText() { return std::move(text_); }
-
-private:
     void EndRecord() {
-        if (dates_) {
+        if (season_.dates) {
             text_.push_back(',');
             text_.append(date_);
             text_.push_back(',');
@@ -93,33 +89,19 @@ private:
         text_.append(kRecordEnd);
     }
 
-    void DayAndLeg(std::int32_t day) {
-        AppendNumber(text_, day);
-        text_.push_back(',');
-        text_.append(LegName(leg_));
-        text_.push_back(',');
-    }
+    std::string_view Name(std::int32_t team) const { return season_.Name(team); }
 
-    std::string_view Name(std::int32_t team) const {
-        return names_[static_cast<std::size_t>(team)];
-    }
-
-    std::span<const std::string> names_;
-    TeamFilter filter_;
-    const std::optional<season::SeasonDates>& dates_;
-    std::string kickOff_;  // empty without a kick-off time
-    std::string date_;     // the current matchday's
+    const season::Season& season_;
+    std::string kickOff_;     // empty without a kick-off time
+    std::string date_;        // matchday dateOf_'s
+    std::int32_t dateOf_ = 0;
     std::string text_;
-    Leg leg_ = Leg::kFirst;
 };
 
 }  // namespace
 
-CalendarText CsvCalendar(std::span<const std::string> names, const ReportOptions& options,
-                         const std::optional<season::SeasonDates>& dates) {
-    CsvEvents csv(names, options, dates);
-    const bool complete = WalkChampionship(names.size(), csv, options.calendar);
-    return {csv.TakeText(), complete};
+CalendarText CsvCalendar(const season::Season& season, const RunContext& /*context*/) {
+    return {CsvWriter(season).Write(), season.Complete()};
 }
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

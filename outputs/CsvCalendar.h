@@ -1,16 +1,12 @@
 #pragma once
 
-// The calendar as CSV for spreadsheets.
+// The season as CSV for spreadsheets.
 
-#include <optional>
-#include <span>
-#include <string>
-
-#include "CalendarReport.h"
 #include "CalendarText.h"
-#include "SeasonDates.h"
+#include "RunContext.h"
+#include "Season.h"
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 // RFC 4180 text in UTF-8, preceded by a byte-order mark so that
 // spreadsheets take it for UTF-8, every record ended by CR LF. The header
@@ -25,12 +21,12 @@ namespace sferandi::cli {
 //
 // With dates, every record gains two last fields, Data and Ora: the
 // matchday's date in ISO 8601 (2027-01-10) and the kick-off time in the
-// zone given (15:30), empty without one. Narrowed to one team
-// (options.onlyTeam), only its matches are kept, the Riposa field is empty
-// in them, and a matchday on which the team rests has a record of its own
-// with empty Partita, Casa and Trasferta and the team under Riposa. Throws
-// TeamCountError unless there are 2 to 40 names.
-CalendarText CsvCalendar(std::span<const std::string> names, const ReportOptions& options = {},
-                         const std::optional<season::SeasonDates>& dates = std::nullopt);
+// zone given (15:30), empty without one. Narrowed to one team, only its
+// matches are kept (each with its place in the league's matchday), the
+// Riposa field is empty in them, and a matchday on which the team rests has
+// a record of its own with empty Partita, Casa and Trasferta and the team
+// under Riposa. The CSV has no header line of its own: it uses nothing of
+// the context.
+CalendarText CsvCalendar(const season::Season& season, const RunContext& context);
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

@@ -1,6 +1,6 @@
 #include "CsvField.h"
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 namespace {
 
@@ -37,4 +37,4 @@ void AppendCsvField(std::string& out, std::string_view field) {
     out.push_back('"');
 }
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

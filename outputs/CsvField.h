@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 // Appends `field` to `out`, between double quotes (with every quote inside
 // doubled) when it holds a comma, a semicolon, a double quote, a CR or an
@@ -13,4 +13,4 @@ namespace sferandi::cli {
 // or a no-break space); otherwise as it is.
 void AppendCsvField(std::string& out, std::string_view field);
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

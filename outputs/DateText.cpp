@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QString>
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 std::string ItalianDate(QDate date) {
     static const QLocale italian(QLocale::Italian, QLocale::Italy);
@@ -16,4 +16,4 @@ std::string MatchdayDateLine(QDate date, const std::optional<QTime>& kickOff) {
     return kickOff ? ItalianDate(date) + ", ore " + ClockTime(*kickOff) : ItalianDate(date);
 }
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

@@ -10,7 +10,7 @@
 
 #include "ValueText.h"
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 using season::ClockTime;
 using season::IsoDate;
@@ -25,4 +25,4 @@ std::string ItalianShortDate(QDate date);
 // line under a matchday's number.
 std::string MatchdayDateLine(QDate date, const std::optional<QTime>& kickOff);
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

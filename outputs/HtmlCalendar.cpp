@@ -1,10 +1,10 @@
 #include "HtmlCalendar.h"
 
+#include "FixtureGrid.h"
 #include "HtmlText.h"
-#include "PrintableCalendar.h"
 #include "PrintedTexts.h"
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 namespace {
 
@@ -47,8 +47,7 @@ td.riposo { background: #eee; }
 
 class HtmlPage {
 public:
-    HtmlPage(const PrintableCalendar& calendar, const season::SeasonDates* dates)
-        : calendar_(calendar), dates_(dates) {}
+    explicit HtmlPage(const season::Season& season) : season_(season), grid_(season) {}
 
     std::string Write(std::string_view stamp) {
         html_.append("<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\"/>\n"
@@ -70,7 +69,7 @@ private:
         html_.append("<header>\n<h1>");
         html_.append(kPrintTitle);
         html_.append("</h1>\n<dl class=\"dettagli\">\n");
-        for (const DetailRow& row : ChampionshipDetails(calendar_, dates_, stamp)) {
+        for (const DetailRow& row : ChampionshipDetails(season_, stamp)) {
             html_.append("<dt>");
             Text(row.label);
             html_.append("</dt><dd>");
@@ -86,7 +85,7 @@ private:
         html_.append("<h2>");
         html_.append(kTeamsTitle);
         html_.append("</h2>\n<ol class=\"squadre\">\n");
-        for (std::int32_t team = 0; team < calendar_.TeamCount(); ++team) {
+        for (std::int32_t team = 0; team < season_.TeamCount(); ++team) {
             html_.append("<li>");
             Name(team);
             html_.append("</li>\n");
@@ -98,14 +97,14 @@ private:
         html_.append("<h2>");
         html_.append(kMatchdaysTitle);
         html_.append("</h2>\n<div class=\"giornate\">\n");
-        for (const PrintedMatchday& matchday : calendar_.matchdays) {
+        for (const season::SeasonMatchday& matchday : season_.matchdays) {
             Heading(matchday.number, matchday.leg);
             html_.append("<ul class=\"partite\">\n");
-            for (const MatchSides& sides : matchday.matches) {
+            for (const season::SeasonMatch& match : matchday.matches) {
                 html_.append("<li>");
-                Name(sides.home);
+                Name(match.sides.home);
                 html_.append(kMatchSeparator);
-                Name(sides.away);
+                Name(match.sides.away);
                 html_.append("</li>\n");
             }
             html_.append("</ul>\n");
@@ -117,8 +116,8 @@ private:
             }
             html_.append("</section>\n");
         }
-        if (calendar_.failedDay != 0) {
-            Heading(calendar_.failedDay, calendar_.failedLeg);
+        if (!season_.Complete()) {
+            Heading(season_.failedDay, season_.failedLeg);
             html_.append("<p class=\"errore\">");
             html_.append(kFailedMatchday);
             html_.append("</p>\n</section>\n");
@@ -129,9 +128,9 @@ private:
     // Opens the matchday's section, left for the caller to close.
     void Heading(std::int32_t number, Leg leg) {
         html_.append("<section class=\"giornata\">\n<h3>");
-        Text(MatchdayHeading(number, leg, calendar_.TwoLegs()));
+        Text(MatchdayHeading(number, leg, season_.TwoLegs()));
         html_.append("</h3>\n");
-        if (const auto when = MatchdayWhen(number, dates_)) {
+        if (const auto when = MatchdayWhen(season_, number)) {
             html_.append("<p class=\"data\">");
             Text(*when);
             html_.append("</p>\n");
@@ -139,7 +138,7 @@ private:
     }
 
     void Grid() {
-        if (calendar_.matchdays.empty()) {
+        if (season_.matchdays.empty()) {
             return;
         }
         html_.append("<section class=\"tabella\">\n<h2>");
@@ -147,7 +146,7 @@ private:
         html_.append("</h2>\n<p>");
         Text(kGridLegend);
         html_.append("</p>\n");
-        for (const MatchdaySpan& span : BalancedSpans(calendar_.matchdays.size(), kGridColumns)) {
+        for (const MatchdaySpan& span : BalancedSpans(season_.matchdays.size(), kGridColumns)) {
             GridPart(span);
         }
         html_.append("</section>\n");
@@ -158,10 +157,10 @@ private:
         html_.append(kGridTeamHeading);
         html_.append("</th>");
         for (std::size_t index = span.first; index < span.first + span.count; ++index) {
-            const std::int32_t number = calendar_.matchdays[index].number;
+            const std::int32_t number = season_.matchdays[index].number;
             html_.append("<th>");
             html_.append(std::to_string(number));
-            if (const auto date = MatchdayShortDate(number, dates_)) {
+            if (const auto date = MatchdayShortDate(season_, number)) {
                 html_.append("<span>");
                 Text(*date);
                 html_.append("</span>");
@@ -169,12 +168,12 @@ private:
             html_.append("</th>");
         }
         html_.append("</tr>\n</thead>\n<tbody>\n");
-        for (const std::int32_t team : calendar_.GridTeams()) {
+        for (const std::int32_t team : season_.GridTeams()) {
             html_.append("<tr><th><bdi>");
-            Text(NumberedTeam(team, calendar_.Name(team)));
+            Text(NumberedTeam(team, season_.Name(team)));
             html_.append("</bdi></th>");
             for (std::size_t index = span.first; index < span.first + span.count; ++index) {
-                const TeamFixture fixture = calendar_.Fixture(team, index);
+                const season::TeamFixture fixture = grid_.Fixture(team, index);
                 html_.append(fixture.opponent == kNoTeam ? "<td class=\"riposo\">"
                              : fixture.home              ? "<td class=\"casa\">"
                                                          : "<td class=\"trasferta\">");
@@ -190,23 +189,21 @@ private:
     // "Casa - Trasferta" in reading order.
     void Name(std::int32_t team) {
         html_.append("<bdi>");
-        Text(calendar_.Name(team));
+        Text(season_.Name(team));
         html_.append("</bdi>");
     }
 
     void Text(std::string_view text) { AppendHtmlText(html_, text); }
 
-    const PrintableCalendar& calendar_;
-    const season::SeasonDates* dates_;
+    const season::Season& season_;
+    FixtureGrid grid_;
     std::string html_;
 };
 
 }  // namespace
 
-CalendarText HtmlCalendar(std::span<const std::string> names, std::string_view stamp,
-                          const ReportOptions& options, const season::SeasonDates* dates) {
-    const PrintableCalendar calendar = CollectCalendar(names, options);
-    return {HtmlPage(calendar, dates).Write(stamp), calendar.failedDay == 0};
+CalendarText HtmlCalendar(const season::Season& season, const RunContext& context) {
+    return {HtmlPage(season).Write(context.stamp), season.Complete()};
 }
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

@@ -1,6 +1,6 @@
 #include "HtmlText.h"
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 namespace {
 
@@ -64,4 +64,4 @@ void AppendHtmlText(std::string& out, std::string_view text) {
     }
 }
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

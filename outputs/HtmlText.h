@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 // Appends `text`, which must be well-formed UTF-8, to `out` so that it reads
 // as the same characters in an element or a quoted attribute: & < > " and '
@@ -14,4 +14,4 @@ namespace sferandi::cli {
 // U+FFFD, the replacement character.
 void AppendHtmlText(std::string& out, std::string_view text);
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

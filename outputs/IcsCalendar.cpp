@@ -4,14 +4,14 @@
 
 #include <QCryptographicHash>
 #include <memory>
+#include <span>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "CalendarNames.h"
-#include "ChampionshipWalk.h"
-#include "TeamFilter.h"
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 namespace {
 
@@ -74,29 +74,37 @@ std::string TeamsKey(std::span<const std::string> names) {
     return hash.result().toHex().left(24).toStdString();
 }
 
-class IcsEvents final : public ChampionshipEvents {
+class IcsWriter {
 public:
-    IcsEvents(std::span<const std::string> names, const ReportOptions& options,
-              const season::SeasonDates& dates, const QDateTime& generated)
-        : filter_(options.onlyTeam),
-          dates_(dates),
-          stamp_(Utc(generated)),
-          teamsKey_(TeamsKey(names)) {
-        names_.reserve(names.size());
-        for (const std::string& name : names) {
+    IcsWriter(const season::Season& season, const season::SeasonDates& dates,
+              const QDateTime& generated)
+        : dates_(dates), stamp_(Utc(generated)), teamsKey_(TeamsKey(season.teams)) {
+        names_.reserve(season.teams.size());
+        for (const std::string& name : season.teams) {
             names_.push_back(IcalText(name));
         }
     }
 
-    void Begin(const FixtureTable& /*table*/, const CalendarPlan& /*plan*/) override {
-        calendar_.reset(icalcomponent_new_vcalendar());
-        icalcomponent_add_property(calendar_.get(), icalproperty_new_version("2.0"));
-        icalcomponent_add_property(calendar_.get(), icalproperty_new_prodid(kProductId));
-        icalcomponent_add_property(calendar_.get(), icalproperty_new_calscale("GREGORIAN"));
-        icalcomponent_add_property(calendar_.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
+    std::string Write(std::span<const season::SeasonMatchday> matchdays) {
+        const Component calendar(icalcomponent_new_vcalendar());
+        icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+        icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(kProductId));
+        icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+        icalcomponent_add_property(calendar.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
+        // The matches already placed stay in the file; a failed matchday has
+        // none.
+        for (const season::SeasonMatchday& matchday : matchdays) {
+            OpenMatchday(matchday.number, matchday.leg);
+            for (const season::SeasonMatch& match : matchday.matches) {
+                AddEvent(calendar.get(), matchday.number, match);
+            }
+        }
+        const std::unique_ptr<char, BufferFree> text(icalcomponent_as_ical_string_r(calendar.get()));
+        return std::string(text.get());
     }
 
-    void MatchdayOpened(std::int32_t day, Leg leg) override {
+private:
+    void OpenMatchday(std::int32_t day, Leg leg) {
         description_ = "Giornata " + std::to_string(day) + " (" + std::string(LegName(leg)) + ")";
         const QDate date = dates_.matchdays.at(static_cast<std::size_t>(day - 1));
         if (dates_.kickOff) {
@@ -109,30 +117,10 @@ public:
         }
     }
 
-    void MatchdayCompleted(std::int32_t day, const Matchday& matchday,
-                           const FixtureTable& table) override {
-        for (std::size_t i = 0; i < matchday.Matches().size(); ++i) {
-            const MatchSides sides = matchday.Sides(i, table);
-            if (filter_.KeepsMatch(sides)) {
-                AddEvent(day, static_cast<std::int32_t>(i + 1), sides);
-            }
-        }
-    }
-
-    // The matches already placed stay in the file; the failed matchday has
-    // none.
-    void MatchdayFailed(std::int32_t /*day*/) override {}
-
-    std::string Finish() {
-        const std::unique_ptr<char, BufferFree> text(icalcomponent_as_ical_string_r(calendar_.get()));
-        return std::string(text.get());
-    }
-
-private:
-    void AddEvent(std::int32_t day, std::int32_t match, MatchSides sides) {
+    void AddEvent(icalcomponent* calendar, std::int32_t day, const season::SeasonMatch& match) {
         const std::string uid = teamsKey_ + "-" + std::to_string(day) + "-" +
-                                std::to_string(match) + "@sferandi-calendario";
-        const std::string summary = Name(sides.home) + " - " + Name(sides.away);
+                                std::to_string(match.place) + "@sferandi-calendario";
+        const std::string summary = Name(match.sides.home) + " - " + Name(match.sides.away);
         icalcomponent* event = icalcomponent_new_vevent();
         icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
         icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp_));
@@ -140,7 +128,7 @@ private:
         icalcomponent_add_property(event, icalproperty_new_dtend(end_));
         icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
         icalcomponent_add_property(event, icalproperty_new_description(description_.c_str()));
-        icalcomponent_add_component(calendar_.get(), event);
+        icalcomponent_add_component(calendar, event);
     }
 
     const std::string& Name(std::int32_t team) const {
@@ -148,11 +136,9 @@ private:
     }
 
     std::vector<std::string> names_;  // as iCalendar text
-    TeamFilter filter_;
     const season::SeasonDates& dates_;
     icaltimetype stamp_;
     std::string teamsKey_;
-    Component calendar_;
     std::string description_;
     icaltimetype start_{};
     icaltimetype end_{};
@@ -160,11 +146,15 @@ private:
 
 }  // namespace
 
-CalendarText IcsCalendar(std::span<const std::string> names, const ReportOptions& options,
-                         const season::SeasonDates& dates, const QDateTime& generated) {
-    IcsEvents ics(names, options, dates, generated);
-    const bool complete = WalkChampionship(names.size(), ics, options.calendar);
-    return {ics.Finish(), complete};
+CalendarText IcsCalendar(const season::Season& season, const RunContext& context) {
+    if (!season.dates) {
+        throw std::invalid_argument("an iCalendar file needs the matchdays' dates");
+    }
+    if (!context.generated.isValid()) {
+        throw std::invalid_argument("an iCalendar file needs the moment it is generated");
+    }
+    IcsWriter ics(season, *season.dates, context.generated);
+    return {ics.Write(season.matchdays), season.Complete()};
 }
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

@@ -1,25 +1,21 @@
 #pragma once
 
-// The calendar as one JSON object, for programs.
+// The season as one JSON object, for programs.
 
 #include <cstdint>
-#include <optional>
-#include <span>
-#include <string>
-#include <string_view>
 
-#include "CalendarReport.h"
 #include "CalendarText.h"
-#include "SeasonDates.h"
+#include "RunContext.h"
+#include "Season.h"
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 // The layout's version: 1 named the sides "squadra_1"/"squadra_2"; 2 names
 // them home and away and adds the method, the legs and the summary.
 inline constexpr std::int32_t kJsonFormatVersion = 2;
 
 // UTF-8 JSON text ending in a line feed:
-//     {"versione_formato": 2, "generato": stamp,
+//     {"versione_formato": 2, "generato": the context's stamp,
 //      "metodo": "classico" or "berger",
 //      "ritorno": "nessuno", "speculare" or "fide",
 //      "numero_squadre", "numero_partite", "numero_giornate",
@@ -39,13 +35,11 @@ inline constexpr std::int32_t kJsonFormatVersion = 2;
 // Keys that only some runs have, all in the same version of the layout:
 // with dates, each matchday has "data" ("2027-01-10") after "girone" and,
 // with a kick-off time, "ora" ("15:30") after it, the time in the zone that
-// "fuso" ("Europe/Rome"), after "ritorno", names. Narrowed to one team
-// (options.onlyTeam), "squadra" after "squadre" is that team, "partite"
-// holds only its matches, "riposa" is null unless it rests, and
-// "riepilogo" holds only its entry; the counts stay the championship's.
-// Throws TeamCountError unless there are 2 to 40 names.
-CalendarText JsonCalendar(std::span<const std::string> names, std::string_view stamp,
-                          const ReportOptions& options = {},
-                          const std::optional<season::SeasonDates>& dates = std::nullopt);
+// "fuso" ("Europe/Rome"), after "ritorno", names. Narrowed to one team,
+// "squadra" after "squadre" is that team, "partite" holds only its
+// matches, "riposa" is null unless it rests, and "riepilogo" holds only
+// its entry; the counts stay the championship's. The summary is always
+// there, whatever the context's teamSummary says.
+CalendarText JsonCalendar(const season::Season& season, const RunContext& context);
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 namespace {
 
@@ -82,4 +82,4 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out.push_back('"');
 }
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 // Appends `text`, which must be well-formed UTF-8, to `out` as a quoted JSON
 // string. The quote, the backslash and every control character (U+0000 to
@@ -15,4 +15,4 @@ namespace sferandi::cli {
 // Multilingual Plane included, is copied as its UTF-8 bytes.
 void AppendJsonString(std::string& out, std::string_view text);
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

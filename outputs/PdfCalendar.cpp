@@ -1,362 +1,46 @@
 #include "PdfCalendar.h"
 
 #include <QBuffer>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <algorithm>
-#include <cmath>
 
-#include "PdfPages.h"
-#include "PrintableCalendar.h"
+#include "PageFlow.h"
+#include "PrintLayout.h"
 #include "PrintedTexts.h"
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 namespace {
 
-constexpr int kResolution = 1200;  // device units per inch
+constexpr int kPdfResolution = 1200;  // device units per inch
 constexpr qreal kMarginMm = 15;
 constexpr qreal kFooterMm = 8;
-constexpr int kMatchdayColumns = 2;
-constexpr int kTeamColumns = 3;
-// Cells wider than this many times their content only stretch the grid.
-constexpr qreal kMaxCellStretch = 1.6;
 
-// Left-to-right marks around the separator keep "Casa - Trasferta" in that
-// order when both names are written right to left.
-const QString kMatchSeparatorLtr =
-    QChar(0x200E) + QString::fromUtf8(kMatchSeparator.data(), kMatchSeparator.size()) +
-    QChar(0x200E);
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// The part of the page the calendar may use, in the painter's coordinates,
+// whose origin is the top left of the device's printable area.
+QRectF ContentRect(const QPagedPaintDevice& device, int dotsPerInch) {
+    const QPageLayout layout = device.pageLayout();
+    const QRect printable = layout.paintRectPixels(dotsPerInch);
+    const QRectF paper = QRectF(layout.fullRectPixels(dotsPerInch)).translated(-printable.topLeft());
+    const qreal margin = DeviceLength(kMarginMm, dotsPerInch);
+    return paper.adjusted(margin, margin, -margin, -margin)
+        .intersected(QRectF(0, 0, device.width(), device.height()));
 }
 
-qreal Mm(qreal millimetres) { return millimetres * kResolution / 25.4; }
-
-// Fonts from Debian's font packages: Noto Sans for Latin, Greek and
-// Cyrillic, DejaVu Sans where it lacks a character; fontconfig supplies
-// Noto's Arabic and Hebrew faces for names in those scripts.
-QFont MakeFont(qreal points, bool bold = false, bool italic = false) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setKerning(true);
-    return font;
-}
-
-struct Fonts {
-    QFont title = MakeFont(16, true);
-    QFont section = MakeFont(12, true);
-    QFont detailLabel = MakeFont(9, true);
-    QFont detail = MakeFont(9);
-    QFont matchday = MakeFont(9.5, true);
-    QFont date = MakeFont(8.5, false, true);
-    QFont match = MakeFont(9);
-    QFont gridHeading = MakeFont(7.5, true);
-    QFont grid = MakeFont(7.5);
-    QFont footer = MakeFont(8);
-};
-
-struct Paragraph {
-    QString text;
-    const QFont* font;
-    qreal indent = 0;
-    qreal height = 0;
-};
-
-class PdfLayout {
-public:
-    PdfLayout(PageFlow& flow, const QPaintDevice& device, const PrintableCalendar& calendar,
-              const season::SeasonDates* dates, const Fonts& fonts)
-        : flow_(flow), device_(device), calendar_(calendar), dates_(dates), fonts_(fonts) {}
-
-    void Title(std::string_view stamp) {
-        Text(Q(kPrintTitle), fonts_.title, flow_.Left(), flow_.Width());
-        flow_.Skip(Mm(2));
-        const std::vector<DetailRow> rows = ChampionshipDetails(calendar_, dates_, stamp);
-        QFontMetricsF labels(fonts_.detailLabel, &device_);
-        qreal labelWidth = 0;
-        for (const DetailRow& row : rows) {
-            labelWidth = std::max(labelWidth, labels.horizontalAdvance(Q(row.label)));
-        }
-        labelWidth += Mm(3);
-        for (const DetailRow& row : rows) {
-            const QString value = Q(row.value);
-            const qreal valueWidth = flow_.Width() - labelWidth;
-            const qreal height =
-                flow_.Measure(value, fonts_.detail, valueWidth, WrappingOption());
-            const qreal top = flow_.Take(height);
-            Place({flow_.Left(), top, labelWidth, height}, Q(row.label), fonts_.detailLabel);
-            Place({flow_.Left() + labelWidth, top, valueWidth, height}, value, fonts_.detail);
-        }
-    }
-
-    // Every team with the number the grid gives it, in three columns filled
-    // one after the other.
-    void Teams() {
-        flow_.Skip(Mm(4));
-        Section(Q(kTeamsTitle));
-        flow_.SetColumns(kTeamColumns, Mm(6));
-        const std::int32_t perColumn = (calendar_.TeamCount() + kTeamColumns - 1) / kTeamColumns;
-        for (std::int32_t team = 0; team < calendar_.TeamCount(); ++team) {
-            if (team > 0 && team % perColumn == 0) {
-                flow_.NextColumn();
-            }
-            Text(Q(NumberedTeam(team, calendar_.Name(team))), fonts_.detail, flow_.Left(),
-                 flow_.Width());
-        }
-        flow_.SetColumns(1, 0);
-    }
-
-    void Matchdays() {
-        flow_.Skip(Mm(4));
-        Section(Q(kMatchdaysTitle));
-        flow_.SetColumns(kMatchdayColumns, Mm(8));
-        for (const PrintedMatchday& matchday : calendar_.matchdays) {
-            std::vector<Paragraph> block = Opening(matchday.number, matchday.leg);
-            for (const MatchSides& sides : matchday.matches) {
-                block.push_back({Q(calendar_.Name(sides.home)) + kMatchSeparatorLtr +
-                                     Q(calendar_.Name(sides.away)),
-                                 &fonts_.match, Mm(2)});
-            }
-            if (matchday.resting != kNoTeam) {
-                block.push_back(
-                    {Q(kRestingLabel) + Q(calendar_.Name(matchday.resting)), &fonts_.date, Mm(2)});
-            }
-            Block(block);
-        }
-        if (calendar_.failedDay != 0) {
-            std::vector<Paragraph> block = Opening(calendar_.failedDay, calendar_.failedLeg);
-            block.push_back({Q(kFailedMatchday), &fonts_.matchday, Mm(2)});
-            Block(block);
-        }
-    }
-
-    void Grid() {
-        if (calendar_.matchdays.empty()) {
-            return;
-        }
-        flow_.SetColumns(1, 0);
-        const QFontMetricsF metrics(fonts_.gridHeading, &device_);
-        padding_ = Mm(1.2);
-        rowPadding_ = Mm(0.7);
-        lineHeight_ = metrics.height();
-        qreal cellWidth = std::max({metrics.horizontalAdvance(QStringLiteral("C 40")),
-                                    metrics.horizontalAdvance(QStringLiteral("00/00"))}) +
-                          2 * padding_;
-        nameWidth_ = metrics.horizontalAdvance(Q(kGridTeamHeading));
-        for (const std::int32_t team : calendar_.GridTeams()) {
-            nameWidth_ = std::max(nameWidth_, metrics.horizontalAdvance(
-                                                  Q(NumberedTeam(team, calendar_.Name(team)))));
-        }
-        nameWidth_ = std::min(nameWidth_ + 2 * padding_, flow_.Width() * 0.34);
-        const auto columns = static_cast<std::size_t>(
-            std::max(1.0, std::floor((flow_.Width() - nameWidth_) / cellWidth)));
-        const std::vector<MatchdaySpan> spans = BalancedSpans(calendar_.matchdays.size(), columns);
-        cellWidth_ = std::min((flow_.Width() - nameWidth_) / static_cast<qreal>(spans[0].count),
-                              cellWidth * kMaxCellStretch);
-
-        // On the page of the matchdays only when its first part fits whole.
-        const QString legend = Q(kGridLegend);
-        qreal opening = Mm(6) + flow_.Measure(Q(kGridTitle), fonts_.section, flow_.Width(),
-                                              WrappingOption()) +
-                        Mm(2) +
-                        flow_.Measure(legend, fonts_.detail, flow_.Width(), WrappingOption()) +
-                        Mm(3) + HeaderHeight();
-        for (const std::int32_t team : calendar_.GridTeams()) {
-            opening += RowHeight(team);
-        }
-        if (opening > flow_.Remaining()) {
-            flow_.NewPage();
-        } else {
-            flow_.Skip(Mm(6));
-        }
-        Section(Q(kGridTitle));
-        Text(legend, fonts_.detail, flow_.Left(), flow_.Width());
-        flow_.Skip(Mm(3));
-        for (const MatchdaySpan& span : spans) {
-            GridPart(span, spans.size() > 1);
-            flow_.Skip(Mm(5));
-        }
-    }
-
-private:
-    // A matchday block's heading and date.
-    std::vector<Paragraph> Opening(std::int32_t number, Leg leg) const {
-        std::vector<Paragraph> block;
-        block.push_back({Q(MatchdayHeading(number, leg, calendar_.TwoLegs())), &fonts_.matchday});
-        if (const auto when = MatchdayWhen(number, dates_)) {
-            block.push_back({Q(*when), &fonts_.date});
-        }
-        return block;
-    }
-
-    // The whole block in one column when it fits in one; otherwise broken
-    // between lines, the heading kept with what follows it.
-    void Block(std::vector<Paragraph>& block) {
-        qreal total = 0;
-        for (Paragraph& paragraph : block) {
-            paragraph.height = flow_.Measure(paragraph.text, *paragraph.font,
-                                             flow_.Width() - paragraph.indent, WrappingOption());
-            total += paragraph.height;
-        }
-        const qreal ruleGap = Mm(0.8);
-        total += ruleGap;
-        if (total > flow_.Remaining() && !flow_.AtColumnTop()) {
-            flow_.NextColumn();
-        }
-        for (std::size_t i = 0; i < block.size(); ++i) {
-            const Paragraph& paragraph = block[i];
-            qreal needed = paragraph.height;
-            if (i + 1 < block.size() && block[i + 1].font != paragraph.font && i == 0) {
-                needed += block[i + 1].height;  // a heading never ends a column
-            }
-            if (needed > flow_.Remaining() && !flow_.AtColumnTop()) {
-                flow_.NextColumn();
-            }
-            const qreal top = flow_.Take(paragraph.height);
-            Place({flow_.Left() + paragraph.indent, top, flow_.Width() - paragraph.indent,
-                   paragraph.height},
-                  paragraph.text, *paragraph.font);
-            if (i == 0) {
-                const qreal y = top + paragraph.height + ruleGap / 2;
-                flow_.Page().rules.emplace_back(flow_.Left(), y, flow_.Left() + flow_.Width(), y);
-                flow_.Skip(ruleGap);
-            }
-        }
-        flow_.Skip(Mm(4));
-    }
-
-    void GridPart(const MatchdaySpan& span, bool titled) {
-        const QString title =
-            QStringLiteral("%1 %2–%3")
-                .arg(Q(kMatchdaysTitle))
-                .arg(calendar_.matchdays[span.first].number)
-                .arg(calendar_.matchdays[span.first + span.count - 1].number);
-        const qreal titleHeight =
-            titled ? flow_.Measure(title, fonts_.matchday, flow_.Width(), WrappingOption()) + Mm(1)
-                   : 0;
-        const qreal headerHeight = HeaderHeight();
-        if (titleHeight + headerHeight + RowHeight(calendar_.GridTeams().front()) > flow_.Remaining() &&
-            !flow_.AtColumnTop()) {
-            flow_.NewPage();
-        }
-        if (titled) {
-            Place({flow_.Left(), flow_.Take(titleHeight), flow_.Width(), titleHeight}, title,
-                  fonts_.matchday);
-        }
-        HeaderRow(span, headerHeight);
-        for (const std::int32_t team : calendar_.GridTeams()) {
-            const qreal height = RowHeight(team);
-            if (height > flow_.Remaining() && !flow_.AtColumnTop()) {
-                flow_.NewPage();
-                HeaderRow(span, headerHeight);
-            }
-            TeamRow(span, team, flow_.Take(height), height);
-        }
-    }
-
-    qreal HeaderHeight() const {
-        const bool dated = MatchdayShortDate(calendar_.matchdays.front().number, dates_).has_value();
-        return lineHeight_ * (dated ? 2 : 1) + 2 * rowPadding_;
-    }
-
-    qreal RowHeight(std::int32_t team) const {
-        const qreal name = flow_.Measure(Q(NumberedTeam(team, calendar_.Name(team))), fonts_.grid,
-                                         nameWidth_ - 2 * padding_, WrappingOption());
-        return std::max(name, lineHeight_) + 2 * rowPadding_;
-    }
-
-    void HeaderRow(const MatchdaySpan& span, qreal height) {
-        const qreal top = flow_.Take(height);
-        const QColor heading(0xDD, 0xDD, 0xDD);
-        Cell({flow_.Left(), top, nameWidth_, height}, Q(kGridTeamHeading), fonts_.gridHeading,
-             heading, Qt::AlignLeft | Qt::AlignVCenter);
-        for (std::size_t k = 0; k < span.count; ++k) {
-            const std::int32_t number = calendar_.matchdays[span.first + k].number;
-            QString text = QString::number(number);
-            if (const auto date = MatchdayShortDate(number, dates_)) {
-                text += QChar::LineSeparator + Q(*date);
-            }
-            Cell({CellLeft(k), top, cellWidth_, height}, text, fonts_.gridHeading, heading,
-                 Qt::AlignCenter);
-        }
-    }
-
-    void TeamRow(const MatchdaySpan& span, std::int32_t team, qreal top, qreal height) {
-        Cell({flow_.Left(), top, nameWidth_, height},
-             Q(NumberedTeam(team, calendar_.Name(team))), fonts_.grid, QColor(),
-             Qt::AlignLeft | Qt::AlignVCenter, WrappingOption(Qt::AlignLeft | Qt::AlignVCenter));
-        for (std::size_t k = 0; k < span.count; ++k) {
-            const TeamFixture fixture = calendar_.Fixture(team, span.first + k);
-            const QColor fill = fixture.opponent == kNoTeam ? QColor(0xE4, 0xE4, 0xE4)
-                                : fixture.home              ? QColor(0xE6, 0xEE, 0xFB)
-                                                            : QColor();
-            Cell({CellLeft(k), top, cellWidth_, height}, Q(FixtureCell(fixture)), fonts_.grid,
-                 fill, Qt::AlignCenter);
-        }
-    }
-
-    qreal CellLeft(std::size_t k) const {
-        return flow_.Left() + nameWidth_ + static_cast<qreal>(k) * cellWidth_;
-    }
-
-    void Cell(const QRectF& rect, const QString& text, const QFont& font, const QColor& fill,
-              Qt::Alignment alignment, const QTextOption& option = {}) {
-        flow_.Page().cells.push_back({rect, fill});
-        const QTextOption textOption =
-            option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere
-                ? option
-                : SingleLineOption(alignment);
-        Place(rect.adjusted(padding_, rowPadding_, -padding_, -rowPadding_), text, font, textOption);
-    }
-
-    void Section(const QString& title) {
-        Text(title, fonts_.section, flow_.Left(), flow_.Width());
-        flow_.Skip(Mm(2));
-    }
-
-    // A paragraph across the column, wrapped.
-    void Text(const QString& text, const QFont& font, qreal left, qreal width) {
-        const qreal height = flow_.Measure(text, font, width, WrappingOption());
-        Place({left, flow_.Take(height), width, height}, text, font);
-    }
-
-    void Place(const QRectF& rect, const QString& text, const QFont& font,
-               const QTextOption& option = WrappingOption()) {
-        flow_.Page().texts.push_back({rect, text, &font, option});
-    }
-
-    PageFlow& flow_;
-    const QPaintDevice& device_;
-    const PrintableCalendar& calendar_;
-    const season::SeasonDates* dates_;
-    const Fonts& fonts_;
-    qreal padding_ = 0;     // left and right of a cell's text
-    qreal rowPadding_ = 0;  // above and below it
-    qreal lineHeight_ = 0;
-    qreal nameWidth_ = 0;
-    qreal cellWidth_ = 0;
-};
-
-void Paint(QPainter& painter, QPdfWriter& writer, const std::vector<PdfPage>& pages,
-           const Fonts& fonts, const QRectF& footer) {
-    const QPen cellBorder(QColor(0x99, 0x99, 0x99), Mm(0.15));
-    const QPen rule(QColor(0x88, 0x88, 0x88), Mm(0.2));
+void Paint(QPainter& painter, QPagedPaintDevice& device, qreal dotsPerInch,
+           const std::vector<LaidOutPage>& pages, const PrintFonts& fonts, const QRectF& footer) {
+    const QPen cellBorder(QColor(0x99, 0x99, 0x99), DeviceLength(0.15, dotsPerInch));
+    const QPen rule(QColor(0x88, 0x88, 0x88), DeviceLength(0.2, dotsPerInch));
     const QPen text(Qt::black);
     const QString total = QString::number(pages.size());
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
-            writer.newPage();
+            device.newPage();
         }
-        const PdfPage& page = pages[i];
+        const LaidOutPage& page = pages[i];
         painter.setPen(cellBorder);
         for (const PlacedCell& cell : page.cells) {
             painter.setBrush(cell.fill.isValid() ? QBrush(cell.fill) : QBrush(Qt::NoBrush));
@@ -372,46 +56,50 @@ void Paint(QPainter& painter, QPdfWriter& writer, const std::vector<PdfPage>& pa
             painter.drawText(placed.rect, placed.text, placed.option);
         }
         painter.setFont(fonts.footer);
-        painter.drawText(footer, Q(kPrintTitle), SingleLineOption(Qt::AlignLeft | Qt::AlignBottom));
-        painter.drawText(footer,
-                         QStringLiteral("Pagina %1 di %2").arg(i + 1).arg(total),
+        painter.drawText(footer, QUtf8(kPrintTitle),
+                         SingleLineOption(Qt::AlignLeft | Qt::AlignBottom));
+        painter.drawText(footer, QStringLiteral("Pagina %1 di %2").arg(i + 1).arg(total),
                          SingleLineOption(Qt::AlignRight | Qt::AlignBottom));
     }
 }
 
 }  // namespace
 
-CalendarText PdfCalendar(std::span<const std::string> names, std::string_view stamp,
-                         const ReportOptions& options, const season::SeasonDates* dates) {
-    const PrintableCalendar calendar = CollectCalendar(names, options);
+void PaintCalendar(const season::Season& season, const RunContext& context,
+                   QPagedPaintDevice& device) {
+    // Printers and PDF writers have one resolution for both directions.
+    const int dotsPerInch = device.logicalDpiY();
+    const QRectF content = ContentRect(device, dotsPerInch);
+    const qreal footerHeight = DeviceLength(kFooterMm, dotsPerInch);
+    const QRectF body = content.adjusted(0, 0, 0, -footerHeight);
+    const QRectF footer(content.left(), body.bottom(), content.width(), footerHeight);
 
+    const PrintFonts fonts;
+    QPainter painter(&device);
+    PageFlow flow(painter, body);
+    LayOutCalendar(flow, device, dotsPerInch, season, context.stamp, fonts);
+    Paint(painter, device, dotsPerInch, flow.Pages(), fonts, footer);
+    painter.end();
+}
+
+bool WritePdf(const season::Season& season, const RunContext& context, QIODevice& device) {
+    QPdfWriter writer(&device);
+    writer.setResolution(kPdfResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)));
+    writer.setTitle(QUtf8(kPrintTitle));
+    writer.setCreator(QStringLiteral("sferandi-calendario"));
+    PaintCalendar(season, context, writer);
+    return season.Complete();
+}
+
+CalendarText PdfCalendar(const season::Season& season, const RunContext& context) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
-    writer.setTitle(Q(kPrintTitle));
-    writer.setCreator(QStringLiteral("sferandi-calendario"));
-
-    const QRectF page(0, 0, writer.width(), writer.height());
-    const QRectF content = page.adjusted(Mm(kMarginMm), Mm(kMarginMm), -Mm(kMarginMm),
-                                         -Mm(kMarginMm));
-    const QRectF body = content.adjusted(0, 0, 0, -Mm(kFooterMm));
-    const QRectF footer(content.left(), body.bottom(), content.width(), Mm(kFooterMm));
-
-    const Fonts fonts;
-    QPainter painter(&writer);
-    PageFlow flow(painter, body);
-    PdfLayout layout(flow, writer, calendar, dates, fonts);
-    layout.Title(stamp);
-    layout.Teams();
-    layout.Matchdays();
-    layout.Grid();
-    Paint(painter, writer, flow.Pages(), fonts, footer);
-    painter.end();
-    return {bytes.toStdString(), calendar.failedDay == 0};
+    const bool complete = WritePdf(season, context, buffer);
+    buffer.close();
+    return {bytes.toStdString(), complete};
 }
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

@@ -1,26 +1,36 @@
 #pragma once
 
-// The printable calendar as a PDF document of A4 pages.
+// The printed calendar: painted on any paged device (a PDF writer, a
+// printer, a print preview), and as the bytes of a PDF document.
 
-#include <span>
-#include <string>
-#include <string_view>
-
-#include "CalendarReport.h"
 #include "CalendarText.h"
-#include "SeasonDates.h"
+#include "RunContext.h"
+#include "Season.h"
 
-namespace sferandi::cli {
+class QIODevice;
+class QPagedPaintDevice;
 
-// The bytes of a PDF file: the title and the championship's details, the
-// matchdays in two columns (each with its date when `dates` is given), then
-// the grid of teams by matchday in as many parts as the page width needs,
-// and "Pagina N di M" at the foot of every page. No matchday block and no
-// row of the grid is split by a page break unless it is taller than a
+namespace sferandi::outputs {
+
+// Paints the season on `device`, page after page, in the device's own
+// resolution and page layout: the title and the championship's details
+// (with the context's stamp), the teams, the matchdays in two columns (each
+// with its date when the season has dates), then the grid of teams by
+// matchday in as many parts as the page width needs, and "Pagina N di M" at
+// the foot of every page. The calendar keeps 15 mm from the paper's edges,
+// or the device's own margins where they are wider. No matchday block and
+// no row of the grid is split by a page break unless it is taller than a
 // page, and then only between its lines. Needs a QGuiApplication, on any
-// platform plugin ("offscreen" will do). Throws TeamCountError unless there
-// are 2 to 40 names.
-CalendarText PdfCalendar(std::span<const std::string> names, std::string_view stamp,
-                         const ReportOptions& options, const season::SeasonDates* dates);
+// platform plugin ("offscreen" will do).
+void PaintCalendar(const season::Season& season, const RunContext& context,
+                   QPagedPaintDevice& device);
 
-}  // namespace sferandi::cli
+// A PDF document of A4 pages at 1200 dots per inch, painted by
+// PaintCalendar, written to `device` (open for writing). Returns whether
+// the season is complete.
+bool WritePdf(const season::Season& season, const RunContext& context, QIODevice& device);
+
+// The same document's bytes.
+CalendarText PdfCalendar(const season::Season& season, const RunContext& context);
+
+}  // namespace sferandi::outputs

@@ -9,10 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "PrintableCalendar.h"
-#include "SeasonDates.h"
+#include "Season.h"
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 inline constexpr std::string_view kPrintTitle = "Calendario del campionato";
 inline constexpr std::string_view kTeamsTitle = "Squadre";
@@ -31,19 +30,18 @@ struct DetailRow {
     std::string value;
 };
 
-// Teams, method, legs, matchdays, the dates' span and kick-off when there
-// are dates, and the stamp of the run.
-std::vector<DetailRow> ChampionshipDetails(const PrintableCalendar& calendar,
-                                           const season::SeasonDates* dates, std::string_view stamp);
+// Teams, the one team shown, method, legs, matchdays, the dates' span and
+// kick-off when there are dates, and the stamp of the run.
+std::vector<DetailRow> ChampionshipDetails(const season::Season& season, std::string_view stamp);
 
 // "Giornata 3", or "Giornata 3 (ritorno)" in a two-leg calendar.
 std::string MatchdayHeading(std::int32_t number, Leg leg, bool twoLegs);
 
 // "domenica 10 gennaio 2027, ore 15:00", or nothing without dates.
-std::optional<std::string> MatchdayWhen(std::int32_t number, const season::SeasonDates* dates);
+std::optional<std::string> MatchdayWhen(const season::Season& season, std::int32_t number);
 
 // "10/01" under the matchday's number in the grid, or nothing.
-std::optional<std::string> MatchdayShortDate(std::int32_t number, const season::SeasonDates* dates);
+std::optional<std::string> MatchdayShortDate(const season::Season& season, std::int32_t number);
 
 // "Riposa: " before the resting team's name.
 inline constexpr std::string_view kRestingLabel = "Riposa: ";
@@ -52,6 +50,6 @@ inline constexpr std::string_view kRestingLabel = "Riposa: ";
 std::string NumberedTeam(std::int32_t team, std::string_view name);
 
 // "C 5", "T 12" or "R".
-std::string FixtureCell(const TeamFixture& fixture);
+std::string FixtureCell(const season::TeamFixture& fixture);
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

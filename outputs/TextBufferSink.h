@@ -2,13 +2,14 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "LineSink.h"
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
-// Holds the calendar as one text, each line ended by '\n', so the driver can
-// write it in full once the run has succeeded, and nothing otherwise.
+// Holds the report as one text, each line ended by '\n', so that it is
+// written out whole once it is complete, and nothing otherwise.
 class TextBufferSink final : public LineSink {
 public:
     void Clear() override { text_.clear(); }
@@ -17,9 +18,10 @@ public:
         text_.push_back('\n');
     }
     const std::string& Text() const { return text_; }
+    std::string TakeText() { return std::move(text_); }
 
 private:
     std::string text_;
 };
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

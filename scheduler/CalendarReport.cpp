@@ -25,11 +25,7 @@ public:
     }
 
     void MatchdayOpened(std::int32_t day, Leg leg) override {
-        const auto index = static_cast<std::size_t>(day - 1);
-        composer_.OpenMatchday(day, leg,
-                               index < options_.matchdayDates.size()
-                                   ? std::optional<std::string_view>(options_.matchdayDates[index])
-                                   : std::nullopt);
+        composer_.OpenMatchday(day, leg, std::nullopt);
     }
 
     void MatchdayCompleted(std::int32_t /*day*/, const Matchday& matchday,

@@ -10,7 +10,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "CalendarOptions.h"
 #include "LineSink.h"
@@ -30,10 +29,6 @@ struct ReportOptions {
     CalendarOptions calendar;
     // The per-team venue counts after the last matchday.
     bool teamSummary = false;
-    // matchdayDates[d - 1] is a line shown under the number of matchday d,
-    // its date as the reader should see it (the engine knows no calendar
-    // dates). Empty: no such lines. Matchdays beyond its end get none.
-    std::vector<std::string> matchdayDates;
     // Only this team's matches, its rest and its summary line: the team's
     // index, below the count of names. Read through TeamFilter.
     std::optional<std::int32_t> onlyTeam;

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "CalendarOutput.h"
 #include "CaseName.h"
 #include "DriverRun.h"
 #include "ExpectedReport.h"
@@ -27,7 +26,6 @@ namespace sferandi::testing {
 namespace {
 
 using namespace std::string_literals;
-using cli::CalendarOutput;
 using cli::DriverRun;
 using cli::OutputFormat;
 
@@ -177,7 +175,7 @@ class FormatChosen : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(FormatChosen, WritesThatFormatAndItsStatus) {
     const FormatCase& c = GetParam();
     ExpectWritten(RunInProcess(c.arguments, c.standardInput),
-                  CalendarOutput(c.format, c.teams, "X").text, c.exitStatus);
+                  Written(c.format, c.teams, "X").text, c.exitStatus);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,7 +234,7 @@ TEST_P(CalendarOptionsChosen, WritesThatCalendarAndExitsZero) {
         dates = WeeklyDates(*c.start, MatchdayCount(static_cast<int>(teams.size()), c.returnLeg));
     }
     ExpectWritten(RunInProcess(arguments),
-                  CalendarOutput(c.format, teams, "X", options, dates).text, 0);
+                  Written(c.format, teams, "X", options, dates).text, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,10 +1,10 @@
-#include "PdfPages.h"
+#include "PageFlow.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <limits>
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 QTextOption WrappingOption(Qt::Alignment alignment) {
     QTextOption option(alignment);
@@ -79,4 +79,4 @@ void PageFlow::Skip(qreal height) {
     lowest_ = std::max(lowest_, y_);
 }
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

@@ -11,7 +11,7 @@
 
 namespace {
 
-using sferandi::cli::AppendCsvField;
+using sferandi::outputs::AppendCsvField;
 using sferandi::testing::CsvRecord;
 using sferandi::testing::ReadCsv;
 

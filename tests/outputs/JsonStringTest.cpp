@@ -16,7 +16,7 @@
 namespace {
 
 using namespace std::string_literals;
-using sferandi::cli::AppendJsonString;
+using sferandi::outputs::AppendJsonString;
 
 struct StringCase {
     std::string name;

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CalendarOutput.h"
 #include "CaseName.h"
-#include "InProcessDriver.h"
 #include "DateText.h"
 #include "IcsReader.h"
 #include "ReportReader.h"
@@ -21,8 +19,8 @@ namespace {
 using sferandi::Method;
 using sferandi::ReportOptions;
 using sferandi::ReturnLeg;
-using sferandi::cli::CalendarOutput;
-using sferandi::cli::OutputFormat;
+using sferandi::testing::Written;
+using sferandi::outputs::OutputFormat;
 using sferandi::season::SeasonDates;
 using sferandi::testing::CalendarFromReport;
 using sferandi::testing::IcsEvent;
@@ -32,8 +30,8 @@ using sferandi::testing::ReadIcs;
 using sferandi::testing::ClubNames;
 using sferandi::testing::MatchdayCount;
 using sferandi::testing::WeeklyDates;
+using sferandi::testing::kGenerated;
 
-const QDateTime kGenerated(QDate(2026, 12, 15), QTime(9, 30), QTimeZone::utc());
 
 // What the text report of the same run says each event must be.
 std::vector<IcsEvent> EventsOfTheReport(const std::string& report,
@@ -73,9 +71,9 @@ TEST_P(IcsAgreesWithReport, OneWholeDayEventPerMatchWithAUniqueUid) {
     const SeasonDates dates = WeeklyDates(QDate(2027, 1, 10), MatchdayCount(c.teams, c.returnLeg));
 
     const std::vector<IcsEvent> events =
-        ReadIcs(CalendarOutput(OutputFormat::kIcs, names, "X", options, dates, kGenerated).text);
+        ReadIcs(Written(OutputFormat::kIcs, names, "X", options, dates, kGenerated).text);
     const std::vector<IcsEvent> expected =
-        EventsOfTheReport(CalendarOutput(OutputFormat::kText, names, "X", options).text, names,
+        EventsOfTheReport(Written(OutputFormat::kText, names, "X", options).text, names,
                           dates);
     ASSERT_EQ(events.size(), expected.size());
     std::set<std::string> uids;
@@ -112,7 +110,7 @@ TEST(IcsUid, StableAcrossRunsAndSharedByOneTeamsFile) {
                           const QDateTime& generated) {
         std::vector<std::string> all;
         for (const IcsEvent& event : ReadIcs(
-                 CalendarOutput(OutputFormat::kIcs, names, "X", runOptions, runDates, generated).text)) {
+                 Written(OutputFormat::kIcs, names, "X", runOptions, runDates, generated).text)) {
             all.push_back(event.uid);
         }
         return all;
@@ -135,7 +133,7 @@ TEST(IcsUid, StableAcrossRunsAndSharedByOneTeamsFile) {
     std::vector<std::string> otherNames = names;
     otherNames.back() = "Altro club";
     const std::string other =
-        CalendarOutput(OutputFormat::kIcs, otherNames, "X", options, dates, kGenerated).text;
+        Written(OutputFormat::kIcs, otherNames, "X", options, dates, kGenerated).text;
     for (const IcsEvent& event : ReadIcs(other)) {
         EXPECT_EQ(std::find(first.begin(), first.end(), event.uid), first.end()) << event.uid;
     }
@@ -163,7 +161,7 @@ TEST(IcsText, AwkwardNamesComeBackIntactOnFoldedCrLfLines) {
     dates.kickOff = QTime(15, 0);
     dates.zone = QTimeZone("Europe/Rome");
     const std::string text =
-        CalendarOutput(OutputFormat::kIcs, names, "X", options, dates, kGenerated).text;
+        Written(OutputFormat::kIcs, names, "X", options, dates, kGenerated).text;
 
     std::set<std::string> summaries;
     for (const IcsEvent& event : ReadIcs(text)) {
@@ -197,7 +195,7 @@ TEST(IcsText, AwkwardNamesComeBackIntactOnFoldedCrLfLines) {
 // becomes U+FFFD, so a reader still sees that something stood there.
 TEST(IcsText, ControlCharactersAreReplaced) {
     const std::vector<std::string> names = {"Uno\x01\x1F", "Due\x7F"};
-    const std::string text = CalendarOutput(OutputFormat::kIcs, names, "X", {},
+    const std::string text = Written(OutputFormat::kIcs, names, "X", {},
                                             WeeklyDates(QDate(2027, 1, 10), 1), kGenerated).text;
     const std::vector<IcsEvent> events = ReadIcs(text);
     ASSERT_EQ(events.size(), 1U);
@@ -205,21 +203,25 @@ TEST(IcsText, ControlCharactersAreReplaced) {
 }
 
 TEST(IcsTimes, KickOffInTheZoneIsWrittenInUtcAcrossTheChangeToSummerTime) {
-    const sferandi::cli::DriverRun run = sferandi::testing::RunInProcess(
-        {"--inizio", "2027-03-21", "--andata-ritorno", "--ora", "15:30", "--fuso", "Europe/Rome",
-         "--durata", "105", "--formato", "ics", "Casa", "Ospiti"});
-    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
-    const std::vector<IcsEvent> events = ReadIcs(run.standardOutput);
+    ReportOptions options;
+    options.calendar.returnLeg = ReturnLeg::kMirrored;
+    SeasonDates dates = WeeklyDates(QDate(2027, 3, 21), 2);
+    dates.kickOff = QTime(15, 30);
+    dates.zone = QTimeZone("Europe/Rome");
+    dates.durationMinutes = 105;
+    const std::string text =
+        Written(OutputFormat::kIcs, {"Casa", "Ospiti"}, "X", options, dates).text;
+    const std::vector<IcsEvent> events = ReadIcs(text);
     ASSERT_EQ(events.size(), 2U);
     EXPECT_EQ(events[0].start, "20270321T143000Z");
     EXPECT_EQ(events[0].end, "20270321T161500Z");
     EXPECT_EQ(events[1].start, "20270328T133000Z");
     EXPECT_EQ(events[1].end, "20270328T151500Z");
-    EXPECT_NE(run.standardOutput.find("\r\nDTSTART:20270328T133000Z\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nDTSTART:20270328T133000Z\r\n"), std::string::npos);
 }
 
 TEST(IcsTimes, WithoutKickOffEventsLastTheWholeDay) {
-    const std::string text = CalendarOutput(OutputFormat::kIcs, ClubNames(2), "X", {},
+    const std::string text = Written(OutputFormat::kIcs, ClubNames(2), "X", {},
                                             WeeklyDates(QDate(2027, 12, 31), 1), kGenerated).text;
     EXPECT_NE(text.find("\r\nDTSTART;VALUE=DATE:20271231\r\nDTEND;VALUE=DATE:20280101\r\n"),
               std::string::npos)

@@ -13,7 +13,6 @@
 #include <tuple>
 #include <vector>
 
-#include "CalendarOutput.h"
 #include "CaseName.h"
 #include "CsvReader.h"
 #include "DateText.h"
@@ -26,8 +25,8 @@ namespace {
 using sferandi::Method;
 using sferandi::ReportOptions;
 using sferandi::ReturnLeg;
-using sferandi::cli::CalendarOutput;
-using sferandi::cli::OutputFormat;
+using sferandi::testing::Written;
+using sferandi::outputs::OutputFormat;
 using sferandi::season::SeasonDates;
 
 // A match as every format can tell it: matchday, home, away.
@@ -128,7 +127,7 @@ TEST_P(OneTeam, EveryFormatKeepsTheSameMatchesAndRestsOfThatTeam) {
     const int legs = returnLeg == ReturnLeg::kNone ? 1 : 2;
     const SeasonDates dates = Weekly(sferandi::testing::MatchdayCount(teams, returnLeg));
     const std::vector<MatchRow> all =
-        FromText(CalendarOutput(OutputFormat::kText, names, "X", options).text, names, "").matches;
+        FromText(Written(OutputFormat::kText, names, "X", options).text, names, "").matches;
 
     for (int team = 0; team < teams; ++team) {
         const std::string& name = names[static_cast<std::size_t>(team)];
@@ -142,13 +141,13 @@ TEST_P(OneTeam, EveryFormatKeepsTheSameMatchesAndRestsOfThatTeam) {
         ASSERT_EQ(expected.size(), static_cast<std::size_t>(legs * (teams - 1))) << name;
 
         const Seen text =
-            FromText(CalendarOutput(OutputFormat::kText, names, "X", options).text, names, name);
-        const Seen csv = FromCsv(CalendarOutput(OutputFormat::kCsv, names, "X", options).text, name);
-        const Seen json = FromJson(CalendarOutput(OutputFormat::kJson, names, "X", options).text, team);
+            FromText(Written(OutputFormat::kText, names, "X", options).text, names, name);
+        const Seen csv = FromCsv(Written(OutputFormat::kCsv, names, "X", options).text, name);
+        const Seen json = FromJson(Written(OutputFormat::kJson, names, "X", options).text, team);
         EXPECT_EQ(text.matches, expected) << name;
         EXPECT_EQ(csv.matches, expected) << name;
         EXPECT_EQ(json.matches, expected) << name;
-        EXPECT_EQ(FromIcs(CalendarOutput(OutputFormat::kIcs, names, "X", options, dates).text), expected)
+        EXPECT_EQ(FromIcs(Written(OutputFormat::kIcs, names, "X", options, dates).text), expected)
             << name;
 
         EXPECT_EQ(text.restDays.size(), static_cast<std::size_t>(teams % 2 == 0 ? 0 : legs)) << name;
@@ -179,7 +178,7 @@ TEST_P(ItalianDates, NameTheWeekdayAndMonthInLowerCase) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     std::setlocale(LC_ALL, "C");
-    EXPECT_EQ(sferandi::cli::ItalianDate(c.date), c.text);
+    EXPECT_EQ(sferandi::outputs::ItalianDate(c.date), c.text);
     QLocale::setDefault(previous);
 }
 
@@ -198,7 +197,7 @@ TEST(DatedLayout, TextCsvAndJsonOfThreeTeamsWithAKickOff) {
     dates.kickOff = QTime(15, 0);
     dates.zone = QTimeZone("Europe/Rome");
 
-    const std::string text = CalendarOutput(OutputFormat::kText, names, "X", {}, dates).text;
+    const std::string text = Written(OutputFormat::kText, names, "X", {}, dates).text;
     EXPECT_NE(text.find("Giornata: 1\ndomenica 10 gennaio 2027, ore 15:00\nAtalanta - Bologna\n"),
               std::string::npos)
         << text;
@@ -208,14 +207,14 @@ TEST(DatedLayout, TextCsvAndJsonOfThreeTeamsWithAKickOff) {
 
     ReportOptions bologna;
     bologna.onlyTeam = 1;
-    EXPECT_EQ(CalendarOutput(OutputFormat::kCsv, names, "X", bologna, dates).text,
+    EXPECT_EQ(Written(OutputFormat::kCsv, names, "X", bologna, dates).text,
               "\xEF\xBB\xBF"
               "Giornata,Girone,Partita,Casa,Trasferta,Riposa,Data,Ora\r\n"
               "1,andata,1,Atalanta,Bologna,,2027-01-10,15:00\r\n"
               "2,andata,,,,Bologna,2027-01-17,15:00\r\n"
               "3,andata,1,Bologna,Cagliari,,2027-01-24,15:00\r\n");
 
-    const QJsonObject json = JsonObject(CalendarOutput(OutputFormat::kJson, names, "X", {}, dates).text);
+    const QJsonObject json = JsonObject(Written(OutputFormat::kJson, names, "X", {}, dates).text);
     EXPECT_EQ(json["fuso"].toString(), "Europe/Rome");
     const QJsonArray matchdays = json["giornate"].toArray();
     ASSERT_EQ(matchdays.size(), 3);
@@ -226,11 +225,11 @@ TEST(DatedLayout, TextCsvAndJsonOfThreeTeamsWithAKickOff) {
 TEST(DatedLayout, WholeDaysHaveAnEmptyTimeInCsvAndNoneInJson) {
     const std::vector<std::string> names = {"Atalanta", "Bologna"};
     const SeasonDates dates = Weekly(1);
-    EXPECT_EQ(CalendarOutput(OutputFormat::kCsv, names, "X", {}, dates).text,
+    EXPECT_EQ(Written(OutputFormat::kCsv, names, "X", {}, dates).text,
               "\xEF\xBB\xBF"
               "Giornata,Girone,Partita,Casa,Trasferta,Riposa,Data,Ora\r\n"
               "1,andata,1,Atalanta,Bologna,,2027-01-10,\r\n");
-    const QJsonObject json = JsonObject(CalendarOutput(OutputFormat::kJson, names, "X", {}, dates).text);
+    const QJsonObject json = JsonObject(Written(OutputFormat::kJson, names, "X", {}, dates).text);
     EXPECT_FALSE(json.contains("fuso"));
     const QJsonObject matchday = json["giornate"].toArray()[0].toObject();
     EXPECT_EQ(matchday["data"].toString(), "2027-01-10");

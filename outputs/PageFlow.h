@@ -14,7 +14,7 @@
 
 class QPainter;
 
-namespace sferandi::cli {
+namespace sferandi::outputs {
 
 struct PlacedText {
     QRectF rect;
@@ -29,7 +29,7 @@ struct PlacedCell {
     QColor fill;
 };
 
-struct PdfPage {
+struct LaidOutPage {
     std::vector<PlacedText> texts;
     std::vector<PlacedCell> cells;
     std::vector<QLineF> rules;
@@ -61,7 +61,6 @@ public:
     qreal Left() const;
     qreal Width() const { return columnWidth_; }
     qreal Remaining() const { return body_.bottom() - y_; }
-    qreal ColumnHeight() const { return body_.bottom() - columnsTop_; }
     bool AtColumnTop() const { return y_ <= columnsTop_; }
 
     // Reserves `height` at the cursor, moving to the next column first when
@@ -71,13 +70,13 @@ public:
     // Moves the cursor down by up to `height`, not past the column's end.
     void Skip(qreal height);
 
-    PdfPage& Page() { return pages_.back(); }
-    std::vector<PdfPage>& Pages() { return pages_; }
+    LaidOutPage& Page() { return pages_.back(); }
+    std::vector<LaidOutPage>& Pages() { return pages_; }
 
 private:
     QPainter& painter_;
     QRectF body_;
-    std::vector<PdfPage> pages_;
+    std::vector<LaidOutPage> pages_;
     int columnCount_ = 1;
     int column_ = 0;
     qreal gap_ = 0;
@@ -87,4 +86,4 @@ private:
     qreal lowest_;  // the bottom of what the page holds so far
 };
 
-}  // namespace sferandi::cli
+}  // namespace sferandi::outputs

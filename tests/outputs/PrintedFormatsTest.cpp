@@ -11,24 +11,24 @@
 #include <string>
 #include <vector>
 
-#include "CalendarOutput.h"
+#include "SeasonFixtures.h"
 #include "CaseName.h"
 #include "CsvReader.h"
 #include "HtmlReader.h"
 #include "HtmlText.h"
 #include "DateText.h"
-#include "PrintableCalendar.h"
+#include "FixtureGrid.h"
 
 namespace {
 
 using sferandi::Method;
 using sferandi::ReportOptions;
 using sferandi::ReturnLeg;
-using sferandi::cli::AppendHtmlText;
-using sferandi::cli::BalancedSpans;
-using sferandi::cli::CalendarOutput;
-using sferandi::cli::MatchdaySpan;
-using sferandi::cli::OutputFormat;
+using sferandi::outputs::AppendHtmlText;
+using sferandi::outputs::BalancedSpans;
+using sferandi::testing::Written;
+using sferandi::outputs::MatchdaySpan;
+using sferandi::outputs::OutputFormat;
 using sferandi::season::SeasonDates;
 using sferandi::testing::CalendarFromCsv;
 using sferandi::testing::CalendarFromHtml;
@@ -173,12 +173,12 @@ TEST_P(HtmlPage, ReadsBackAsTheCsvCalendarWithItsGrid) {
     options.calendar.method = c.method;
     options.calendar.returnLeg = c.returnLeg;
     options.onlyTeam = c.onlyTeam;
-    const std::string html = CalendarOutput(OutputFormat::kHtml, names, "<stamp & co>", options).text;
+    const std::string html = Written(OutputFormat::kHtml, names, "<stamp & co>", options).text;
     // The CSV reader takes the whole calendar only: narrowed to one team,
     // the CSV keeps each match's number in its matchday.
     ReportOptions whole = options;
     whole.onlyTeam.reset();
-    CalendarRecord fromCsv = CalendarFromCsv(CalendarOutput(OutputFormat::kCsv, names, "X", whole).text);
+    CalendarRecord fromCsv = CalendarFromCsv(Written(OutputFormat::kCsv, names, "X", whole).text);
     const std::vector<std::vector<std::string>> wholeGrid = ExpectedGrid(fromCsv, names);
     if (c.onlyTeam) {
         const std::string& team = names[static_cast<std::size_t>(*c.onlyTeam)];
@@ -229,7 +229,7 @@ TEST(HtmlPageDates, EachMatchdayShowsItsDateAndTheTitleTheirSpan) {
     dates.matchdays = {QDate(2027, 1, 10), QDate(2027, 1, 17), QDate(2027, 1, 31)};
     dates.kickOff = QTime(15, 0);
     dates.zone = QTimeZone("Europe/Rome");
-    const std::string html = CalendarOutput(OutputFormat::kHtml, names, "X", {}, dates).text;
+    const std::string html = Written(OutputFormat::kHtml, names, "X", {}, dates).text;
     EXPECT_EQ(CalendarFromHtml(html).dates,
               (std::vector<std::string>{"domenica 10 gennaio 2027, ore 15:00",
                                         "domenica 17 gennaio 2027, ore 15:00",
@@ -239,7 +239,7 @@ TEST(HtmlPageDates, EachMatchdayShowsItsDateAndTheTitleTheirSpan) {
     EXPECT_NE(html.find("ore 15:00 (Europe/Rome)"), std::string::npos);
 
     dates.kickOff.reset();
-    EXPECT_EQ(CalendarFromHtml(CalendarOutput(OutputFormat::kHtml, names, "X", {}, dates).text).dates,
+    EXPECT_EQ(CalendarFromHtml(Written(OutputFormat::kHtml, names, "X", {}, dates).text).dates,
               (std::vector<std::string>{"domenica 10 gennaio 2027", "domenica 17 gennaio 2027",
                                         "domenica 31 gennaio 2027"}));
 }

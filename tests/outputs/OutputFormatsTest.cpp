@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "CalendarByNames.h"
-#include "CalendarOutput.h"
+#include "SeasonFixtures.h"
 #include "CalendarReport.h"
 #include "CalendarRules.h"
 #include "CsvReader.h"
@@ -24,9 +24,9 @@ using sferandi::Method;
 using sferandi::ReportOptions;
 using sferandi::ReturnLeg;
 using sferandi::TeamCountError;
-using sferandi::cli::CalendarOutput;
-using sferandi::cli::CalendarText;
-using sferandi::cli::OutputFormat;
+using sferandi::testing::Written;
+using sferandi::outputs::CalendarText;
+using sferandi::outputs::OutputFormat;
 using sferandi::testing::BrokenRules;
 using sferandi::testing::CalendarFromCsv;
 using sferandi::testing::CalendarFromJson;
@@ -79,9 +79,9 @@ TEST_P(FormatsAgree, CsvAndJsonCarryTheCalendarOfTheTextReport) {
     ReportOptions options;
     options.calendar.method = method;
     options.calendar.returnLeg = returnLeg;
-    const CalendarText textRun = CalendarOutput(OutputFormat::kText, names, kStamp, options);
-    const CalendarText csvRun = CalendarOutput(OutputFormat::kCsv, names, kStamp, options);
-    const CalendarText jsonRun = CalendarOutput(OutputFormat::kJson, names, kStamp, options);
+    const CalendarText textRun = Written(OutputFormat::kText, names, kStamp, options);
+    const CalendarText csvRun = Written(OutputFormat::kCsv, names, kStamp, options);
+    const CalendarText jsonRun = Written(OutputFormat::kJson, names, kStamp, options);
     const std::string& text = textRun.text;
     const std::string& csv = csvRun.text;
     const std::string& json = jsonRun.text;
@@ -142,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FormatsAgree,
 
 TEST(FailureMarker, NineTeamsEndWithTheFailedMatchdayInEveryFormat) {
     const std::vector<std::string> names = AwkwardNames(9);
-    const std::string csv = CalendarOutput(OutputFormat::kCsv, names, kStamp).text;
-    const std::string json = CalendarOutput(OutputFormat::kJson, names, kStamp).text;
+    const std::string csv = Written(OutputFormat::kCsv, names, kStamp).text;
+    const std::string json = Written(OutputFormat::kJson, names, kStamp).text;
 
     EXPECT_TRUE(csv.ends_with("\r\n8,andata,ERRORE,,,\r\n")) << csv;
     const CalendarRecord fromCsv = CalendarFromCsv(csv);
@@ -159,17 +159,17 @@ TEST(FailureMarker, NineTeamsEndWithTheFailedMatchdayInEveryFormat) {
 }
 
 TEST(CompleteMarker, EightTeamsAreMarkedComplete) {
-    const std::string json = CalendarOutput(OutputFormat::kJson, AwkwardNames(8), kStamp).text;
+    const std::string json = Written(OutputFormat::kJson, AwkwardNames(8), kStamp).text;
     EXPECT_NE(json.find("  \"completo\": true,\n  \"giornata_fallita\": null,\n"), std::string::npos)
         << json;
-    const std::string csv = CalendarOutput(OutputFormat::kCsv, AwkwardNames(8), kStamp).text;
+    const std::string csv = Written(OutputFormat::kCsv, AwkwardNames(8), kStamp).text;
     EXPECT_EQ(csv.find("ERRORE"), std::string::npos);
 }
 
 // The layouts the README shows, byte for byte.
 TEST(OutputLayout, CsvOfThreeTeams) {
     const std::vector<std::string> names = {"Atalanta", "Bologna, \"FC\"", "Cagliari"};
-    EXPECT_EQ(CalendarOutput(OutputFormat::kCsv, names, "X").text,
+    EXPECT_EQ(Written(OutputFormat::kCsv, names, "X").text,
               "\xEF\xBB\xBF"
               "Giornata,Girone,Partita,Casa,Trasferta,Riposa\r\n"
               "1,andata,1,Atalanta,\"Bologna, \"\"FC\"\"\",Cagliari\r\n"
@@ -182,7 +182,7 @@ TEST(OutputLayout, CsvOfABergerReturnLeg) {
     ReportOptions options;
     options.calendar.method = Method::kBerger;
     options.calendar.returnLeg = ReturnLeg::kMirrored;
-    EXPECT_EQ(CalendarOutput(OutputFormat::kCsv, names, "X", options).text,
+    EXPECT_EQ(Written(OutputFormat::kCsv, names, "X", options).text,
               "\xEF\xBB\xBF"
               "Giornata,Girone,Partita,Casa,Trasferta,Riposa\r\n"
               "1,andata,1,Atalanta,Bologna,\r\n"
@@ -191,7 +191,7 @@ TEST(OutputLayout, CsvOfABergerReturnLeg) {
 
 TEST(OutputLayout, JsonOfTwoTeams) {
     const std::vector<std::string> names = {"Atalanta", "Bologna"};
-    EXPECT_EQ(CalendarOutput(OutputFormat::kJson, names, "15/12/2026 17:05:09").text,
+    EXPECT_EQ(Written(OutputFormat::kJson, names, "15/12/2026 17:05:09").text,
               R"({
   "versione_formato": 2,
   "generato": "15/12/2026 17:05:09",
@@ -227,8 +227,8 @@ TEST(OutputLayout, JsonOfTwoTeams) {
 
 TEST(OutputTeamCount, EveryFormatRefusesOneOrFortyOneNames) {
     for (const OutputFormat format : {OutputFormat::kText, OutputFormat::kCsv, OutputFormat::kJson}) {
-        EXPECT_THROW(CalendarOutput(format, AwkwardNames(1), kStamp), TeamCountError);
-        EXPECT_THROW(CalendarOutput(format, AwkwardNames(41), kStamp), TeamCountError);
+        EXPECT_THROW(Written(format, AwkwardNames(1), kStamp), TeamCountError);
+        EXPECT_THROW(Written(format, AwkwardNames(41), kStamp), TeamCountError);
     }
 }
 
