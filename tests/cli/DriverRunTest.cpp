@@ -15,14 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "CalendarOutput.h"
 #include "CaseName.h"
 #include "DriverRun.h"
-#include "ExpectedOutput.h"
 #include "ExpectedReport.h"
 #include "InProcessDriver.h"
 #include "RepeatedText.h"
 #include "RowInput.h"
+#include "RunContext.h"
 #include "SeasonFixtures.h"
 
 namespace sferandi::testing {
@@ -30,11 +29,12 @@ namespace sferandi::testing {
 namespace {
 
 using namespace std::string_literals;
-using cli::CalendarOutput;
 using cli::DriverRun;
 using cli::OutputFormat;
 
 const std::string kMessagePrefix = "sferandi-calendario: ";
+// The moment a run stamped "X" gives its iCalendar events.
+const QDateTime kStampedX = outputs::StampedContext("X").generated;
 constexpr int kExitUsage = 2;
 constexpr int kExitIncomplete = 3;
 
@@ -180,7 +180,7 @@ class FormatChosen : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(FormatChosen, WritesThatFormatAndItsStatus) {
     const FormatCase& c = GetParam();
     ExpectWritten(RunInProcess(c.arguments, c.standardInput),
-                  sferandi::testing::WrittenBy(c.format, c.teams), c.exitStatus);
+                  Written(c.format, c.teams, "X", {}, std::nullopt, kStampedX).text, c.exitStatus);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,7 +239,7 @@ TEST_P(CalendarOptionsChosen, WritesThatCalendarAndExitsZero) {
         dates = WeeklyDates(*c.start, MatchdayCount(static_cast<int>(teams.size()), c.returnLeg));
     }
     ExpectWritten(RunInProcess(arguments),
-                  sferandi::testing::WrittenBy(c.format, teams, options, dates), 0);
+                  Written(c.format, teams, "X", options, dates, kStampedX).text, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
