@@ -1,9 +1,12 @@
 // libFuzzer target: arbitrary bytes as the command line and standard input
-// of sferandi-calendario, through the driver's input checks into the engine
-// and the outputs library's text, CSV and JSON (the formats a reader in the
-// test kit reads back). Each run either is refused with a one-line message,
-// or yields a calendar that keeps every invariant and that the text, the
-// CSV and the JSON all show alike.
+// of sferandi-calendario, read by the driver into a season that the season
+// library checks and plans (the constraint solver included) and the outputs
+// library writes as text, CSV and JSON (the formats a reader in the test kit
+// reads back). Each run either is refused with a one-line message, or
+// yields a calendar that keeps every invariant, meets every constraint, and
+// that the text, the CSV and the JSON all show alike. The same standard
+// input is also read as a season file: refused with a reason, or a season
+// whose file comes back unchanged and that plans like the command line's.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,16 +20,18 @@
 
 #include "CalendarByNames.h"
 #include "CalendarOutput.h"
-#include "Season.h"
 #include "ConstraintCheck.h"
-#include "ConstraintOptions.h"
 #include "CsvReader.h"
 #include "DriverInput.h"
 #include "FuzzInput.h"
 #include "JsonReader.h"
+#include "Plan.h"
 #include "ReportFromRecord.h"
 #include "Require.h"
+#include "SeasonFile.h"
+#include "SeasonMessages.h"
 #include "Utf8Check.h"
+#include "Validate.h"
 #include "WalkCheck.h"
 
 namespace {
@@ -54,9 +59,9 @@ void CheckRefusal(const cli::DriverInputError& error) {
             "reading a string stream never fails");
 }
 
-void CheckNames(const cli::DriverRequest& request) {
-    Require(request.names.size() >= 2 && request.names.size() <= 40, "2 to 40 names accepted");
-    for (const std::string& name : request.names) {
+void CheckNames(const std::vector<std::string>& names, const std::optional<std::string>& stamp) {
+    Require(names.size() >= 2 && names.size() <= 40, "2 to 40 names accepted");
+    for (const std::string& name : names) {
         Require(!name.empty(), "no empty name");
         Require(fuzz::IsWellFormedUtf8(name), "names are UTF-8");
         Require(!HoldsLineBreak(name), "a name is one line");
@@ -64,92 +69,151 @@ void CheckNames(const cli::DriverRequest& request) {
         Require(fuzz::Utf16Length(name) <= 255, "a name fits the window's field");
         Require(!IsBlankByte(name.front()) && !IsBlankByte(name.back()), "names are trimmed");
     }
-    if (request.stamp) {
-        Require(fuzz::IsWellFormedUtf8(*request.stamp), "the stamp is UTF-8");
-        Require(!HoldsLineBreak(*request.stamp), "the stamp is one line");
+    if (stamp) {
+        Require(fuzz::IsWellFormedUtf8(*stamp), "the stamp is UTF-8");
+        Require(!HoldsLineBreak(*stamp), "the stamp is one line");
+        Require(!fuzz::HoldsControlCharacter(*stamp), "no control character in the stamp");
     }
 }
 
-// The engine's calendar of the request, walked with the test kit's checks:
+// The engine's calendar of the season, walked with the test kit's checks:
 // every invariant of the walk and every rule of a valid calendar holds.
-testing::CalendarRecord WalkedAndChecked(const cli::DriverRequest& request) {
-    const testing::CheckedCalendar walked = testing::WalkCalendar(
-        static_cast<std::int32_t>(request.names.size()), request.report.calendar);
+testing::CalendarRecord WalkedAndChecked(const season::Season& season) {
+    const testing::CheckedCalendar walked =
+        testing::WalkCalendar(season.TeamCount(), season.calendar);
     for (const std::string& broken : walked.broken) {
         std::fprintf(stderr, "calendar invariant broken: %s\n", broken.c_str());
     }
     Require(walked.broken.empty(), "the walked calendar keeps every invariant");
-    return testing::NamedCalendar(walked.calendar, request.names);
+    return testing::NamedCalendar(walked.calendar, season.teams);
 }
 
-// The season the driver collects for the request, narrowed as it asks.
-season::Season SeasonOf(const cli::DriverRequest& request) {
-    season::Season season = season::CollectSeason(request.names, request.report.calendar,
-                                                  request.dates, request.report.drawSeed);
-    if (request.report.onlyTeam) {
-        season = season::NarrowedTo(std::move(season), *request.report.onlyTeam);
+// Every constraint holds on the numbering the plan chose.
+void CheckConstraintsHold(const season::SeasonSpec& spec, const season::Season& season) {
+    NumberingProblem problem;
+    problem.teamCount = season.TeamCount();
+    problem.returnLeg = spec.returnLeg;
+    for (const season::ConstraintSpec& constraint : spec.constraints) {
+        NumberingConstraint resolved{constraint.kind, constraint.team, constraint.value};
+        if (constraint.date) {
+            const auto day = season::ConstraintMatchday(constraint, season.dates);
+            Require(day.has_value(), "a constraint's date is a matchday's");
+            resolved.value = *day;
+        }
+        problem.constraints.push_back(resolved);
     }
-    return season;
+    Require(BrokenConstraints(problem, season.calendar.numbering).empty(),
+            "the numbering meets every constraint");
 }
 
-// The three outputs, read back, show the calendar the engine built.
-void CheckOutputs(const cli::DriverRequest& request, const testing::CalendarRecord& calendar) {
+// The three outputs of the whole season, read back, show the calendar the
+// engine built; narrowed to one team, each is still well formed.
+void CheckOutputs(const season::Season& season, const std::optional<std::int32_t>& onlyTeam,
+                  std::string_view stamp) {
+    const testing::CalendarRecord calendar = WalkedAndChecked(season);
     // The summary is checked through the JSON; the text is compared without it.
-    const outputs::RunContext context{request.stamp.value_or(std::string(kFuzzStamp)), {}, false};
-    const std::string& stamp = context.stamp;
-    const season::Season season = SeasonOf(request);
-    const auto output = [&](outputs::OutputFormat format) {
-        return outputs::CalendarOutput(format, season, context);
+    const outputs::RunContext context{std::string(stamp), {}, false};
+    const auto output = [&](const season::Season& shown, outputs::OutputFormat format) {
+        return outputs::CalendarOutput(format, shown, context);
     };
-    const outputs::CalendarText textRun = output(outputs::OutputFormat::kText);
-    const outputs::CalendarText csvRun = output(outputs::OutputFormat::kCsv);
-    const outputs::CalendarText jsonRun = output(outputs::OutputFormat::kJson);
+    // The kit's readers take the calendar without its draw and dates: the
+    // seed's header line and the dated formats are checked apart.
+    season::Season undrawn = season;
+    undrawn.drawSeed.reset();
+    undrawn.dates.reset();
+    if (season.dates) {
+        for (const auto format : {outputs::OutputFormat::kText, outputs::OutputFormat::kCsv,
+                                  outputs::OutputFormat::kJson, outputs::OutputFormat::kIcs}) {
+            outputs::RunContext dated = context;
+            dated.generated = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+            Require(fuzz::IsWellFormedUtf8(outputs::CalendarOutput(format, season, dated).text),
+                    "every dated output is UTF-8");
+        }
+    }
+    const outputs::CalendarText textRun = output(undrawn, outputs::OutputFormat::kText);
+    if (season.drawSeed) {
+        Require(output(season, outputs::OutputFormat::kText).text.find(
+                    "\nSorteggio: seme " + std::to_string(*season.drawSeed) + "\n") !=
+                    std::string::npos,
+                "the report names the draw's seed");
+    }
+    const outputs::CalendarText csvRun = output(undrawn, outputs::OutputFormat::kCsv);
+    const outputs::CalendarText jsonRun = output(undrawn, outputs::OutputFormat::kJson);
     for (const outputs::CalendarText* run : {&textRun, &csvRun, &jsonRun}) {
         Require(fuzz::IsWellFormedUtf8(run->text), "every output is UTF-8");
         Require(run->complete == !calendar.failedDay.has_value(),
                 "every output says whether the run completed");
     }
-    const std::string& text = textRun.text;
-    const std::string& csv = csvRun.text;
-    const std::string& json = jsonRun.text;
-
     try {
-        const testing::JsonCalendarRecord fromJson = testing::CalendarFromJson(json);
+        const testing::JsonCalendarRecord fromJson = testing::CalendarFromJson(jsonRun.text);
         Require(fromJson.stamp == stamp, "JSON carries the stamp");
-        Require(fromJson.names == request.names, "JSON carries the names in order");
+        Require(fromJson.names == season.teams, "JSON carries the names in order");
         Require(fromJson.calendar == calendar, "JSON shows the engine's calendar");
-        Require(testing::CalendarFromCsv(csv) == calendar, "CSV shows the engine's calendar");
-        Require(text == testing::ReportFromRecord(fromJson), "the text report shows it too");
+        Require(testing::CalendarFromCsv(csvRun.text) == calendar,
+                "CSV shows the engine's calendar");
+        Require(textRun.text == testing::ReportFromRecord(fromJson), "the text report shows it too");
     } catch (const std::runtime_error& error) {
         Require(false, error.what());
     }
+    if (onlyTeam) {
+        // The kit's readers take the whole calendar only: one team's is
+        // checked for its form.
+        const season::Season narrowed = season::NarrowedTo(season, *onlyTeam);
+        for (const auto format : {outputs::OutputFormat::kText, outputs::OutputFormat::kCsv,
+                                  outputs::OutputFormat::kJson}) {
+            Require(fuzz::IsWellFormedUtf8(output(narrowed, format).text), "every output is UTF-8");
+        }
+    }
 }
 
-// The draw and the constraints: either a refusal like any other, or a
-// numbering under which every constraint holds on the walked calendar, which
-// keeps every invariant, and which every output format can render.
-void CheckConstraints(cli::DriverRequest request) {
-    if (!request.constraints.seed) {
-        request.constraints.seed = 0;  // the driver would pick one; keep runs repeatable
+// A valid spec, planned: either the constraints that clash, named in one
+// line, or a season whose calendar and outputs hold every check.
+void CheckPlanned(season::SeasonSpec spec, std::span<const std::string> labels,
+                  const std::optional<std::int32_t>& onlyTeam, std::string_view stamp) {
+    if (spec.draw && !spec.seed) {
+        spec.seed = 0;  // the driver would pick one; keep runs repeatable
     }
-    if (const auto error = cli::PlanNumbering(request)) {
-        CheckRefusal(*error);
+    const season::PlanResult plan = season::Plan(spec);
+    if (const auto* conflict = std::get_if<season::Conflict>(&plan)) {
+        Require(!conflict->constraints.empty(), "a conflict names constraints");
+        for (const std::size_t index : conflict->constraints) {
+            Require(index < spec.constraints.size(), "a conflict names the spec's constraints");
+        }
+        const std::string message = season::ConflictMessage(conflict->constraints, spec, labels);
+        Require(fuzz::IsWellFormedUtf8(message) && !HoldsLineBreak(message),
+                "a conflict is told in one line");
         return;
     }
-    NumberingProblem problem;
-    problem.teamCount = static_cast<std::int32_t>(request.names.size());
-    problem.returnLeg = request.report.calendar.returnLeg;
-    problem.constraints = request.constraints.resolved;
-    Require(BrokenConstraints(problem, request.report.calendar.numbering).empty(),
-            "the numbering meets every constraint");
-    WalkedAndChecked(request);
-    const outputs::RunContext context{request.stamp.value_or(std::string(kFuzzStamp)), {},
-                                      request.report.teamSummary};
-    const season::Season season = SeasonOf(request);
-    for (const auto format : {outputs::OutputFormat::kText, outputs::OutputFormat::kCsv,
-                              outputs::OutputFormat::kJson}) {
-        Require(fuzz::IsWellFormedUtf8(outputs::CalendarOutput(format, season, context).text),
-                "every output is UTF-8");
+    const auto& season = std::get<season::Season>(plan);
+    CheckConstraintsHold(spec, season);
+    CheckOutputs(season, onlyTeam, stamp);
+}
+
+// The standard input as a season file: refused with a reason, or a spec
+// that writes back to a file that reads as the same spec, and that, when
+// valid and small enough to plan at fuzzing speed, plans like any other.
+void CheckSeasonFile(std::string_view bytes) {
+    const season::SeasonFileRead read =
+        season::ParseSeasonFile(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (const auto* error = std::get_if<season::SeasonFileError>(&read)) {
+        Require(!error->reason.empty() && fuzz::IsWellFormedUtf8(error->reason) &&
+                    !HoldsLineBreak(error->reason),
+                "a refused season file is told in one line");
+        return;
+    }
+    const auto& spec = std::get<season::SeasonSpec>(read);
+    const season::SeasonFileRead again = season::ParseSeasonFile(season::SeasonFileBytes(spec));
+    Require(std::holds_alternative<season::SeasonSpec>(again) &&
+                std::get<season::SeasonSpec>(again) == spec,
+            "a season file reads back as the season written");
+    const std::vector<season::Problem> problems = season::Validate(spec);
+    for (const season::Problem& problem : problems) {
+        const std::string message = season::ProblemMessage(problem, spec);
+        Require(fuzz::IsWellFormedUtf8(message) && !HoldsLineBreak(message),
+                "a problem is told in one line");
+    }
+    if (problems.empty()) {
+        CheckPlanned(spec, {}, std::nullopt, kFuzzStamp);
     }
 }
 
@@ -157,9 +221,17 @@ void CheckConstraints(cli::DriverRequest request) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::DriverBytes bytes = fuzz::SplitFuzzInput({data, size});
+    CheckSeasonFile(bytes.standardInput);
+    // Season files are fuzzed through the standard input above: a path on
+    // the command line would have the fuzzer read whatever it names.
+    for (const std::string& argument : bytes.arguments) {
+        if (argument.starts_with("--stagione") || argument.starts_with("--salva-stagione")) {
+            return 0;
+        }
+    }
+
     const std::vector<std::string_view> arguments(bytes.arguments.begin(), bytes.arguments.end());
     std::istringstream standardInput(bytes.standardInput);
-
     const cli::DriverInput input = cli::ReadDriverInput(arguments, standardInput);
     if (const auto* error = std::get_if<cli::DriverInputError>(&input)) {
         CheckRefusal(*error);
@@ -169,11 +241,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (request.showHelp) {
         return 0;
     }
-    CheckNames(request);
-    if (request.constraints.Any()) {
-        CheckConstraints(request);
-        return 0;
-    }
-    CheckOutputs(request, WalkedAndChecked(request));
+    CheckNames(request.spec.teams, request.stamp);
+    Require(season::Validate(request.spec).empty(), "the driver passes on only a valid season");
+    CheckPlanned(request.spec, request.constraintLabels, request.onlyTeam,
+                 request.stamp.value_or(std::string(kFuzzStamp)));
     return 0;
 }

@@ -91,7 +91,11 @@ struct FileFault {
 
 [[noreturn]] void Fail(std::string reason) { throw FileFault{std::move(reason)}; }
 
-std::string Field(std::string_view path) { return "il campo \"" + std::string(path) + "\""; }
+// A key of the file may hold anything: its control characters are shown
+// escaped, so that the message stays one line.
+std::string Field(std::string_view path) {
+    return "il campo \"" + EscapeControlCharacters(path) + "\"";
+}
 
 void OnlyKeys(const QJsonObject& object, std::initializer_list<const char*> keys,
               std::string_view where) {

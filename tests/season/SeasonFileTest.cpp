@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "il campo \"versione\" deve essere un numero intero da 1 in su"},
         RefusalCase{"UnknownKey", With(R"(, "squadre_extra": [])"),
                     "il campo \"squadre_extra\" non è previsto"},
+        RefusalCase{"KeyWithALineBreak", With(R"(, "metodo\n": "berger")"),
+                    "il campo \"metodo\\x0A\" non è previsto"},
         RefusalCase{"TeamNotText", R"({"formato": "sferandi-stagione", "versione": 1, )"
                                    R"("squadre": ["A", 2]})",
                     "il campo \"squadre[2]\" deve essere un testo"},
