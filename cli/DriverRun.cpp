@@ -5,10 +5,12 @@
 
 #include "CalendarOutput.h"
 #include "DriverInput.h"
+#include "IcsCalendar.h"
 #include "Plan.h"
 #include "SeasonFile.h"
 #include "SeasonMessages.h"
 #include "UsageText.h"
+#include "ValueText.h"
 
 namespace sferandi::cli {
 
@@ -68,6 +70,13 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
                        false, kExitUsage);
     }
     season::Season planned = std::get<season::Season>(std::move(plan));
+    if (request.format == OutputFormat::kIcs && !outputs::CalendarFileHolds(planned)) {
+        const QDate last = *planned.DateOf(planned.matchdays.back().number);
+        return Refused(std::move(run.standardError),
+                       "Il formato ics non ammette partite che finiscono dopo il 31 dicembre "
+                       "3000: l'ultima giornata cade il " + season::IsoDate(last) + ".",
+                       true, kExitUsage);
+    }
     if (request.saveSeasonFile) {
         const QString path = QString::fromStdString(*request.saveSeasonFile);
         if (const auto error =

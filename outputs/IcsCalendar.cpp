@@ -108,7 +108,7 @@ private:
         description_ = "Giornata " + std::to_string(day) + " (" + std::string(LegName(leg)) + ")";
         const QDate date = dates_.matchdays.at(static_cast<std::size_t>(day - 1));
         if (dates_.kickOff) {
-            const QDateTime start(date, *dates_.kickOff, dates_.zone);
+            const QDateTime start = dates_.KickOffOn(date);
             start_ = Utc(start);
             end_ = Utc(start.addSecs(std::int64_t{dates_.durationMinutes} * 60));
         } else {
@@ -118,6 +118,10 @@ private:
     }
 
     void AddEvent(icalcomponent* calendar, std::int32_t day, const season::SeasonMatch& match) {
+        if (!icaltime_is_valid_time(start_) || !icaltime_is_valid_time(end_)) {
+            // libical writes a time it cannot hold as zeros.
+            throw std::invalid_argument("an event of the calendar file is past the year 3000");
+        }
         const std::string uid = teamsKey_ + "-" + std::to_string(day) + "-" +
                                 std::to_string(match.place) + "@sferandi-calendario";
         const std::string summary = Name(match.sides.home) + " - " + Name(match.sides.away);
@@ -145,6 +149,20 @@ private:
 };
 
 }  // namespace
+
+bool CalendarFileHolds(const season::Season& season) {
+    if (!season.dates || season.matchdays.empty()) {
+        return true;
+    }
+    const season::SeasonDates& dates = *season.dates;
+    const QDate last = *season.DateOf(season.matchdays.back().number);
+    if (!dates.kickOff) {
+        return icaltime_is_valid_time(WholeDay(last.addDays(1))) != 0;
+    }
+    const QDateTime end =
+        dates.KickOffOn(last).addSecs(std::int64_t{dates.durationMinutes} * 60);
+    return icaltime_is_valid_time(Utc(end)) != 0;
+}
 
 CalendarText IcsCalendar(const season::Season& season, const RunContext& context) {
     if (!season.dates) {

@@ -24,4 +24,9 @@ namespace sferandi::outputs {
 // valid `generated`.
 CalendarText IcsCalendar(const season::Season& season, const RunContext& context);
 
+// Whether every event of the season's calendar file can be written: the
+// library that writes the file holds no time past the end of the year 3000
+// (UTC), and IcsCalendar refuses a season that goes beyond it.
+bool CalendarFileHolds(const season::Season& season);
+
 }  // namespace sferandi::outputs

@@ -4,6 +4,7 @@
 // kick-off time and zone shared by all of them.
 
 #include <QDate>
+#include <QDateTime>
 #include <QTime>
 #include <QTimeZone>
 #include <optional>
@@ -21,6 +22,11 @@ struct SeasonDates {
     std::optional<QTime> kickOff;
     QTimeZone zone = QTimeZone::systemTimeZone();
     int durationMinutes = kDefaultDurationMinutes;
+
+    // The moment the matches of `date` start, when there is a kick-off
+    // time. Where the clocks go back, the time of the repeated hour means
+    // its first occurrence, as calendar files read a local time.
+    QDateTime KickOffOn(QDate date) const;
 
     // The date of matchday `number` (from 1), or nothing past the end.
     const QDate* DateOf(std::int32_t number) const {

@@ -548,6 +548,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "Le date delle giornate devono cadere tra il 2 gennaio 0001 e il 29 dicembre "
                     "9999: con --inizio 9999-12-19 le giornate andrebbero dal 9999-12-19 al "
                     "10000-01-02."},
+        RefusalCase{"CalendarFilePastTheYear3000",
+                    {"--formato", "ics", "--inizio", "3000-12-24", "A", "B", "C", "D"}, "",
+                    "Il formato ics non ammette partite che finiscono dopo il 31 dicembre 3000: "
+                    "l'ultima giornata cade il 3001-01-07."},
+        RefusalCase{"CalendarFileEndingAfterTheYear3000",
+                    {"--formato", "ics", "--inizio", "3000-12-31", "--ora", "23:30", "--fuso",
+                     "UTC", "A", "B"},
+                    "",
+                    "Il formato ics non ammette partite che finiscono dopo il 31 dicembre 3000: "
+                    "l'ultima giornata cade il 3000-12-31."},
         RefusalCase{"ReturnLegValueWrittenWithASpace",
                     {"--metodo=berger", "--andata-ritorno", "fide", "A", "B", "C", "D"}, "",
                     "Il valore di --andata-ritorno va unito con \"=\": scrivere "

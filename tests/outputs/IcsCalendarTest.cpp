@@ -10,6 +10,7 @@
 
 #include "CaseName.h"
 #include "DateText.h"
+#include "IcsCalendar.h"
 #include "IcsReader.h"
 #include "ReportReader.h"
 #include "SeasonFixtures.h"
@@ -227,6 +228,23 @@ TEST(IcsTimes, WithoutKickOffEventsLastTheWholeDay) {
               std::string::npos)
         << text;
     EXPECT_NE(text.find("\r\nDTSTAMP:20261215T093000Z\r\n"), std::string::npos) << text;
+}
+
+// The file's library writes a time past the year 3000 as zeros: such a
+// season is refused rather than written with events at no date.
+TEST(IcsTimes, ASeasonEndingAfterTheYear3000IsRefusedNotZeroed) {
+    const auto season = [](QDate first) {
+        return sferandi::testing::SeasonOf(ClubNames(2), {}, WeeklyDates(first, 1));
+    };
+    EXPECT_TRUE(sferandi::outputs::CalendarFileHolds(season(QDate(3000, 12, 30))));
+    EXPECT_FALSE(sferandi::outputs::CalendarFileHolds(season(QDate(3000, 12, 31))));
+    EXPECT_FALSE(sferandi::outputs::CalendarFileHolds(season(QDate(3001, 1, 1))));
+    EXPECT_THROW(sferandi::outputs::IcsCalendar(season(QDate(3001, 1, 1)),
+                                                sferandi::testing::ContextOf("X", {}, kGenerated)),
+                 std::invalid_argument);
+    const std::string last = Written(OutputFormat::kIcs, ClubNames(2), "X", {},
+                                     WeeklyDates(QDate(3000, 12, 30), 1), kGenerated).text;
+    EXPECT_EQ(last.find("00000000"), std::string::npos) << last;
 }
 
 }  // namespace

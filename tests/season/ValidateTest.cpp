@@ -147,4 +147,39 @@ TEST(ScheduleDates, SkippedDatesMoveTheMatchdaysAndZoneDefaultsToTheMachine) {
     EXPECT_EQ(ConstraintMatchday({Kind::kAway, 0, 0, QDate(2027, 1, 24)}, dates), 2);
 }
 
+struct KickOffCase {
+    std::string name;
+    QDate date;
+    QTime time;
+    QByteArray zone;
+    QDateTime utc;
+};
+
+class KickOffMoment : public ::testing::TestWithParam<KickOffCase> {};
+
+// Calendar files read a local time in the repeated hour as its first
+// occurrence; Qt alone gives the second.
+TEST_P(KickOffMoment, IsTheFirstOccurrenceOfTheClockTime) {
+    const KickOffCase& c = GetParam();
+    SeasonDates dates;
+    dates.kickOff = c.time;
+    dates.zone = QTimeZone(c.zone);
+    EXPECT_EQ(dates.KickOffOn(c.date).toUTC(), c.utc);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Season, KickOffMoment,
+    ::testing::Values(
+        KickOffCase{"RomeRepeatedHour", QDate(2027, 10, 31), QTime(2, 30), "Europe/Rome",
+                    QDateTime(QDate(2027, 10, 31), QTime(0, 30), Qt::UTC)},
+        KickOffCase{"RomeAfterTheChange", QDate(2027, 10, 31), QTime(3, 30), "Europe/Rome",
+                    QDateTime(QDate(2027, 10, 31), QTime(2, 30), Qt::UTC)},
+        KickOffCase{"RomeSummer", QDate(2027, 7, 4), QTime(15, 0), "Europe/Rome",
+                    QDateTime(QDate(2027, 7, 4), QTime(13, 0), Qt::UTC)},
+        KickOffCase{"NewYorkRepeatedHour", QDate(2027, 11, 7), QTime(1, 30), "America/New_York",
+                    QDateTime(QDate(2027, 11, 7), QTime(5, 30), Qt::UTC)},
+        KickOffCase{"SydneyRepeatedHour", QDate(2027, 4, 4), QTime(2, 30), "Australia/Sydney",
+                    QDateTime(QDate(2027, 4, 3), QTime(15, 30), Qt::UTC)}),
+    sferandi::testing::CaseName());
+
 }  // namespace
