@@ -50,18 +50,18 @@ private:
             DayAndLeg(matchday.number, matchday.leg);
             AppendNumber(text_, match.place);
             text_.push_back(',');
-            AppendCsvField(text_, Name(match.sides.home));
+            AppendCsvText(text_, Name(match.sides.home));
             text_.push_back(',');
-            AppendCsvField(text_, Name(match.sides.away));
+            AppendCsvText(text_, Name(match.sides.away));
             text_.push_back(',');
             // One team's calendar gives its rest a record of its own.
-            AppendCsvField(text_, season_.onlyTeam ? std::string_view() : resting);
+            AppendCsvText(text_, season_.onlyTeam ? std::string_view() : resting);
             EndRecord();
         }
         if (season_.onlyTeam && matchday.resting != kNoTeam) {
             DayAndLeg(matchday.number, matchday.leg);
             text_.append(",,,");
-            AppendCsvField(text_, resting);
+            AppendCsvText(text_, resting);
             EndRecord();
         }
     }

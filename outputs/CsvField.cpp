@@ -37,4 +37,13 @@ void AppendCsvField(std::string& out, std::string_view field) {
     out.push_back('"');
 }
 
+void AppendCsvText(std::string& out, std::string_view text) {
+    constexpr std::string_view kFormulaStarts = "=+-@\t\r'";
+    if (!text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos) {
+        AppendCsvField(out, "'" + std::string(text));
+        return;
+    }
+    AppendCsvField(out, text);
+}
+
 }  // namespace sferandi::outputs

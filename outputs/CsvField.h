@@ -13,4 +13,10 @@ namespace sferandi::outputs {
 // or a no-break space); otherwise as it is.
 void AppendCsvField(std::string& out, std::string_view field);
 
+// The same for a text a spreadsheet must not take for a formula: one that
+// begins with "=", "+", "-", "@", a tab or a CR is written after an
+// apostrophe, as spreadsheets' own exports do, and so is one that begins
+// with an apostrophe, so that a reader can always take one off.
+void AppendCsvText(std::string& out, std::string_view text);
+
 }  // namespace sferandi::outputs

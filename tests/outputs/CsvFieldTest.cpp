@@ -65,4 +65,40 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"\xF0\x9F\x98\x80,\xF0\x9F\x98\x80\""}),
     sferandi::testing::CaseName());
 
+struct FormulaCase {
+    std::string name;
+    std::string text;
+    std::string field;  // as written
+};
+
+class CsvTextWriting : public ::testing::TestWithParam<FormulaCase> {};
+
+// A name a spreadsheet would run as a formula (=HYPERLINK(...), =1+1) is
+// written after an apostrophe; the calendar read back has the name as given.
+TEST_P(CsvTextWriting, NeverStartsAFormula) {
+    const FormulaCase& c = GetParam();
+    std::string field;
+    sferandi::outputs::AppendCsvText(field, c.text);
+    EXPECT_EQ(field, c.field);
+    const std::string csv = "\xEF\xBB\xBFGiornata,Girone,Partita,Casa,Trasferta,Riposa\r\n"
+                            "1,andata,1," + field + ",B,\r\n";
+    const auto calendar = sferandi::testing::CalendarFromCsv(csv);
+    ASSERT_EQ(calendar.matchdays.size(), 1u);
+    EXPECT_EQ(calendar.matchdays[0].matches[0].first, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Csv, CsvTextWriting,
+    ::testing::Values(FormulaCase{"Plain", "Roma", "Roma"},
+                      FormulaCase{"Equals", "=1+1", "'=1+1"},
+                      FormulaCase{"Hyperlink", "=HYPERLINK(\"x\",\"y\")",
+                                  "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+                      FormulaCase{"Plus", "+39 Calcio", "'+39 Calcio"},
+                      FormulaCase{"Minus", "-1", "'-1"},
+                      FormulaCase{"At", "@Roma", "'@Roma"},
+                      FormulaCase{"ApostropheFirst", "'Roma", "''Roma"},
+                      FormulaCase{"ApostropheInside", "L'Aquila", "L'Aquila"},
+                      FormulaCase{"EqualsInside", "A=B", "A=B"}),
+    sferandi::testing::CaseName());
+
 }  // namespace

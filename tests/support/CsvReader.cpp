@@ -25,6 +25,17 @@ std::int32_t Number(const std::string& field, std::size_t row) {
     return value;
 }
 
+// A team's name as the CSV writes it, less the apostrophe that keeps a
+// spreadsheet from taking it for a formula.
+std::string NameOf(const std::string& field) {
+    constexpr std::string_view kFormulaStarts = "=+-@\t\r'";
+    if (field.size() > 1 && field.front() == '\'' &&
+        kFormulaStarts.find(field[1]) != std::string_view::npos) {
+        return field.substr(1);
+    }
+    return field;
+}
+
 }  // namespace
 
 std::vector<CsvRecord> ReadCsv(std::string_view text) {
@@ -117,7 +128,7 @@ CalendarRecord CalendarFromCsv(std::string_view text) {
             matchday.day = day;
             matchday.leg = leg;
             if (!record[5].empty()) {
-                matchday.resting = record[5];
+                matchday.resting = NameOf(record[5]);
             }
             calendar.matchdays.push_back(std::move(matchday));
         }
@@ -125,10 +136,10 @@ CalendarRecord CalendarFromCsv(std::string_view text) {
         if (Number(record[2], row) != static_cast<std::int32_t>(matchday.matches.size()) + 1) {
             Fail("record " + std::to_string(row) + ": match numbers not 1, 2, ...");
         }
-        if (matchday.resting.value_or("") != record[5] || matchday.leg != leg) {
+        if (matchday.resting.value_or("") != NameOf(record[5]) || matchday.leg != leg) {
             Fail("record " + std::to_string(row) + ": another resting team or leg on the same matchday");
         }
-        matchday.matches.push_back({record[3], record[4]});
+        matchday.matches.push_back({NameOf(record[3]), NameOf(record[4])});
     }
     return calendar;
 }
