@@ -1,0 +1,131 @@
+#include "MainWindow.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QSettings>
+#include <QUndoStack>
+
+#include "ConstraintsPage.h"
+#include "PreviewPane.h"
+#include "PreviewPlanner.h"
+#include "SeasonDocument.h"
+#include "SeasonFiles.h"
+#include "SettingsPage.h"
+#include "TeamsPage.h"
+
+namespace sferandi::stagione {
+
+namespace {
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kStateKey = QStringLiteral("window/state");
+const QString kSplitterKey = QStringLiteral("window/splitter");
+// The file name a season has before it is first saved.
+const QString kUntitled = QStringLiteral("Nuova stagione");
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent),
+      document_(new SeasonDocument(this)),
+      planner_(new PreviewPlanner(this)),
+      files_(new SeasonFiles(document_, this)) {
+    ui_.setupUi(this);
+    teamsPage_ = new TeamsPage(document_, this);
+    settingsPage_ = new SettingsPage(document_, this);
+    constraintsPage_ = new ConstraintsPage(document_, this);
+    previewPane_ = new PreviewPane(this);
+    ui_.editorTabs->addTab(teamsPage_, QStringLiteral("S&quadre"));
+    ui_.editorTabs->addTab(settingsPage_, QStringLiteral("S&tagione"));
+    ui_.editorTabs->addTab(constraintsPage_, QStringLiteral("&Vincoli"));
+    ui_.previewLayout->addWidget(previewPane_);
+    ui_.splitter->setStretchFactor(1, 1);
+    setUpEditMenu();
+    setUpShortcuts();
+    connectSignals();
+    rebuildRecentMenu();
+    showFilePath(QString());
+    restoreSettings();
+    planner_->request(document_->spec());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setUpEditMenu() {
+    QAction* undo = document_->undoStack()->createUndoAction(this, QStringLiteral("&Annulla"));
+    QAction* redo = document_->undoStack()->createRedoAction(this, QStringLiteral("&Ripeti"));
+    undo->setShortcut(QKeySequence::Undo);
+    redo->setShortcut(QKeySequence::Redo);
+    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+    ui_.menuEdit->addAction(undo);
+    ui_.menuEdit->addAction(redo);
+}
+
+void MainWindow::setUpShortcuts() {
+    ui_.actionNew->setShortcut(QKeySequence::New);
+    ui_.actionOpen->setShortcut(QKeySequence::Open);
+    ui_.actionSave->setShortcut(QKeySequence::Save);
+    ui_.actionSaveAs->setShortcut(QKeySequence::SaveAs);
+    ui_.actionPrint->setShortcut(QKeySequence::Print);
+    ui_.actionExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    ui_.actionQuit->setShortcut(QKeySequence::Quit);
+}
+
+void MainWindow::connectSignals() {
+    // Menus.
+    connect(ui_.actionNew, &QAction::triggered, files_, &SeasonFiles::newSeason);
+    connect(ui_.actionOpen, &QAction::triggered, files_, &SeasonFiles::open);
+    connect(ui_.actionSave, &QAction::triggered, files_, &SeasonFiles::saveCurrent);
+    connect(ui_.actionSaveAs, &QAction::triggered, files_, &SeasonFiles::saveAs);
+    connect(ui_.actionQuit, &QAction::triggered, this, &QWidget::close);
+    connect(ui_.actionDraw, &QAction::triggered, settingsPage_, &SettingsPage::draw);
+    connect(files_, &SeasonFiles::recentFilesChanged, this, &MainWindow::rebuildRecentMenu);
+    connect(teamsPage_, &TeamsPage::folderUsed, files_, &SeasonFiles::rememberFolder);
+
+    // The document: the title, and a new plan on every change.
+    connect(document_, &SeasonDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(document_, &SeasonDocument::filePathChanged, this, &MainWindow::showFilePath);
+    connect(document_, &SeasonDocument::specChanged, this,
+            [this] { planner_->request(document_->spec()); });
+
+    // The planner's results.
+    connect(planner_, &PreviewPlanner::busyChanged, previewPane_, &PreviewPane::setBusy);
+    connect(planner_, &PreviewPlanner::previewReady, previewPane_, &PreviewPane::showPreview);
+    connect(planner_, &PreviewPlanner::previewReady, constraintsPage_,
+            &ConstraintsPage::showPreview);
+}
+
+void MainWindow::showFilePath(const QString& path) {
+    setWindowFilePath(path.isEmpty() ? kUntitled : path);
+}
+
+void MainWindow::rebuildRecentMenu() {
+    ui_.menuRecent->clear();
+    const QStringList recent = files_->recentFiles();
+    for (const QString& path : recent) {
+        QAction* action = ui_.menuRecent->addAction(QFileInfo(path).fileName());
+        action->setToolTip(path);
+        connect(action, &QAction::triggered, files_, [this, path] { files_->openPath(path); });
+    }
+    ui_.menuRecent->setEnabled(!recent.isEmpty());
+}
+
+void MainWindow::restoreSettings() {
+    const QSettings settings;
+    restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    restoreState(settings.value(kStateKey).toByteArray());
+    ui_.splitter->restoreState(settings.value(kSplitterKey).toByteArray());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!files_->maybeSave()) {
+        event->ignore();
+        return;
+    }
+    QSettings settings;
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kStateKey, saveState());
+    settings.setValue(kSplitterKey, ui_.splitter->saveState());
+    event->accept();
+}
+
+}  // namespace sferandi::stagione
