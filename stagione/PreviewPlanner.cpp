@@ -16,11 +16,12 @@ PreviewPlanner::~PreviewPlanner() {
 }
 
 void PreviewPlanner::request(const season::SeasonSpec& spec) {
+    latest_ = spec;
     if (watcher_.isRunning()) {
-        pending_ = spec;
+        pending_ = true;
         return;
     }
-    start(spec);
+    start(latest_);
     emit busyChanged(true);
 }
 
@@ -31,15 +32,15 @@ void PreviewPlanner::start(season::SeasonSpec spec) {
 }
 
 void PreviewPlanner::finished() {
-    if (pending_) {
+    PreviewPtr preview = watcher_.result();
+    if (pending_ || preview->spec != latest_) {
         // Superseded: what was planned is no longer the season.
-        season::SeasonSpec next = std::move(*pending_);
-        pending_.reset();
-        start(std::move(next));
+        pending_ = false;
+        start(latest_);
         return;
     }
     emit busyChanged(false);
-    emit previewReady(watcher_.result());
+    emit previewReady(std::move(preview));
 }
 
 }  // namespace sferandi::stagione

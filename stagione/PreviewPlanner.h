@@ -8,7 +8,6 @@
 
 #include <QFutureWatcher>
 #include <QObject>
-#include <optional>
 
 #include "Preview.h"
 
@@ -34,7 +33,8 @@ private:
     void finished();
 
     QFutureWatcher<PreviewPtr> watcher_;
-    std::optional<season::SeasonSpec> pending_;
+    season::SeasonSpec latest_;  // the last spec asked for
+    bool pending_ = false;       // asked for while another plan ran
 };
 
 }  // namespace sferandi::stagione

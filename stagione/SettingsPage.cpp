@@ -59,11 +59,20 @@ void SettingsPage::connectSignals() {
     connect(ui_.datesGroup, &QGroupBox::toggled, this, &SettingsPage::setDatesOn);
     connect(ui_.startEdit, &QDateEdit::dateChanged, this, [this](QDate date) {
         document_->edit(QStringLiteral("Data d'inizio"),
-                        [date](season::SeasonSpec& spec) { spec.start = date; }, kStartMerge);
+                        [date](season::SeasonSpec& spec) {
+                            if (spec.start) {  // a date chosen while dates are off waits
+                                spec.start = date;
+                            }
+                        },
+                        kStartMerge);
     });
     connect(ui_.cadenceSpin, &QSpinBox::valueChanged, this, [this](int days) {
         document_->edit(QStringLiteral("Cadenza"),
-                        [days](season::SeasonSpec& spec) { spec.cadenceDays = days; },
+                        [days](season::SeasonSpec& spec) {
+                            if (spec.start) {
+                                spec.cadenceDays = days;
+                            }
+                        },
                         kCadenceMerge);
     });
     connect(ui_.addSkipButton, &QPushButton::clicked, this, &SettingsPage::addSkipped);
@@ -71,7 +80,11 @@ void SettingsPage::connectSignals() {
     connect(ui_.kickOffGroup, &QGroupBox::toggled, this, &SettingsPage::setKickOffOn);
     connect(ui_.kickOffEdit, &QTimeEdit::timeChanged, this, [this](QTime time) {
         document_->edit(QStringLiteral("Orario"),
-                        [time](season::SeasonSpec& spec) { spec.kickOff = time; },
+                        [time](season::SeasonSpec& spec) {
+                            if (spec.kickOff) {
+                                spec.kickOff = time;
+                            }
+                        },
                         kKickOffMerge);
     });
     connect(ui_.zoneCombo, &QComboBox::textActivated, this, &SettingsPage::setZone);
@@ -79,7 +92,11 @@ void SettingsPage::connectSignals() {
             [this] { setZone(ui_.zoneCombo->currentText()); });
     connect(ui_.durationSpin, &QSpinBox::valueChanged, this, [this](int minutes) {
         document_->edit(QStringLiteral("Durata"),
-                        [minutes](season::SeasonSpec& spec) { spec.durationMinutes = minutes; },
+                        [minutes](season::SeasonSpec& spec) {
+                            if (spec.kickOff) {
+                                spec.durationMinutes = minutes;
+                            }
+                        },
                         kDurationMerge);
     });
 }
