@@ -6,6 +6,7 @@
 #include <QUndoStack>
 
 #include "ConstraintsPage.h"
+#include "ExportAction.h"
 #include "PreviewPane.h"
 #include "PreviewPlanner.h"
 #include "SeasonDocument.h"
@@ -33,6 +34,7 @@ MainWindow::MainWindow(QWidget* parent)
     settingsPage_ = new SettingsPage(document_, this);
     constraintsPage_ = new ConstraintsPage(document_, this);
     previewPane_ = new PreviewPane(this);
+    export_ = new ExportAction(previewPane_, files_, this);
     ui_.editorTabs->addTab(teamsPage_, QStringLiteral("S&quadre"));
     ui_.editorTabs->addTab(settingsPage_, QStringLiteral("S&tagione"));
     ui_.editorTabs->addTab(constraintsPage_, QStringLiteral("&Vincoli"));
@@ -40,6 +42,10 @@ MainWindow::MainWindow(QWidget* parent)
     ui_.splitter->setStretchFactor(1, 1);
     setUpEditMenu();
     setUpShortcuts();
+    // Printing paints the calendar with the PDF's own painter, which the
+    // writers do not offer on a page device yet.
+    ui_.actionPrint->setEnabled(false);
+    teamsPage_->ui().nameEdit->setFocus();
     connectSignals();
     rebuildRecentMenu();
     showFilePath(QString());
@@ -76,6 +82,7 @@ void MainWindow::connectSignals() {
     connect(ui_.actionOpen, &QAction::triggered, files_, &SeasonFiles::open);
     connect(ui_.actionSave, &QAction::triggered, files_, &SeasonFiles::saveCurrent);
     connect(ui_.actionSaveAs, &QAction::triggered, files_, &SeasonFiles::saveAs);
+    connect(ui_.actionExport, &QAction::triggered, export_, &ExportAction::exportWithDialog);
     connect(ui_.actionQuit, &QAction::triggered, this, &QWidget::close);
     connect(ui_.actionDraw, &QAction::triggered, settingsPage_, &SettingsPage::draw);
     connect(files_, &SeasonFiles::recentFilesChanged, this, &MainWindow::rebuildRecentMenu);

@@ -12,6 +12,7 @@
 namespace sferandi::stagione {
 
 class ConstraintsPage;
+class ExportAction;
 class PreviewPane;
 class PreviewPlanner;
 class SeasonDocument;
@@ -28,6 +29,7 @@ public:
 
     SeasonDocument* document() { return document_; }
     SeasonFiles* files() { return files_; }
+    ExportAction* exporter() { return export_; }
     PreviewPlanner* planner() { return planner_; }
     TeamsPage* teamsPage() { return teamsPage_; }
     SettingsPage* settingsPage() { return settingsPage_; }
@@ -50,6 +52,7 @@ private:
     SeasonDocument* document_;
     PreviewPlanner* planner_;
     SeasonFiles* files_;
+    ExportAction* export_ = nullptr;
     TeamsPage* teamsPage_;
     SettingsPage* settingsPage_;
     ConstraintsPage* constraintsPage_;

@@ -120,24 +120,32 @@ void SettingsPage::refresh() {
         ui_.seedEdit->setText(seed);
     }
     ui_.datesGroup->setChecked(spec.start.has_value());
-    if (spec.start) {
+    // Only what differs is set again: setting a field moves its cursor,
+    // which would break up what the user is typing there.
+    if (spec.start && ui_.startEdit->date() != *spec.start) {
         ui_.startEdit->setDate(*spec.start);
     }
-    ui_.cadenceSpin->setValue(spec.cadenceDays.value_or(season::kDefaultCadenceDays));
+    const int cadence = spec.cadenceDays.value_or(season::kDefaultCadenceDays);
+    if (ui_.cadenceSpin->value() != cadence) {
+        ui_.cadenceSpin->setValue(cadence);
+    }
     ui_.skippedList->clear();
     for (const QDate& date : spec.skipped) {
         ui_.skippedList->addItem(date.toString(QStringLiteral("dd/MM/yyyy")));
     }
     ui_.kickOffGroup->setEnabled(spec.start.has_value());
     ui_.kickOffGroup->setChecked(spec.kickOff.has_value());
-    if (spec.kickOff) {
+    if (spec.kickOff && ui_.kickOffEdit->time() != *spec.kickOff) {
         ui_.kickOffEdit->setTime(*spec.kickOff);
     }
     const QString zone = spec.zone ? QString::fromStdString(*spec.zone) : defaultZone();
     if (ui_.zoneCombo->currentText() != zone) {
         ui_.zoneCombo->setCurrentText(zone);
     }
-    ui_.durationSpin->setValue(spec.durationMinutes.value_or(season::kDefaultDurationMinutes));
+    const int duration = spec.durationMinutes.value_or(season::kDefaultDurationMinutes);
+    if (ui_.durationSpin->value() != duration) {
+        ui_.durationSpin->setValue(duration);
+    }
 }
 
 void SettingsPage::setMethod(int index) {
