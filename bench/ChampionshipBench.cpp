@@ -10,6 +10,8 @@
 #include "CalendarReport.h"
 #include "FixtureTable.h"
 #include "MemorySink.h"
+#include "Season.h"
+#include "TextReport.h"
 
 namespace {
 
@@ -86,5 +88,25 @@ void BM_BergerFortyWithReturnLeg(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BergerFortyWithReturnLeg)->Unit(benchmark::kMicrosecond);
+
+// The same season as the driver writes it: collected once, then written
+// from the collected value.
+void BM_BergerFortyWithReturnLegFromSeason(benchmark::State& state) {
+    sferandi::CalendarOptions calendar;
+    calendar.method = sferandi::Method::kBerger;
+    calendar.returnLeg = sferandi::ReturnLeg::kMirrored;
+    const sferandi::outputs::RunContext context{std::string(kStamp), {}, true};
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text =
+            sferandi::outputs::TextReport(sferandi::season::CollectSeason(FortyNames(), calendar),
+                                          context)
+                .text;
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_BergerFortyWithReturnLegFromSeason)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

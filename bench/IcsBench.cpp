@@ -1,5 +1,5 @@
-// Writing the iCalendar file of a whole season, from the calendar run to the
-// finished text.
+// Writing the iCalendar file of a whole season, from collecting the season
+// to the finished text.
 
 #include <benchmark/benchmark.h>
 
@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "IcsCalendar.h"
+#include "Season.h"
 
 namespace {
 
-using sferandi::cli::IcsCalendar;
+using sferandi::outputs::IcsCalendar;
 using sferandi::season::SeasonDates;
 
 // Twenty teams, both legs: 38 Sundays at 15:00 in Rome, 380 events.
@@ -19,20 +20,22 @@ void BM_IcsTwentyTeamsReturnLeg(benchmark::State& state) {
     for (int i = 1; i <= 20; ++i) {
         names.push_back("Squadra " + std::to_string(i));
     }
-    sferandi::ReportOptions options;
-    options.calendar.method = sferandi::Method::kBerger;
-    options.calendar.returnLeg = sferandi::ReturnLeg::kMirrored;
+    sferandi::CalendarOptions calendar;
+    calendar.method = sferandi::Method::kBerger;
+    calendar.returnLeg = sferandi::ReturnLeg::kMirrored;
     SeasonDates dates;
     for (int day = 0; day < 38; ++day) {
         dates.matchdays.push_back(QDate(2027, 1, 10).addDays(7 * day));
     }
     dates.kickOff = QTime(15, 0);
     dates.zone = QTimeZone("Europe/Rome");
-    const QDateTime generated(QDate(2026, 12, 15), QTime(9, 30), QTimeZone::utc());
+    const sferandi::outputs::RunContext context{
+        "15/12/2026 09:30:00", QDateTime(QDate(2026, 12, 15), QTime(9, 30), QTimeZone::utc())};
 
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string text = IcsCalendar(names, options, dates, generated).text;
+        const std::string text =
+            IcsCalendar(sferandi::season::CollectSeason(names, calendar, dates), context).text;
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }

@@ -9,12 +9,16 @@
 
 #include "CalendarOutput.h"
 #include "PdfCalendar.h"
+#include "Season.h"
 
 namespace {
 
+using sferandi::CalendarOptions;
 using sferandi::Method;
-using sferandi::ReportOptions;
 using sferandi::ReturnLeg;
+using sferandi::season::CollectSeason;
+
+const sferandi::outputs::RunContext kContext{"15/12/2026 10:30:00", {}, false};
 
 const std::vector<std::string>& TwentyNames() {
     static const std::vector<std::string> names = [] {
@@ -27,11 +31,11 @@ const std::vector<std::string>& TwentyNames() {
     return names;
 }
 
-ReportOptions BergerBothLegs() {
-    ReportOptions options;
-    options.calendar.method = Method::kBerger;
-    options.calendar.returnLeg = ReturnLeg::kMirrored;
-    return options;
+CalendarOptions BergerBothLegs() {
+    CalendarOptions calendar;
+    calendar.method = Method::kBerger;
+    calendar.returnLeg = ReturnLeg::kMirrored;
+    return calendar;
 }
 
 sferandi::season::SeasonDates Sundays(int count) {
@@ -46,12 +50,13 @@ sferandi::season::SeasonDates Sundays(int count) {
 // Twenty teams, both legs, dated: 38 matchdays, 380 matches, a grid of
 // 760 cells.
 void BM_PdfTwentyTeamsBothLegs(benchmark::State& state) {
-    const ReportOptions options = BergerBothLegs();
     const sferandi::season::SeasonDates dates = Sundays(38);
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::string pdf =
-            sferandi::cli::PdfCalendar(TwentyNames(), "15/12/2026 10:30:00", options, &dates).text;
+            sferandi::outputs::PdfCalendar(CollectSeason(TwentyNames(), BergerBothLegs(), dates),
+                                           kContext)
+                .text;
         bytes = pdf.size();
         benchmark::DoNotOptimize(pdf.data());
     }
@@ -60,12 +65,12 @@ void BM_PdfTwentyTeamsBothLegs(benchmark::State& state) {
 BENCHMARK(BM_PdfTwentyTeamsBothLegs)->Unit(benchmark::kMillisecond);
 
 void BM_HtmlTwentyTeamsBothLegs(benchmark::State& state) {
-    const ReportOptions options = BergerBothLegs();
-    const std::optional<sferandi::season::SeasonDates> dates = Sundays(38);
+    const sferandi::season::SeasonDates dates = Sundays(38);
     for (auto _ : state) {
         const std::string html =
-            sferandi::cli::CalendarOutput(sferandi::cli::OutputFormat::kHtml, TwentyNames(),
-                                          "15/12/2026 10:30:00", options, dates)
+            sferandi::outputs::CalendarOutput(sferandi::outputs::OutputFormat::kHtml,
+                                              CollectSeason(TwentyNames(), BergerBothLegs(), dates),
+                                              kContext)
                 .text;
         benchmark::DoNotOptimize(html.data());
     }

@@ -1,5 +1,7 @@
 #include "ConstraintOptions.h"
 
+#include <algorithm>
+
 #include "DriverOptions.h"
 #include "SeasonMessages.h"
 #include "TeamNames.h"
@@ -17,6 +19,13 @@ constexpr std::string_view kTeamHint =
     " Per i nomi che contengono \",\", \":\" o \"=\" usare #K, la K-esima squadra dell'elenco.";
 
 std::string Describe(const Entry& entry) { return entry.option + season::Quoted(entry.value); }
+
+// Digits, perhaps after a minus sign, however many.
+bool IsWholeNumber(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // Splits the value at `separator` (its last one, or its only one) into a
 // team and what follows.
@@ -41,6 +50,10 @@ std::optional<std::int32_t> ResolveTeam(const Entry& entry, std::string_view ref
                                         std::optional<DriverInputError>& error) {
     const season::TeamNameText text = season::CleanTeamName(reference);
     const bool readable = text.fault == season::TextFault::kNone;
+    if (readable && text.name.empty()) {
+        error = UsageError("In " + Describe(entry) + " manca il nome di una squadra.");
+        return std::nullopt;
+    }
     const auto teamCount = static_cast<std::int32_t>(names.size());
     if (readable && text.name.starts_with('#')) {
         const auto position = season::ParseInteger(std::string_view(text.name).substr(1));
@@ -101,6 +114,10 @@ std::optional<DriverInputError> ReadOther(const Entry& entry, const season::Seas
     if (const auto day = season::ParseInteger(entry.other)) {
         constraint.value = *day;
         return std::nullopt;
+    }
+    if (IsWholeNumber(entry.other)) {
+        // Too large even to be read: out of range all the same.
+        return UsageError(season::MatchdayRangeMessage(Describe(entry), season::MatchdayCount(spec)));
     }
     constraint.date = season::ParseIsoDate(entry.other);
     if (!constraint.date) {

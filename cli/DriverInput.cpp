@@ -56,8 +56,10 @@ std::optional<DriverInputError> CheckStamp(std::string_view stamp) {
             return UsageError("Il valore di --stamp non è testo UTF-8 valido.");
         case season::TextFault::kLineBreak:
             return UsageError("Il valore di --stamp contiene un a capo.");
-        case season::TextFault::kTooLong:
         case season::TextFault::kControlCharacter:
+            return UsageError("Il valore di --stamp contiene un carattere di controllo.");
+        case season::TextFault::kTooLong:
+        case season::TextFault::kByteOrderMark:
             break;  // faults of names only
     }
     return std::nullopt;

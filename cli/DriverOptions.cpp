@@ -5,6 +5,7 @@
 #include "ConstraintOptions.h"
 #include "SeasonMessages.h"
 #include "SeasonOptionValues.h"
+#include "ValueText.h"
 
 namespace sferandi::cli {
 
@@ -20,11 +21,22 @@ enum class Value {
 using Apply = std::optional<DriverInputError> (*)(std::optional<std::string_view> value,
                                                   DriverCommand& command);
 
+// For an option whose value is optional: whether a separate argument is one
+// of its values, written with a space instead of "=".
+using LooksLikeValue = bool (*)(std::string_view argument);
+
 struct OptionRow {
     std::string_view name;
     Value value;
     Apply apply;
+    LooksLikeValue looksLikeValue = nullptr;
 };
+
+bool IsReturnLegValue(std::string_view argument) {
+    return argument == "speculare" || argument == "fide";
+}
+
+bool IsSeed(std::string_view argument) { return season::ParseWholeNumber64(argument).has_value(); }
 
 std::optional<DriverInputError> SetStamp(std::optional<std::string_view> value,
                                          DriverCommand& command) {
@@ -96,7 +108,7 @@ constexpr std::array kOptions = {
     OptionRow{"--stamp", Value::kRequired, SetStamp},
     OptionRow{"--formato", Value::kRequired, SetFormat},
     OptionRow{"--metodo", Value::kRequired, SetMethod},
-    OptionRow{"--andata-ritorno", Value::kOptional, SetReturnLeg},
+    OptionRow{"--andata-ritorno", Value::kOptional, SetReturnLeg, IsReturnLegValue},
     OptionRow{"--riepilogo", Value::kNone, SetTeamSummary},
     OptionRow{"--inizio", Value::kRequired, SetStart},
     OptionRow{"--cadenza", Value::kRequired, SetCadence},
@@ -105,7 +117,7 @@ constexpr std::array kOptions = {
     OptionRow{"--fuso", Value::kRequired, SetZone},
     OptionRow{"--durata", Value::kRequired, SetDuration},
     OptionRow{"--squadra", Value::kRequired, SetOnlyTeam},
-    OptionRow{"--sorteggio", Value::kOptional, SetDraw},
+    OptionRow{"--sorteggio", Value::kOptional, SetDraw, IsSeed},
     OptionRow{"--numero", Value::kRequired, AddFixedNumber},
     OptionRow{"--stesso-campo", Value::kRequired, AddSharedGround},
     OptionRow{"--in-trasferta", Value::kRequired, AddDayAway},
@@ -127,7 +139,7 @@ DriverInputError UnknownOption(std::string_view argument, std::size_t number) {
     if (!season::Quotable(argument)) {
         return UsageError("Opzione sconosciuta nell'argomento " + std::to_string(number) + ".");
     }
-    return UsageError("Opzione sconosciuta: \"" + std::string(argument) + "\".");
+    return UsageError("Opzione sconosciuta" + season::Quoted(argument, ": ") + ".");
 }
 
 }  // namespace
@@ -156,6 +168,13 @@ std::optional<DriverInputError> TakeOption(std::span<const std::string_view> arg
             return UsageError("L'opzione " + std::string(name) + " richiede un valore.");
         }
         value = arguments[++i];
+    } else if (option->looksLikeValue != nullptr && i + 1 < arguments.size() &&
+               option->looksLikeValue(arguments[i + 1])) {
+        // Taken for a team, the value would change the calendar silently.
+        const std::string written = std::string(name) + "=" + std::string(arguments[i + 1]);
+        return UsageError("Il valore di " + std::string(name) + " va unito con \"=\": scrivere " +
+                          written + ". Se \"" + std::string(arguments[i + 1]) +
+                          "\" è una squadra, metterla dopo -- o prima dell'opzione.");
     }
     return option->apply(value, command);
 }

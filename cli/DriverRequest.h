@@ -15,6 +15,11 @@
 
 namespace sferandi::cli {
 
+// --formato picks one of the outputs library's formats.
+using outputs::OutputFormat;
+using outputs::OutputFormatList;
+using outputs::ParseOutputFormat;
+
 // The options and names as given, before anything is resolved: each season
 // setting stays unset unless the command line gives it, so that it can
 // override the season file's.

@@ -1,8 +1,6 @@
 #include "DriverRun.h"
 
-#include <QDateTime>
 #include <QString>
-#include <QTimeZone>
 #include <variant>
 
 #include "CalendarOutput.h"
@@ -84,15 +82,16 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
         planned = season::NarrowedTo(std::move(planned), *request.onlyTeam);
     }
 
-    std::string stamp = request.stamp ? *request.stamp : clockStamp();
+    // With --stamp every file is the same from run to run.
+    outputs::RunContext context = request.stamp ? outputs::StampedContext(*request.stamp)
+                                                : outputs::ClockContext(clockStamp());
+    context.teamSummary = request.teamSummary;
     if (request.format == OutputFormat::kPdf) {
-        run.pdf = PdfJob{std::move(planned), std::move(stamp), request.teamSummary};
+        run.pdf = PdfJob{std::move(planned), std::move(context)};
         return run;
     }
-    const QDateTime generated =
-        request.stamp ? StampMoment(*request.stamp) : QDateTime::currentDateTimeUtc();
-    CalendarText calendar =
-        CalendarOutput(request.format, planned, stamp, request.teamSummary, generated);
+    const outputs::CalendarText calendar =
+        outputs::CalendarOutput(request.format, planned, context);
     run.standardOutput = std::move(calendar.text);
     run.exitStatus = calendar.complete ? kExitSuccess : kExitIncomplete;
     return run;

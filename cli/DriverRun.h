@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "DriverRequest.h"
+#include "RunContext.h"
 #include "Season.h"
 
 namespace sferandi::cli {
@@ -32,11 +33,10 @@ inline constexpr int kExitIncomplete = 3;
 std::string DriverMessage(std::string_view message, bool suggestHelp = false);
 
 // The PDF that main() paints: the planned season, narrowed to the one team
-// shown if any, and the header's date-time line.
+// shown if any, and the run's context.
 struct PdfJob {
     season::Season season;
-    std::string stamp;
-    bool teamSummary = false;
+    outputs::RunContext context;
 };
 
 struct DriverRun {

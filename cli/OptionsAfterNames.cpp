@@ -56,7 +56,7 @@ std::optional<DriverInputError> ResolveOnlyTeam(const DriverCommand& command,
     const auto found = std::find(names.begin(), names.end(), wanted);
     if (wanted.empty() || found == names.end()) {
         return UsageError(season::Quotable(given)
-                              ? "Nessuna squadra si chiama \"" + given + "\"."
+                              ? "Nessuna squadra si chiama" + season::Quoted(given) + "."
                               : std::string("Nessuna squadra ha il nome dato a --squadra."));
     }
     // Equal names are distinct teams, so the name alone cannot tell them apart.

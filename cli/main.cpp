@@ -1,9 +1,10 @@
 // sferandi-calendario: prints the calendar of the teams named on the command
 // line, or on standard input, without any window, as the report's text, as
-// CSV, as JSON, as a printable PDF or as an HTML page.
+// CSV, as JSON, as an iCalendar file, as a printable PDF or as an HTML page.
 
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <cstdio>
@@ -13,10 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "CalendarOutput.h"
 #include "DriverRun.h"
-#include "PdfCalendar.h"
 #include "SysUtils.h"
+#include "WriteCalendar.h"
 
 namespace {
 
@@ -62,12 +62,15 @@ int WritePdf(const cli::PdfJob& job) {
     static char* qtArguments[] = {programName, nullptr};
     int qtArgumentCount = 1;
     const QGuiApplication application(qtArgumentCount, qtArguments);
-    const season::Season& season = job.season;
-    const season::SeasonDates* dates = season.dates ? &*season.dates : nullptr;
-    const cli::CalendarText calendar = cli::PdfCalendar(
-        season.teams, job.stamp, cli::SeasonReportOptions(season, job.teamSummary), dates);
-    return WriteOutput(calendar.text,
-                       calendar.complete ? cli::kExitSuccess : cli::kExitIncomplete);
+    // Painted whole before any byte reaches standard output.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    const bool complete =
+        outputs::WriteCalendar(outputs::OutputFormat::kPdf, job.season, job.context, buffer);
+    buffer.close();
+    return WriteOutput(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+                       complete ? cli::kExitSuccess : cli::kExitIncomplete);
 }
 
 int Run(const std::vector<std::string_view>& arguments) {

@@ -1,8 +1,9 @@
 // libFuzzer target: arbitrary bytes as the command line and standard input
 // of sferandi-calendario, through the driver's input checks into the engine
-// and every output format. Each run either is refused with a one-line
-// message, or yields a calendar that keeps every invariant and that the
-// text, the CSV and the JSON all show alike.
+// and the outputs library's text, CSV and JSON (the formats a reader in the
+// test kit reads back). Each run either is refused with a one-line message,
+// or yields a calendar that keeps every invariant and that the text, the
+// CSV and the JSON all show alike.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 #include "CalendarByNames.h"
 #include "CalendarOutput.h"
+#include "Season.h"
 #include "ConstraintCheck.h"
 #include "ConstraintOptions.h"
 #include "CsvReader.h"
@@ -80,19 +82,29 @@ testing::CalendarRecord WalkedAndChecked(const cli::DriverRequest& request) {
     return testing::NamedCalendar(walked.calendar, request.names);
 }
 
+// The season the driver collects for the request, narrowed as it asks.
+season::Season SeasonOf(const cli::DriverRequest& request) {
+    season::Season season = season::CollectSeason(request.names, request.report.calendar,
+                                                  request.dates, request.report.drawSeed);
+    if (request.report.onlyTeam) {
+        season = season::NarrowedTo(std::move(season), *request.report.onlyTeam);
+    }
+    return season;
+}
+
 // The three outputs, read back, show the calendar the engine built.
 void CheckOutputs(const cli::DriverRequest& request, const testing::CalendarRecord& calendar) {
-    const std::string stamp(request.stamp.value_or(std::string(kFuzzStamp)));
     // The summary is checked through the JSON; the text is compared without it.
-    ReportOptions options = request.report;
-    options.teamSummary = false;
-    const auto output = [&](cli::OutputFormat format) {
-        return cli::CalendarOutput(format, request.names, stamp, options);
+    const outputs::RunContext context{request.stamp.value_or(std::string(kFuzzStamp)), {}, false};
+    const std::string& stamp = context.stamp;
+    const season::Season season = SeasonOf(request);
+    const auto output = [&](outputs::OutputFormat format) {
+        return outputs::CalendarOutput(format, season, context);
     };
-    const cli::CalendarText textRun = output(cli::OutputFormat::kText);
-    const cli::CalendarText csvRun = output(cli::OutputFormat::kCsv);
-    const cli::CalendarText jsonRun = output(cli::OutputFormat::kJson);
-    for (const cli::CalendarText* run : {&textRun, &csvRun, &jsonRun}) {
+    const outputs::CalendarText textRun = output(outputs::OutputFormat::kText);
+    const outputs::CalendarText csvRun = output(outputs::OutputFormat::kCsv);
+    const outputs::CalendarText jsonRun = output(outputs::OutputFormat::kJson);
+    for (const outputs::CalendarText* run : {&textRun, &csvRun, &jsonRun}) {
         Require(fuzz::IsWellFormedUtf8(run->text), "every output is UTF-8");
         Require(run->complete == !calendar.failedDay.has_value(),
                 "every output says whether the run completed");
@@ -131,11 +143,12 @@ void CheckConstraints(cli::DriverRequest request) {
     Require(BrokenConstraints(problem, request.report.calendar.numbering).empty(),
             "the numbering meets every constraint");
     WalkedAndChecked(request);
-    const std::string stamp(request.stamp.value_or(std::string(kFuzzStamp)));
-    for (const auto format :
-         {cli::OutputFormat::kText, cli::OutputFormat::kCsv, cli::OutputFormat::kJson}) {
-        Require(fuzz::IsWellFormedUtf8(
-                    cli::CalendarOutput(format, request.names, stamp, request.report).text),
+    const outputs::RunContext context{request.stamp.value_or(std::string(kFuzzStamp)), {},
+                                      request.report.teamSummary};
+    const season::Season season = SeasonOf(request);
+    for (const auto format : {outputs::OutputFormat::kText, outputs::OutputFormat::kCsv,
+                              outputs::OutputFormat::kJson}) {
+        Require(fuzz::IsWellFormedUtf8(outputs::CalendarOutput(format, season, context).text),
                 "every output is UTF-8");
     }
 }

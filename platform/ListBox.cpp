@@ -1,6 +1,9 @@
 #include "ListBox.h"
 
+#include <QPainter>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <ranges>
@@ -46,6 +49,9 @@ void TListBoxItems::Clear() { list_.clear(); }
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent), items_(*this) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A name wider than the list is cut at its edge, as the roster shows
+    // it: only the calendar scrolls sideways.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const auto textsArrived = [this](int first, int last) {
         for (int row = first; row <= last; ++row) {
             AllowFallbackFontsFor(*this, item(row)->text());
@@ -71,6 +77,20 @@ void TListBox::SetSorted(bool sorted) {
         clear();
         addItems(texts);
     }
+}
+
+void TListBox::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (count() > 0 || !hasFocus()) {
+        return;
+    }
+    QPainter painter(viewport());
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    const int rowHeight = fontMetrics().height() + 2;
+    frame.rect = QRect(0, 0, viewport()->width(), rowHeight);
+    frame.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 int TListBox::ItemIndex() const {

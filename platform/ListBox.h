@@ -53,6 +53,11 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
 
+protected:
+    // An empty list that has the focus still shows where it is: a focus
+    // frame round the row its first item would take.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     TListBoxItems items_;
 };

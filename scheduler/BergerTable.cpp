@@ -3,13 +3,9 @@
 #include <cassert>
 #include <utility>
 
+#include "IndexAt.h"
+
 namespace sferandi {
-
-namespace {
-
-std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
-
-}  // namespace
 
 BergerPair BergerBoard(std::int32_t tableSize, std::int32_t round, std::int32_t board) {
     assert(tableSize % 2 == 0 && tableSize >= 2);

@@ -1,18 +1,19 @@
 #pragma once
 
-// The scheduler's entry point: one call is one calendar run, from the ordered
-// team names to the finished text in a line sink.
+// The text report written as the engine builds the calendar: one call is
+// one calendar run, from the ordered team names to the finished text in a
+// line sink. The window writes its report this way; ReportComposer lays out
+// the lines.
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "CalendarOptions.h"
-#include "ChampionshipWalk.h"
 #include "LineSink.h"
+#include "ReportComposer.h"
 
 namespace sferandi {
 
@@ -23,18 +24,13 @@ namespace sferandi {
 bool BuildChampionship(std::span<const std::string> names, LineSink& sink,
                        std::string_view stamp);
 
-// What the driver may ask of the report beyond the window's calendar.
+// What a report may show beyond the window's calendar.
 struct ReportOptions {
     CalendarOptions calendar;
     // The per-team venue counts after the last matchday.
     bool teamSummary = false;
-    // matchdayDates[d - 1] is a line shown under the number of matchday d,
-    // its date as the reader should see it (the engine knows no calendar
-    // dates). Empty: no such lines. Matchdays beyond its end get none.
-    std::vector<std::string> matchdayDates;
-    // Only this team's matches, its rest and its summary line, in every
-    // format: the team's index, below the count of names. Read through
-    // TeamFilter.
+    // Only this team's matches, its rest and its summary line: the team's
+    // index, below the count of names. Read through TeamFilter.
     std::optional<std::int32_t> onlyTeam;
     // The seed of the draw that gave the Berger numbers, named in the
     // header so that anyone can repeat the draw.
@@ -48,8 +44,5 @@ struct ReportOptions {
 // options the text is the window's, line for line.
 bool BuildChampionship(std::span<const std::string> names, LineSink& sink,
                        std::string_view stamp, const ReportOptions& options);
-
-// The line that opens and closes every block of the report.
-inline constexpr std::string_view kSeparator = "===================================";
 
 }  // namespace sferandi

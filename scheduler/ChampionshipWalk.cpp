@@ -4,14 +4,13 @@
 #include <utility>
 
 #include "BergerTable.h"
+#include "IndexAt.h"
 #include "LegRounds.h"
 #include "MatchdayBuilder.h"
 
 namespace sferandi {
 
 namespace {
-
-std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 std::string TeamCountMessage(const std::string& teamCount) {
     return "Numero di squadre non valido: " + teamCount + ". Un campionato richiede da " +

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "IndexAt.h"
+
 namespace sferandi {
 
 namespace {
@@ -10,8 +12,6 @@ namespace {
 // Both least-played tests start from a value no counter can reach (a counter
 // never exceeds kMaxTeams - 1).
 constexpr std::int32_t kAboveAnyCounter = 10000;
-
-std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 bool ContainsAmongFirst(std::int32_t value, std::span<const std::int32_t> list,
                         std::int32_t count) {

@@ -1,10 +1,10 @@
 #include "MatchdayBuilder.h"
 
+#include "IndexAt.h"
+
 namespace sferandi {
 
 namespace {
-
-std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 // Everything one call works with. The played counters do not change until
 // the final commit, so which teams are least played is worked out once per

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
+#include "IndexAt.h"
+
 namespace sferandi {
-
-namespace {
-
-std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
-
-}  // namespace
 
 void VenueTally::Reset(std::int32_t teamCount) {
     teamCount_ = teamCount;

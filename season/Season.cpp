@@ -29,7 +29,7 @@ public:
         collected.resting = matchday.restingTeam;
         collected.matches.reserve(matchday.Matches().size());
         for (std::size_t i = 0; i < matchday.Matches().size(); ++i) {
-            collected.matches.push_back(matchday.Sides(i, table));
+            collected.matches.push_back({matchday.Sides(i, table), static_cast<std::int32_t>(i + 1)});
         }
         tally_.Add(matchday, table);
     }
@@ -68,7 +68,8 @@ std::vector<TeamFixture> Season::Fixtures() const {
     const std::size_t days = matchdays.size();
     std::vector<TeamFixture> fixtures(teams.size() * days);
     for (std::size_t index = 0; index < days; ++index) {
-        for (const MatchSides& sides : matchdays[index].matches) {
+        for (const SeasonMatch& match : matchdays[index].matches) {
+            const MatchSides sides = match.sides;
             fixtures[static_cast<std::size_t>(sides.home) * days + index] = {sides.away, true};
             fixtures[static_cast<std::size_t>(sides.away) * days + index] = {sides.home, false};
         }
@@ -93,7 +94,7 @@ Season NarrowedTo(Season season, std::int32_t team) {
     const TeamFilter filter(team);
     for (SeasonMatchday& matchday : season.matchdays) {
         std::erase_if(matchday.matches,
-                      [&](const MatchSides& sides) { return !filter.KeepsMatch(sides); });
+                      [&](const SeasonMatch& match) { return !filter.KeepsMatch(match.sides); });
         if (!filter.KeepsTeam(matchday.resting)) {
             matchday.resting = kNoTeam;
         }

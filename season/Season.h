@@ -20,10 +20,18 @@
 
 namespace sferandi::season {
 
+// A match and its place in the league's matchday, from 1: narrowed to one
+// team, the match keeps the number it has in the whole calendar, which the
+// CSV's "Partita" column and the iCalendar event's UID carry.
+struct SeasonMatch {
+    MatchSides sides;  // home team first
+    std::int32_t place = 0;
+};
+
 struct SeasonMatchday {
     std::int32_t number = 0;  // from 1, numbered on through the return leg
     Leg leg = Leg::kFirst;
-    std::vector<MatchSides> matches;  // home team first, in the table's order
+    std::vector<SeasonMatch> matches;  // in the table's order
     std::int32_t resting = kNoTeam;
 };
 

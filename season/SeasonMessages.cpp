@@ -102,13 +102,13 @@ std::string ScheduleValue(Field field, const SeasonSpec& spec) {
 
 }  // namespace
 
-bool Quotable(std::string_view text) { return CheckStampText(text) == TextFault::kNone; }
+bool Quotable(std::string_view text) { return IsOneLine(text); }
 
 std::string Quoted(std::string_view text, std::string_view before) {
     if (!Quotable(text)) {
         return {};
     }
-    return std::string(before) + "\"" + std::string(text) + "\"";
+    return std::string(before) + "\"" + EscapeControlCharacters(text) + "\"";
 }
 
 std::string ConstraintLabel(const SeasonSpec& spec, std::size_t index) {
@@ -143,6 +143,9 @@ std::string NameFaultMessage(TextFault fault, std::string_view origin) {
             return subject + " contiene un a capo all'interno del nome.";
         case TextFault::kControlCharacter:
             return subject + " contiene un carattere di controllo all'interno del nome.";
+        case TextFault::kByteOrderMark:
+            return subject +
+                   " inizia con un segno di ordine dei byte (BOM), che non fa parte di un nome.";
         case TextFault::kNone:
             break;
     }
@@ -171,7 +174,7 @@ std::string InvalidValueMessage(Field field, std::string_view written) {
             return "Durata non valida" + quoted + ". Indicare un numero intero di minuti da 1 a " +
                    Number(kMaxDurationMinutes) + ".";
         case Field::kDraw:
-            return "Seme del sorteggio non valido" + Quoted(written) +
+            return "Seme del sorteggio non valido" + quoted +
                    ". Il seme è un numero intero da 0 a 18446744073709551615.";
         default:
             break;
@@ -217,9 +220,17 @@ std::string ProblemMessage(const Problem& problem, const SeasonSpec& spec,
         case ProblemCode::kOutOfRange:
         case ProblemCode::kUnknownZone:
             return InvalidValueMessage(problem.field, ScheduleValue(problem.field, spec));
-        case ProblemCode::kDatesOutOfRange:
+        case ProblemCode::kDatesOutOfRange: {
+            const std::optional<SeasonDates> dates = ScheduleDates(spec);
+            const std::string span =
+                dates && !dates->matchdays.empty()
+                    ? ": con --inizio " + IsoDate(spec.start.value_or(QDate())) +
+                          " le giornate andrebbero dal " + IsoDate(dates->matchdays.front()) +
+                          " al " + IsoDate(dates->matchdays.back())
+                    : std::string();
             return "Le date delle giornate devono cadere tra il 2 gennaio 0001 e il 29 dicembre "
-                   "9999.";
+                   "9999" + span + ".";
+        }
         case ProblemCode::kKickOffMissing: {
             const std::optional<SeasonDates> dates = ScheduleDates(spec);
             const QDate date = dates ? dates->matchdays.at(problem.index) : QDate();

@@ -16,8 +16,9 @@ namespace sferandi::season {
 
 // Whether a piece of text can be shown between quotes: one line of UTF-8.
 bool Quotable(std::string_view text);
-// `before` and the text in double quotes, or nothing when it cannot be
-// shown: Quoted("x") is ` "x"`, Quoted("x", ": ") is `: "x"`.
+// `before` and the text in double quotes, its control characters escaped,
+// or nothing when it cannot be shown: Quoted("x") is ` "x"`,
+// Quoted("x", ": ") is `: "x"`.
 std::string Quoted(std::string_view text, std::string_view before = " ");
 
 // How a constraint is named in the messages: as the driver's option with

@@ -69,6 +69,9 @@ TeamNameText CleanTeamName(std::string_view raw) {
     if (HoldsAny(name, IsLineBreak)) {
         return {TextFault::kLineBreak, {}};
     }
+    if (name.startsWith(QChar(0xFEFF))) {
+        return {TextFault::kByteOrderMark, {}};
+    }
     if (HoldsAny(name, IsControlCharacter)) {
         return {TextFault::kControlCharacter, {}};
     }
@@ -82,7 +85,36 @@ TextFault CheckStampText(std::string_view raw) {
     if (!decoded) {
         return TextFault::kNotUtf8;
     }
-    return HoldsAny(*decoded, IsLineEnd) ? TextFault::kLineBreak : TextFault::kNone;
+    if (HoldsAny(*decoded, IsLineEnd)) {
+        return TextFault::kLineBreak;
+    }
+    return HoldsAny(*decoded, IsControlCharacter) ? TextFault::kControlCharacter
+                                                  : TextFault::kNone;
+}
+
+bool IsOneLine(std::string_view raw) {
+    const std::optional<QString> decoded = DecodeUtf8(raw);
+    return decoded && !HoldsAny(*decoded, IsLineEnd);
+}
+
+std::string EscapeControlCharacters(std::string_view utf8) {
+    const std::optional<QString> decoded = DecodeUtf8(utf8);
+    if (!decoded) {
+        return std::string(utf8);
+    }
+    QString escaped;
+    escaped.reserve(decoded->size());
+    for (const QChar c : *decoded) {
+        const char16_t code = c.unicode();
+        if (!IsControlCharacter(code)) {
+            escaped.append(c);
+        } else {
+            const bool ascii = code < 0x80;
+            escaped.append(ascii ? u"\\x" : u"\\u");
+            escaped.append(QString::number(code, 16).toUpper().rightJustified(ascii ? 2 : 4, u'0'));
+        }
+    }
+    return escaped.toStdString();
 }
 
 }  // namespace sferandi::season

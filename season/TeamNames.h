@@ -10,7 +10,14 @@
 namespace sferandi::season {
 
 // What keeps a piece of text from being used, if anything.
-enum class TextFault { kNone, kNotUtf8, kTooLong, kLineBreak, kControlCharacter };
+enum class TextFault {
+    kNone,
+    kNotUtf8,
+    kTooLong,
+    kLineBreak,
+    kControlCharacter,
+    kByteOrderMark,  // opening the name: a file's mark left in by an editor
+};
 
 // The longest team name, in UTF-16 units as the windows' fields count (a
 // character beyond the Basic Multilingual Plane takes two), and
@@ -33,14 +40,23 @@ struct TeamNameText {
 // of the report. Nor may it hold another control character, which every
 // output format would carry on: those of C0 but the tab, DEL, those of C1,
 // and the byte-order mark (the one opening standard input is no part of a
-// name).
+// name; one opening the name itself is told apart, kByteOrderMark).
 TeamNameText CleanTeamName(std::string_view raw);
 
 // Whether the bytes are well-formed UTF-8, strictly (no overlong forms,
 // surrogates or cut-off sequences).
 bool IsWellFormedUtf8(std::string_view bytes);
 
-// The stamp is written as given, so it only has to be one line of UTF-8.
+// The stamp is written as given, so it must be one line of UTF-8 without
+// control characters but the tab, which would reach the terminal.
 TextFault CheckStampText(std::string_view raw);
+
+// Whether the text is UTF-8 on one line, so that it can be quoted in a
+// message.
+bool IsOneLine(std::string_view raw);
+
+// The text with each control character but the tab written as an escape,
+// "\x1B" or "\u0085", so that a message never sends one to a terminal.
+std::string EscapeControlCharacters(std::string_view utf8);
 
 }  // namespace sferandi::season

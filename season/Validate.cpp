@@ -28,6 +28,7 @@ std::optional<ProblemCode> NameProblem(const std::string& name) {
         case TextFault::kLineBreak:
             return ProblemCode::kNameLineBreak;
         case TextFault::kControlCharacter:
+        case TextFault::kByteOrderMark:
             return ProblemCode::kNameControlCharacter;
         case TextFault::kNone:
             break;

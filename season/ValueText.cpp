@@ -1,6 +1,8 @@
 #include "ValueText.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <algorithm>
 #include <charconv>
@@ -44,6 +46,19 @@ std::optional<Number> ParseDigits(std::string_view text, bool mayBeNegative = fa
     return number;
 }
 
+// A name of the system's zone database that Qt leaves out of its list, such
+// as "US/Eastern" or "Etc/GMT+1": words of letters, digits, '_', '+' and
+// '-' separated by '/', naming a compiled zone file.
+bool IsZoneDatabaseName(const QByteArray& id) {
+    static const QRegularExpression kShape(
+        QStringLiteral("^[A-Za-z][A-Za-z0-9_+-]*(/[A-Za-z0-9_+-]+)*$"));
+    if (!kShape.match(QString::fromLatin1(id)).hasMatch()) {
+        return false;
+    }
+    QFile file(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(id));
+    return file.open(QIODevice::ReadOnly) && file.read(4) == "TZif";
+}
+
 }  // namespace
 
 std::optional<QDate> ParseIsoDate(std::string_view text) {
@@ -80,12 +95,14 @@ std::optional<std::uint64_t> ParseWholeNumber64(std::string_view text) {
 }
 
 std::optional<QTimeZone> ParseTimeZone(std::string_view text) {
-    // Qt takes an empty name for the machine's own zone; here it is a
-    // mistake.
-    if (text.empty()) {
+    const QByteArray id(text.data(), static_cast<qsizetype>(text.size()));
+    // Qt takes any word for a POSIX rule ("Roma" is UTC with no summer
+    // time) and any path under the zone folder: only the zones the system
+    // lists, and the other names of its zone database, are zones here.
+    if (!QTimeZone::isTimeZoneIdAvailable(id) && !IsZoneDatabaseName(id)) {
         return std::nullopt;
     }
-    const QTimeZone zone(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    const QTimeZone zone(id);
     return zone.isValid() ? std::optional(zone) : std::nullopt;
 }
 

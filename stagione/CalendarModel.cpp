@@ -45,7 +45,7 @@ QVariant CalendarModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole) {
         return {};
     }
-    const MatchSides& sides = matchday.matches[row.match];
+    const MatchSides& sides = matchday.matches[row.match].sides;
     switch (index.column()) {
         case kMatchday:
             return first ? QVariant(matchday.number) : QVariant();

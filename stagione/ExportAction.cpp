@@ -3,7 +3,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include "PreviewPane.h"
 #include "SeasonExport.h"
@@ -14,11 +13,26 @@ namespace sferandi::stagione {
 
 namespace {
 
+// One entry of the file dialog's list: a format, for the whole calendar or
+// for the team the "Squadra" tab shows.
 struct Choice {
     QString filter;
-    QString suffix;
+    outputs::OutputFormat format;
     bool oneTeam = false;
 };
+
+QList<Choice> ChoicesFor(const QString& teamName) {
+    QList<Choice> choices;
+    for (const outputs::OutputFormat format : ExportFormats()) {
+        choices.push_back({FilterOf(format), format});
+        if (format == outputs::OutputFormat::kIcs) {
+            choices.push_back({QStringLiteral("Calendario di %1 (iCalendar) (*.%2)")
+                                   .arg(teamName, ExtensionOf(format)),
+                               format, true});
+        }
+    }
+    return choices;
+}
 
 }  // namespace
 
@@ -37,15 +51,12 @@ QString ExportAction::exportTo(const QString& path, std::optional<int> onlyTeam)
         return QStringLiteral("Il file \"%1\" non ha l'estensione di un formato conosciuto.")
             .arg(name);
     }
-    if (*format == ExportFormat::kIcs && !preview->season->dates) {
+    if (outputs::InfoOf(*format).needsDates && !preview->season->dates) {
         return QStringLiteral(
             "Il calendario per il telefono ha bisogno delle date: impostate la data d'inizio.");
     }
-    const QByteArray bytes = ExportBytes(*format, *preview->season, onlyTeam, CurrentStamp());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return QStringLiteral("Il file \"%1\" non si può scrivere: %2.")
-            .arg(name, file.errorString());
+    if (const auto reason = ExportSeason(*format, *preview->season, onlyTeam, CurrentContext(), path)) {
+        return QStringLiteral("Il file \"%1\" non si può scrivere: %2.").arg(name, *reason);
     }
     return {};
 }
@@ -53,14 +64,7 @@ QString ExportAction::exportTo(const QString& path, std::optional<int> onlyTeam)
 void ExportAction::exportWithDialog() {
     const int team = preview_->teamModel()->team();
     const QString teamName = preview_->ui().teamCombo->currentText();
-    const QList<Choice> choices = {
-        {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")},
-        {QStringLiteral("iCalendar, tutto il calendario (*.ics)"), QStringLiteral("ics")},
-        {QStringLiteral("iCalendar, solo %1 (*.ics)").arg(teamName), QStringLiteral("ics"), true},
-        {QStringLiteral("HTML (*.html)"), QStringLiteral("html")},
-        {QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")},
-        {QStringLiteral("JSON (*.json)"), QStringLiteral("json")},
-    };
+    const QList<Choice> choices = ChoicesFor(teamName);
     QStringList filters;
     for (const Choice& choice : choices) {
         filters << choice.filter;
@@ -68,16 +72,21 @@ void ExportAction::exportWithDialog() {
     QFileDialog dialog(window_, QStringLiteral("Esporta calendario"), files_->lastFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(choices.front().suffix);
+    // The printable calendar is what most exports are for.
+    dialog.selectNameFilter(FilterOf(outputs::OutputFormat::kPdf));
+    dialog.setDefaultSuffix(ExtensionOf(outputs::OutputFormat::kPdf));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        dialog.setDefaultSuffix(choices.value(static_cast<int>(filters.indexOf(filter))).suffix);
+        const auto chosen = filters.indexOf(filter);
+        if (chosen >= 0) {
+            dialog.setDefaultSuffix(ExtensionOf(choices.at(chosen).format));
+        }
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
     const QString path = dialog.selectedFiles().constFirst();
-    const bool oneTeam =
-        choices.value(static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))).oneTeam;
+    const auto chosen = filters.indexOf(dialog.selectedNameFilter());
+    const bool oneTeam = chosen >= 0 && choices.at(chosen).oneTeam;
     files_->rememberFolder(QFileInfo(path).absolutePath());
     const QString error = exportTo(path, oneTeam ? std::optional<int>(team) : std::nullopt);
     if (!error.isEmpty()) {

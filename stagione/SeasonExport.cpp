@@ -1,51 +1,82 @@
 #include "SeasonExport.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <stdexcept>
 
-#include "CalendarOutput.h"
-#include "PdfCalendar.h"
+#include "WriteCalendar.h"
 
 namespace sferandi::stagione {
 
 namespace {
 constexpr const char* kStampVariable = "SFERANDI_STAGIONE_STAMP";
-}
 
-ExportStamp CurrentStamp() {
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
+outputs::RunContext CurrentContext() {
     if (qEnvironmentVariableIsSet(kStampVariable)) {
-        const std::string fixed = qEnvironmentVariable(kStampVariable).toStdString();
-        return {fixed, cli::StampMoment(fixed)};
+        return outputs::StampedContext(qEnvironmentVariable(kStampVariable).toStdString());
     }
-    const QDateTime now = QDateTime::currentDateTime();
-    return {now.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")).toStdString(), now.toUTC()};
+    const QString now =
+        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return outputs::ClockContext(now.toStdString());
 }
 
-std::optional<ExportFormat> FormatOfFile(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("pdf")) return ExportFormat::kPdf;
-    if (suffix == QLatin1String("ics")) return ExportFormat::kIcs;
-    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm")) return ExportFormat::kHtml;
-    if (suffix == QLatin1String("csv")) return ExportFormat::kCsv;
-    if (suffix == QLatin1String("json")) return ExportFormat::kJson;
+std::vector<outputs::OutputFormat> ExportFormats() {
+    std::vector<outputs::OutputFormat> formats;
+    for (const outputs::FormatInfo& info : outputs::OutputFormats()) {
+        if (info.format != outputs::OutputFormat::kText) {
+            formats.push_back(info.format);
+        }
+    }
+    return formats;
+}
+
+QString ExtensionOf(outputs::OutputFormat format) {
+    return Utf8(outputs::InfoOf(format).extension);
+}
+
+QString FilterOf(outputs::OutputFormat format) {
+    return QStringLiteral("%1 (*.%2)").arg(Utf8(outputs::InfoOf(format).label), ExtensionOf(format));
+}
+
+std::optional<outputs::OutputFormat> FormatOfFile(const QString& path) {
+    QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("htm")) {
+        suffix = QStringLiteral("html");
+    }
+    for (const outputs::OutputFormat format : ExportFormats()) {
+        if (suffix == ExtensionOf(format)) {
+            return format;
+        }
+    }
     return std::nullopt;
 }
 
-QByteArray ExportBytes(ExportFormat format, const season::Season& whole,
-                       std::optional<int> onlyTeam, const ExportStamp& stamp) {
+std::optional<QString> ExportSeason(outputs::OutputFormat format, const season::Season& whole,
+                                    std::optional<int> onlyTeam,
+                                    const outputs::RunContext& context, const QString& path) {
     const season::Season season = onlyTeam ? season::NarrowedTo(whole, *onlyTeam) : whole;
-    cli::CalendarText text;
-    if (format == ExportFormat::kPdf) {
-        const season::SeasonDates* dates = season.dates ? &*season.dates : nullptr;
-        text = cli::PdfCalendar(season.teams, stamp.header,
-                                cli::SeasonReportOptions(season, false), dates);
-    } else {
-        const cli::OutputFormat driverFormat = format == ExportFormat::kIcs  ? cli::OutputFormat::kIcs
-                                               : format == ExportFormat::kHtml ? cli::OutputFormat::kHtml
-                                               : format == ExportFormat::kCsv  ? cli::OutputFormat::kCsv
-                                                                               : cli::OutputFormat::kJson;
-        text = cli::CalendarOutput(driverFormat, season, stamp.header, false, stamp.generated);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
     }
-    return QByteArray::fromStdString(text.text);
+    try {
+        outputs::WriteCalendar(format, season, context, file);
+    } catch (const std::runtime_error&) {
+        // The device's own reason is the reader's: a full disk, a lost mount.
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) {
+        return file.errorString();
+    }
+    return std::nullopt;
 }
 
 }  // namespace sferandi::stagione

@@ -23,6 +23,9 @@ QString FaultText(season::TextFault fault) {
             return QStringLiteral("Il nome deve stare su una riga sola.");
         case season::TextFault::kControlCharacter:
             return QStringLiteral("Il nome contiene un carattere di controllo.");
+        case season::TextFault::kByteOrderMark:
+            return QStringLiteral(
+                "Il nome inizia con un segno di ordine dei byte (BOM), che non fa parte di un nome.");
         case season::TextFault::kNone:
             break;
     }

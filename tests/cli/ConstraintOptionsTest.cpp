@@ -128,10 +128,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"SharedGroundWithItself", {"--metodo=berger", "--stesso-campo=A,#1", "A", "B"},
                     "In --stesso-campo \"A,#1\" la squadra è la stessa due volte."},
         RefusedCase{"SeedNotANumber", {"--sorteggio=-1", "A", "B"},
-                    "Seme del sorteggio non valido \"-1\". Il seme è un numero intero da 0 a "
+                    "Seme del sorteggio non valido: \"-1\". Il seme è un numero intero da 0 a "
                     "18446744073709551615."},
-        RefusedCase{"SeedAsSeparateArgumentIsATeam", {"--metodo=berger", "--sorteggio", "A"},
-                    "Numero di squadre non valido: 1. Un campionato richiede da 2 a 40 squadre."}),
+        RefusedCase{"SeedAsSeparateArgumentIsATeamWhenNotANumber",
+                    {"--metodo=berger", "--sorteggio", "A"},
+                    "Numero di squadre non valido: 1. Un campionato richiede da 2 a 40 squadre."},
+        RefusedCase{"EmptyTeamReference", {"--metodo=berger", "--stesso-campo", ",", "A", "B"},
+                    "In --stesso-campo \",\" manca il nome di una squadra."},
+        RefusedCase{"MatchdayTooLargeToRead",
+                    {"--metodo=berger", "--in-casa", "A:99999999999", "A", "B"},
+                    "In --in-casa \"A:99999999999\" la giornata deve essere da 1 a 1."}),
     sferandi::testing::CaseName());
 
 TEST(ConstraintDates, AMatchdayDateIsLookedUpAmongTheMatchdays) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -13,14 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "CalendarOutput.h"
-#include "ExpectedOutput.h"
 #include "CaseName.h"
 #include "DriverRun.h"
 #include "ExpectedReport.h"
 #include "InProcessDriver.h"
 #include "RepeatedText.h"
 #include "RowInput.h"
+#include "RunContext.h"
 #include "SeasonFixtures.h"
 
 namespace sferandi::testing {
@@ -28,11 +29,12 @@ namespace sferandi::testing {
 namespace {
 
 using namespace std::string_literals;
-using cli::CalendarOutput;
 using cli::DriverRun;
 using cli::OutputFormat;
 
 const std::string kMessagePrefix = "sferandi-calendario: ";
+// The moment a run stamped "X" gives its iCalendar events.
+const QDateTime kStampedX = outputs::StampedContext("X").generated;
 constexpr int kExitUsage = 2;
 constexpr int kExitIncomplete = 3;
 
@@ -178,7 +180,7 @@ class FormatChosen : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(FormatChosen, WritesThatFormatAndItsStatus) {
     const FormatCase& c = GetParam();
     ExpectWritten(RunInProcess(c.arguments, c.standardInput),
-                  sferandi::testing::WrittenBy(c.format, c.teams), c.exitStatus);
+                  Written(c.format, c.teams, "X", {}, std::nullopt, kStampedX).text, c.exitStatus);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -237,7 +239,7 @@ TEST_P(CalendarOptionsChosen, WritesThatCalendarAndExitsZero) {
         dates = WeeklyDates(*c.start, MatchdayCount(static_cast<int>(teams.size()), c.returnLeg));
     }
     ExpectWritten(RunInProcess(arguments),
-                  sferandi::testing::WrittenBy(c.format, teams, options, dates), 0);
+                  Written(c.format, teams, "X", options, dates, kStampedX).text, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -340,7 +342,7 @@ TEST(CalendarHelp, EveryExampleRuns) {
     }
     for (const std::string option :
          {"--metodo", "--andata-ritorno", "--riepilogo", "--inizio", "--cadenza", "--salta", "--ora",
-          "--fuso", "--durata", "--squadra"}) {
+          "--fuso", "--durata", "--squadra", "--salva-stagione", "--stagione"}) {
         EXPECT_TRUE(std::any_of(commands.begin(), commands.end(),
                                 [&](const std::string& command) {
                                     return command.find(option + " ") != std::string::npos ||
@@ -348,6 +350,10 @@ TEST(CalendarHelp, EveryExampleRuns) {
                                 }))
             << "no example of " << option;
     }
+    // The season file an example saves, another reads: in a folder of its own.
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
     for (const std::string& command : commands) {
         SCOPED_TRACE(command);
         std::istringstream words(command);
@@ -367,6 +373,7 @@ TEST(CalendarHelp, EveryExampleRuns) {
         EXPECT_EQ(run.standardError, "");
         EXPECT_NE(run.standardOutput.find("Bologna"), std::string::npos);
     }
+    QDir::setCurrent(previous);
 }
 
 // ---------------------------------------------------------------------------
@@ -429,8 +436,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"EscapeSequenceInArgument", {"A\x1B[31mB", "C"}, "",
                     "L'argomento 1 contiene un carattere di controllo all'interno del nome."},
         RefusalCase{"ByteOrderMarkAfterTheStart", {}, "A\n\xEF\xBB\xBF" "B\n",
-                    "La riga 2 dell'input standard contiene un carattere di controllo "
-                    "all'interno del nome."},
+                    "La riga 2 dell'input standard inizia con un segno di ordine dei byte (BOM), "
+                    "che non fa parte di un nome."},
         RefusalCase{"LineSeparatorInsideArgument", {"A", "Due\xE2\x80\xA8Righe"}, "",
                     "L'argomento 2 contiene un a capo all'interno del nome."},
         RefusalCase{"FirstBadLineWins", {}, "A\nB\x7F\n\xFF\n" + Lines(Numbered("S", 50)),
@@ -539,7 +546,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "dell'ora): scegliere un'altra ora."},
         RefusalCase{"MatchdaysBeyondYear9999", {"--inizio", "9999-12-19", "A", "B", "C", "D"}, "",
                     "Le date delle giornate devono cadere tra il 2 gennaio 0001 e il 29 dicembre "
-                    "9999."},
+                    "9999: con --inizio 9999-12-19 le giornate andrebbero dal 9999-12-19 al "
+                    "10000-01-02."},
+        RefusalCase{"ReturnLegValueWrittenWithASpace",
+                    {"--metodo=berger", "--andata-ritorno", "fide", "A", "B", "C", "D"}, "",
+                    "Il valore di --andata-ritorno va unito con \"=\": scrivere "
+                    "--andata-ritorno=fide. Se \"fide\" \xC3\xA8 una squadra, metterla dopo -- "
+                    "o prima dell'opzione."},
+        RefusalCase{"SeedWrittenWithASpaceNamesOnStandardInput",
+                    {"--metodo=berger", "--sorteggio", "20261215"}, "A\nB\nC\n",
+                    "Il valore di --sorteggio va unito con \"=\": scrivere --sorteggio=20261215. "
+                    "Se \"20261215\" \xC3\xA8 una squadra, metterla dopo -- o prima "
+                    "dell'opzione."},
+        RefusalCase{"MadeUpZoneThatQtReadsAsUtc",
+                    {"--inizio", "2027-07-04", "--ora", "15:00", "--fuso", "Roma", "A", "B"}, "",
+                    "Fuso orario sconosciuto: \"Roma\". Indicare un fuso IANA, per esempio "
+                    "Europe/Rome."},
+        RefusalCase{"StampWithTerminalEscape", {"--stamp", "\x1B[31mX\x07", "A", "B"}, "",
+                    "Il valore di --stamp contiene un carattere di controllo."},
+        RefusalCase{"EscapeInABadValueIsShownEscaped", {"--metodo", "\x1B[31mX", "A", "B"}, "",
+                    "Metodo sconosciuto: \"\\x1B[31mX\". I metodi sono classico e berger."},
         RefusalCase{"TeamNotInTheList", {"--squadra", "Z", "A", "B"}, "",
                     "Nessuna squadra si chiama \"Z\"."},
         RefusalCase{"TeamNameNotUtf8", {"--squadra", "\xFF", "A", "B"}, "",

@@ -1,6 +1,9 @@
 // The sorted list box: where Add puts each text and what Delete does to the
 // selection.
 
+#include <QImage>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTest>
 
@@ -19,6 +22,8 @@ private slots:
     void turningSortedOnOrdersExistingTexts();
     void deletingTheSelectedTextLeavesNoSelection();
     void deletingAnotherTextKeepsTheSelection();
+    void aLongNameNeverScrollsTheListSideways();
+    void anEmptyListShowsWhenItHasTheFocus();
 };
 
 namespace {
@@ -112,6 +117,32 @@ void ListBoxTest::deletingAnotherTextKeepsTheSelection() {
     list.Items().Delete(0);
     QCOMPARE(list.ItemIndex(), 1);
     QCOMPARE(list.Items()[list.ItemIndex()], QStringLiteral("Roma"));
+}
+
+void ListBoxTest::aLongNameNeverScrollsTheListSideways() {
+    TListBox list;
+    list.resize(121, 169);
+    list.Items().Add(QString(255, u'W'));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(!list.horizontalScrollBar()->isVisible());
+}
+
+void ListBoxTest::anEmptyListShowsWhenItHasTheFocus() {
+    QWidget window;
+    auto* other = new QPushButton(QStringLiteral("Altro"), &window);
+    other->setGeometry(140, 16, 60, 24);
+    auto* list = new TListBox(&window);
+    list->setGeometry(8, 16, 121, 169);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    const QImage unfocused = list->grab().toImage();
+    // Reached with the keyboard, as focus marks are shown.
+    QTest::keyClick(other, Qt::Key_Tab);
+    QTRY_VERIFY(list->hasFocus());
+    QVERIFY(list->grab().toImage() != unfocused);
 }
 
 QTEST_MAIN(ListBoxTest)

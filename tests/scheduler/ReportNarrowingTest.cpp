@@ -1,5 +1,4 @@
-// What the driver may add to the report: a date line under each matchday's
-// number, and the calendar narrowed to one team.
+// The report narrowed to one team as the engine walks the calendar.
 
 #include <gtest/gtest.h>
 
@@ -26,32 +25,6 @@ bool IsMatchLine(const std::string& line) { return line.find(" - ") != std::stri
 
 bool MatchInvolves(const std::string& line, const std::string& team) {
     return line.starts_with(team + " - ") || line.ends_with(" - " + team);
-}
-
-TEST(ReportDates, EachDateLineFollowsItsMatchdayAndNothingElseChanges) {
-    ReportOptions options;
-    options.calendar.method = Method::kBerger;
-    options.calendar.returnLeg = ReturnLeg::kMirrored;
-    const std::vector<std::string> plain = Report(3, options);
-    // Six matchdays; only five lines given, so the sixth has none.
-    options.matchdayDates = {"data 1", "data 2", "data 3", "data 4", "data 5"};
-    const std::vector<std::string> dated = Report(3, options);
-
-    std::vector<std::string> withoutDates;
-    std::int32_t datesSeen = 0;
-    for (std::size_t i = 0; i < dated.size(); ++i) {
-        if (dated[i].starts_with("data ")) {
-            ++datesSeen;
-            ASSERT_GT(i, 0U);
-            EXPECT_EQ(dated[i - 1], "Giornata: " + std::to_string(datesSeen) +
-                                        (datesSeen <= 3 ? " (andata)" : " (ritorno)"));
-            EXPECT_EQ(dated[i], "data " + std::to_string(datesSeen));
-        } else {
-            withoutDates.push_back(dated[i]);
-        }
-    }
-    EXPECT_EQ(datesSeen, 5);
-    EXPECT_EQ(withoutDates, plain);
 }
 
 struct NarrowCase {

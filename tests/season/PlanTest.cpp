@@ -36,7 +36,7 @@ TEST(Plan, CollectsEveryMatchdayWithItsDateAndEveryPairOnce) {
     for (const SeasonMatchday& day : season.matchdays) {
         EXPECT_EQ(day.leg, day.number <= 5 ? sferandi::Leg::kFirst : sferandi::Leg::kSecond);
         EXPECT_NE(day.resting, sferandi::kNoTeam);
-        for (const auto& match : day.matches) ++pairs[match.home][match.away];
+        for (const auto& match : day.matches) ++pairs[match.sides.home][match.sides.away];
     }
     for (int a = 0; a < 5; ++a) {
         for (int b = 0; b < 5; ++b) EXPECT_EQ(pairs[a][b], a == b ? 0 : 1) << a << "-" << b;
@@ -66,7 +66,7 @@ TEST(Plan, TheSameSeedDrawsTheSameNumbersAndTheConstraintsHold) {
               first.calendar.numbering.teamOfNumber);
     for (const SeasonMatchday& day : first.matchdays) {
         int atHome = 0;
-        for (const auto& match : day.matches) atHome += match.home == 0 || match.home == 1;
+        for (const auto& match : day.matches) atHome += match.sides.home == 0 || match.sides.home == 1;
         EXPECT_LE(atHome, 1) << "matchday " << day.number;
     }
 }
@@ -88,7 +88,7 @@ TEST(Plan, AConstraintByDateMeansTheMatchdayPlayedThatDay) {
     spec.constraints = {{Kind::kHome, 2, 0, QDate(2027, 1, 24)}};
     const Season season = Planned(spec);
     bool home = false;
-    for (const auto& match : season.matchdays.at(2).matches) home = home || match.home == 2;
+    for (const auto& match : season.matchdays.at(2).matches) home = home || match.sides.home == 2;
     EXPECT_TRUE(home);
 }
 
@@ -116,7 +116,7 @@ TEST(Plan, NarrowedToOneTeamKeepsItsMatchesAndOwnRestButTheLeagueCounts) {
         const bool rests = whole.matchdays[i].resting == 2;
         EXPECT_EQ(day.matches.size(), rests ? 0u : 1u);
         EXPECT_EQ(day.resting, rests ? 2 : sferandi::kNoTeam);
-        for (const auto& match : day.matches) EXPECT_TRUE(match.home == 2 || match.away == 2);
+        for (const auto& match : day.matches) EXPECT_TRUE(match.sides.home == 2 || match.sides.away == 2);
     }
 }
 

@@ -62,11 +62,38 @@ TEST(Values, IntegersKeepTheirSignAndSeedsTheirFullRange) {
     EXPECT_FALSE(ParseWholeNumber64("-1"));
 }
 
-TEST(Values, ZonesAreNamedOrRefused) {
-    EXPECT_TRUE(ParseTimeZone("Europe/Rome"));
-    EXPECT_TRUE(ParseTimeZone("UTC+01:00"));
-    EXPECT_FALSE(ParseTimeZone(""));
-    EXPECT_FALSE(ParseTimeZone("Mars/Base"));
+struct ZoneCase {
+    std::string name;
+    std::string text;
+    bool zone;
+};
+
+class ZonesRead : public ::testing::TestWithParam<ZoneCase> {};
+
+// Qt alone takes any word for a POSIX rule with no offset, so made-up names
+// would silently mean UTC.
+TEST_P(ZonesRead, OnlyWhenTheSystemKnowsThem) {
+    EXPECT_EQ(ParseTimeZone(GetParam().text).has_value(), GetParam().zone);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Season, ZonesRead,
+    ::testing::Values(ZoneCase{"Iana", "Europe/Rome", true},
+                      ZoneCase{"OffsetQtLists", "UTC+01:00", true},
+                      ZoneCase{"Utc", "UTC", true},
+                      ZoneCase{"DatabaseLink", "US/Eastern", true},
+                      ZoneCase{"EtcZone", "Etc/GMT+1", true},
+                      ZoneCase{"Empty", "", false},
+                      ZoneCase{"Unknown", "Mars/Base", false},
+                      ZoneCase{"ItalianWord", "Roma", false},
+                      ZoneCase{"CityWithoutRegion", "Rome", false},
+                      ZoneCase{"Abbreviation", "CEST", false},
+                      ZoneCase{"RegionFolder", "Europe", false},
+                      ZoneCase{"PosixRule", "EST5EDT,M3.2.0,M11.1.0", false},
+                      ZoneCase{"PosixOffsetWord", "Rome1", false},
+                      ZoneCase{"OffsetPastFourteenHours", "UTC+23:00", false},
+                      ZoneCase{"RelativePath", "../zoneinfo/Europe/Rome", false},
+                      ZoneCase{"AbsolutePath", "/usr/share/zoneinfo/Europe/Rome", false}),
+    sferandi::testing::CaseName());
 
 }  // namespace

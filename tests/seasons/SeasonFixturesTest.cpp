@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "CalendarOutput.h"
-#include "DriverRun.h"
 #include "Plan.h"
 #include "SeasonFile.h"
 #include "Validate.h"
@@ -93,24 +92,25 @@ TEST_P(SeasonFixture, EveryFormatIsWrittenAsExpected) {
                                      static_cast<std::int32_t>(found - spec.teams.begin()));
     }
     const struct {
-        cli::OutputFormat format;
+        outputs::OutputFormat format;
         const char* file;
-    } kFiles[] = {{cli::OutputFormat::kText, "calendario.txt"},
-                  {cli::OutputFormat::kCsv, "calendario.csv"},
-                  {cli::OutputFormat::kJson, "calendario.json"},
-                  {cli::OutputFormat::kHtml, "calendario.html"},
-                  {cli::OutputFormat::kIcs, "calendario.ics"}};
+    } kFiles[] = {{outputs::OutputFormat::kText, "calendario.txt"},
+                  {outputs::OutputFormat::kCsv, "calendario.csv"},
+                  {outputs::OutputFormat::kJson, "calendario.json"},
+                  {outputs::OutputFormat::kHtml, "calendario.html"},
+                  {outputs::OutputFormat::kIcs, "calendario.ics"}};
     int compared = 0;
     for (const auto& [format, file] : kFiles) {
         const QString path = folder_ + "/" + file;
         if (!QFile::exists(path)) {
             // Only a season with dates has a calendar file.
-            EXPECT_TRUE(format == cli::OutputFormat::kIcs && !spec.start) << file;
+            EXPECT_TRUE(format == outputs::OutputFormat::kIcs && !spec.start) << file;
             continue;
         }
         SCOPED_TRACE(file);
-        const cli::CalendarText written = cli::CalendarOutput(
-            format, planned, kStamp, view.teamSummary, cli::StampMoment(kStamp));
+        outputs::RunContext context = outputs::StampedContext(kStamp);
+        context.teamSummary = view.teamSummary;
+        const outputs::CalendarText written = outputs::CalendarOutput(format, planned, context);
         EXPECT_EQ(written.complete, planned.Complete());
         EXPECT_EQ(QByteArray::fromStdString(written.text), Contents(path));
         ++compared;

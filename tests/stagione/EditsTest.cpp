@@ -188,7 +188,8 @@ void EditsTest::edits() {
     // Every match of the season, in order, home side first.
     int row = 0;
     for (const auto& matchday : season.matchdays) {
-        for (const MatchSides& sides : matchday.matches) {
+        for (const season::SeasonMatch& match : matchday.matches) {
+            const MatchSides& sides = match.sides;
             QCOMPARE(test::Cell(calendar, row, CalendarModel::kHome),
                      QString::fromStdString(season.Name(sides.home)));
             QCOMPARE(test::Cell(calendar, row, CalendarModel::kAway),

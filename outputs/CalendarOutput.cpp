@@ -1,0 +1,32 @@
+#include "CalendarOutput.h"
+
+#include <stdexcept>
+
+#include "CsvCalendar.h"
+#include "HtmlCalendar.h"
+#include "IcsCalendar.h"
+#include "JsonCalendar.h"
+#include "TextReport.h"
+
+namespace sferandi::outputs {
+
+CalendarText CalendarOutput(OutputFormat format, const season::Season& season,
+                            const RunContext& context) {
+    switch (format) {
+        case OutputFormat::kText:
+            return TextReport(season, context);
+        case OutputFormat::kCsv:
+            return CsvCalendar(season, context);
+        case OutputFormat::kJson:
+            return JsonCalendar(season, context);
+        case OutputFormat::kIcs:
+            return IcsCalendar(season, context);
+        case OutputFormat::kHtml:
+            return HtmlCalendar(season, context);
+        case OutputFormat::kPdf:
+            break;
+    }
+    throw std::invalid_argument("the PDF is painted by the print library's WriteCalendar");
+}
+
+}  // namespace sferandi::outputs

@@ -1,0 +1,176 @@
+#include "JsonCalendar.h"
+
+#include "AppendNumber.h"
+#include "CalendarNames.h"
+#include "DateText.h"
+#include "JsonString.h"
+
+namespace sferandi::outputs {
+
+namespace {
+
+// Two spaces per level; a match, and a team, on one line of its own.
+class JsonWriter {
+public:
+    JsonWriter(const season::Season& season, const RunContext& context)
+        : season_(season), context_(context) {
+        if (season_.dates && season_.dates->kickOff) {
+            kickOff_ = ClockTime(*season_.dates->kickOff);
+        }
+    }
+
+    std::string Write() {
+        Header();
+        text_.append(",\n  \"giornate\": [");
+        for (const season::SeasonMatchday& matchday : season_.matchdays) {
+            Matchday(matchday);
+        }
+        // An empty list is only a failure on the first matchday.
+        text_.append(season_.matchdays.empty() ? "]" : "\n  ]");
+        if (season_.Complete()) {
+            text_.append(",\n  \"completo\": true,\n  \"giornata_fallita\": null");
+        } else {
+            text_.append(",\n  \"completo\": false,\n  \"giornata_fallita\": ");
+            AppendNumber(text_, season_.failedDay);
+        }
+        Summary();
+        text_.append("\n}\n");
+        return std::move(text_);
+    }
+
+private:
+    void Header() {
+        text_.assign("{\n  \"versione_formato\": ");
+        AppendNumber(text_, kJsonFormatVersion);
+        text_.append(",\n  \"generato\": ");
+        AppendJsonString(text_, context_.stamp);
+        Word("metodo", MethodName(season_.plan.method));
+        Word("ritorno", ReturnLegName(season_.plan.returnLeg));
+        if (!kickOff_.empty()) {
+            text_.append(",\n  \"fuso\": ");
+            AppendJsonString(text_, season_.dates->zone.id().toStdString());
+        }
+        Count("numero_squadre", season_.TeamCount());
+        Count("numero_partite", season_.plan.matchCount);
+        Count("numero_giornate", season_.plan.matchdayCount);
+        Count("partite_per_giornata", season_.matchesPerMatchday);
+        text_.append(",\n  \"squadre\": [");
+        for (std::size_t team = 0; team < season_.teams.size(); ++team) {
+            text_.append(team == 0 ? "\n    " : ",\n    ");
+            AppendJsonString(text_, season_.teams[team]);
+        }
+        text_.append("\n  ]");
+        if (season_.onlyTeam) {
+            text_.append(",\n  \"squadra\": ");
+            Team(*season_.onlyTeam);
+        }
+    }
+
+    void Matchday(const season::SeasonMatchday& matchday) {
+        text_.append(matchday.number == 1 ? "\n    {\n      \"giornata\": "
+                                          : ",\n    {\n      \"giornata\": ");
+        AppendNumber(text_, matchday.number);
+        text_.append(",\n      \"girone\": \"");
+        text_.append(LegName(matchday.leg));
+        text_.push_back('"');
+        DateAndTime(matchday.number);
+        text_.append(",\n      \"partite\": [");
+        bool first = true;
+        for (const season::SeasonMatch& match : matchday.matches) {
+            text_.append(first ? "\n        {\"casa\": " : ",\n        {\"casa\": ");
+            first = false;
+            Team(match.sides.home);
+            text_.append(", \"trasferta\": ");
+            Team(match.sides.away);
+            text_.push_back('}');
+        }
+        // A team that rests has no match: the list closes on its own line
+        // only when it holds something.
+        text_.append(first ? "],\n      \"riposa\": " : "\n      ],\n      \"riposa\": ");
+        if (matchday.resting == kNoTeam) {
+            text_.append("null");
+        } else {
+            Team(matchday.resting);
+        }
+        text_.append("\n    }");
+    }
+
+    void Summary() {
+        text_.append(",\n  \"riepilogo\": [");
+        bool first = true;
+        for (std::size_t team = 0; team < season_.venues.size(); ++team) {
+            if (!season_.KeepsTeam(static_cast<std::int32_t>(team))) {
+                continue;
+            }
+            const TeamVenues& venues = season_.venues[team];
+            text_.append(first ? "\n    {\"squadra\": " : ",\n    {\"squadra\": ");
+            first = false;
+            Team(static_cast<std::int32_t>(team));
+            InlineCount("casa", venues.home);
+            InlineCount("trasferta", venues.away);
+            InlineCount("riposi", venues.rests);
+            InlineCount("break", venues.breaks);
+            InlineCount("serie_massima", venues.longestRun);
+            text_.push_back('}');
+        }
+        text_.append("\n  ]");
+    }
+
+    void DateAndTime(std::int32_t day) {
+        const QDate* date = season_.DateOf(day);
+        if (date == nullptr) {
+            return;
+        }
+        text_.append(",\n      \"data\": \"");
+        text_.append(IsoDate(*date));
+        text_.push_back('"');
+        if (!kickOff_.empty()) {
+            text_.append(",\n      \"ora\": \"");
+            text_.append(kickOff_);
+            text_.push_back('"');
+        }
+    }
+
+    void Count(std::string_view key, std::int32_t value) {
+        text_.append(",\n  \"");
+        text_.append(key);
+        text_.append("\": ");
+        AppendNumber(text_, value);
+    }
+
+    void InlineCount(std::string_view key, std::int32_t value) {
+        text_.append(", \"");
+        text_.append(key);
+        text_.append("\": ");
+        AppendNumber(text_, value);
+    }
+
+    void Word(std::string_view key, std::string_view word) {
+        text_.append(",\n  \"");
+        text_.append(key);
+        text_.append("\": \"");
+        text_.append(word);
+        text_.push_back('"');
+    }
+
+    void Team(std::int32_t team) {
+        text_.append("{\"indice\": ");
+        AppendNumber(text_, team);
+        text_.append(", \"nome\": ");
+        AppendJsonString(text_, season_.Name(team));
+        text_.push_back('}');
+    }
+
+    const season::Season& season_;
+    const RunContext& context_;
+    std::string kickOff_;  // empty without a kick-off time
+    std::string text_;
+};
+
+}  // namespace
+
+CalendarText JsonCalendar(const season::Season& season, const RunContext& context) {
+    return {JsonWriter(season, context).Write(), season.Complete()};
+}
+
+}  // namespace sferandi::outputs

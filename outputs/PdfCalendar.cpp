@@ -1,0 +1,105 @@
+#include "PdfCalendar.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "PageFlow.h"
+#include "PrintLayout.h"
+#include "PrintedTexts.h"
+
+namespace sferandi::outputs {
+
+namespace {
+
+constexpr int kPdfResolution = 1200;  // device units per inch
+constexpr qreal kMarginMm = 15;
+constexpr qreal kFooterMm = 8;
+
+// The part of the page the calendar may use, in the painter's coordinates,
+// whose origin is the top left of the device's printable area.
+QRectF ContentRect(const QPagedPaintDevice& device, int dotsPerInch) {
+    const QPageLayout layout = device.pageLayout();
+    const QRect printable = layout.paintRectPixels(dotsPerInch);
+    const QRectF paper = QRectF(layout.fullRectPixels(dotsPerInch)).translated(-printable.topLeft());
+    const qreal margin = DeviceLength(kMarginMm, dotsPerInch);
+    return paper.adjusted(margin, margin, -margin, -margin)
+        .intersected(QRectF(0, 0, device.width(), device.height()));
+}
+
+void Paint(QPainter& painter, QPagedPaintDevice& device, qreal dotsPerInch,
+           const std::vector<LaidOutPage>& pages, const PrintFonts& fonts, const QRectF& footer) {
+    const QPen cellBorder(QColor(0x99, 0x99, 0x99), DeviceLength(0.15, dotsPerInch));
+    const QPen rule(QColor(0x88, 0x88, 0x88), DeviceLength(0.2, dotsPerInch));
+    const QPen text(Qt::black);
+    const QString total = QString::number(pages.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            device.newPage();
+        }
+        const LaidOutPage& page = pages[i];
+        painter.setPen(cellBorder);
+        for (const PlacedCell& cell : page.cells) {
+            painter.setBrush(cell.fill.isValid() ? QBrush(cell.fill) : QBrush(Qt::NoBrush));
+            painter.drawRect(cell.rect);
+        }
+        painter.setPen(rule);
+        for (const QLineF& line : page.rules) {
+            painter.drawLine(line);
+        }
+        painter.setPen(text);
+        for (const PlacedText& placed : page.texts) {
+            painter.setFont(*placed.font);
+            painter.drawText(placed.rect, placed.text, placed.option);
+        }
+        painter.setFont(fonts.footer);
+        painter.drawText(footer, QUtf8(kPrintTitle),
+                         SingleLineOption(Qt::AlignLeft | Qt::AlignBottom));
+        painter.drawText(footer, QStringLiteral("Pagina %1 di %2").arg(i + 1).arg(total),
+                         SingleLineOption(Qt::AlignRight | Qt::AlignBottom));
+    }
+}
+
+}  // namespace
+
+void PaintCalendar(const season::Season& season, const RunContext& context,
+                   QPagedPaintDevice& device) {
+    // Printers and PDF writers have one resolution for both directions.
+    const int dotsPerInch = device.logicalDpiY();
+    const QRectF content = ContentRect(device, dotsPerInch);
+    const qreal footerHeight = DeviceLength(kFooterMm, dotsPerInch);
+    const QRectF body = content.adjusted(0, 0, 0, -footerHeight);
+    const QRectF footer(content.left(), body.bottom(), content.width(), footerHeight);
+
+    const PrintFonts fonts;
+    QPainter painter(&device);
+    PageFlow flow(painter, body);
+    LayOutCalendar(flow, device, dotsPerInch, season, context.stamp, fonts);
+    Paint(painter, device, dotsPerInch, flow.Pages(), fonts, footer);
+    painter.end();
+}
+
+bool WritePdf(const season::Season& season, const RunContext& context, QIODevice& device) {
+    QPdfWriter writer(&device);
+    writer.setResolution(kPdfResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)));
+    writer.setTitle(QUtf8(kPrintTitle));
+    writer.setCreator(QStringLiteral("sferandi-calendario"));
+    PaintCalendar(season, context, writer);
+    return season.Complete();
+}
+
+CalendarText PdfCalendar(const season::Season& season, const RunContext& context) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool complete = WritePdf(season, context, buffer);
+    buffer.close();
+    return {bytes.toStdString(), complete};
+}
+
+}  // namespace sferandi::outputs

@@ -1,0 +1,68 @@
+#include "PrintedTexts.h"
+
+#include "CalendarNames.h"
+#include "DateText.h"
+
+namespace sferandi::outputs {
+
+std::vector<DetailRow> ChampionshipDetails(const season::Season& season, std::string_view stamp) {
+    std::vector<DetailRow> rows;
+    rows.push_back({"Squadre", std::to_string(season.TeamCount())});
+    if (season.onlyTeam) {
+        rows.push_back({"Squadra", season.Name(*season.onlyTeam)});
+    }
+    rows.push_back({"Metodo", std::string(MethodTitle(season.plan.method))});
+    rows.push_back({"Girone", std::string(ReturnLegTitle(season.plan.returnLeg))});
+    rows.push_back({"Giornate", std::to_string(season.plan.matchdayCount) + ", " +
+                                    std::to_string(season.matchesPerMatchday) +
+                                    (season.matchesPerMatchday == 1 ? " partita" : " partite") +
+                                    " per giornata"});
+    if (season.dates && !season.dates->matchdays.empty()) {
+        const season::SeasonDates& dates = *season.dates;
+        rows.push_back({"Date", "da " + ItalianDate(dates.matchdays.front()) + " a " +
+                                    ItalianDate(dates.matchdays.back())});
+        if (dates.kickOff) {
+            rows.push_back({"Calcio d'inizio", "ore " + ClockTime(*dates.kickOff) + " (" +
+                                                   dates.zone.id().toStdString() + ")"});
+        }
+    }
+    rows.push_back({"Compilato", std::string(stamp)});
+    return rows;
+}
+
+std::string MatchdayHeading(std::int32_t number, Leg leg, bool twoLegs) {
+    std::string heading = "Giornata " + std::to_string(number);
+    if (twoLegs) {
+        heading += " (" + std::string(LegName(leg)) + ")";
+    }
+    return heading;
+}
+
+std::optional<std::string> MatchdayWhen(const season::Season& season, std::int32_t number) {
+    const QDate* date = season.DateOf(number);
+    if (date == nullptr) {
+        return std::nullopt;
+    }
+    return MatchdayDateLine(*date, season.dates->kickOff);
+}
+
+std::optional<std::string> MatchdayShortDate(const season::Season& season, std::int32_t number) {
+    const QDate* date = season.DateOf(number);
+    if (date == nullptr) {
+        return std::nullopt;
+    }
+    return ItalianShortDate(*date);
+}
+
+std::string NumberedTeam(std::int32_t team, std::string_view name) {
+    return std::to_string(team + 1) + ". " + std::string(name);
+}
+
+std::string FixtureCell(const season::TeamFixture& fixture) {
+    if (fixture.opponent == kNoTeam) {
+        return "R";
+    }
+    return (fixture.home ? "C " : "T ") + std::to_string(fixture.opponent + 1);
+}
+
+}  // namespace sferandi::outputs

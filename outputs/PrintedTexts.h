@@ -1,0 +1,55 @@
+#pragma once
+
+// The Italian texts of the printable calendar, the same in the PDF and in
+// the HTML page: the title, the championship's details, each matchday's
+// heading and date, and the cells of the grid of teams by matchday.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Season.h"
+
+namespace sferandi::outputs {
+
+inline constexpr std::string_view kPrintTitle = "Calendario del campionato";
+inline constexpr std::string_view kTeamsTitle = "Squadre";
+inline constexpr std::string_view kMatchdaysTitle = "Giornate";
+inline constexpr std::string_view kGridTitle = "Tabella per squadra";
+inline constexpr std::string_view kGridTeamHeading = "Squadra";
+inline constexpr std::string_view kGridLegend =
+    "In ogni casella il numero della squadra avversaria, preceduto da C se si "
+    "gioca in casa e da T se si gioca in trasferta; R: la squadra riposa.";
+inline constexpr std::string_view kFailedMatchday = "ERRORE";
+inline constexpr std::string_view kMatchSeparator = " - ";
+
+// One line of the championship's details: "Metodo", "Berger".
+struct DetailRow {
+    std::string label;
+    std::string value;
+};
+
+// Teams, the one team shown, method, legs, matchdays, the dates' span and
+// kick-off when there are dates, and the stamp of the run.
+std::vector<DetailRow> ChampionshipDetails(const season::Season& season, std::string_view stamp);
+
+// "Giornata 3", or "Giornata 3 (ritorno)" in a two-leg calendar.
+std::string MatchdayHeading(std::int32_t number, Leg leg, bool twoLegs);
+
+// "domenica 10 gennaio 2027, ore 15:00", or nothing without dates.
+std::optional<std::string> MatchdayWhen(const season::Season& season, std::int32_t number);
+
+// "10/01" under the matchday's number in the grid, or nothing.
+std::optional<std::string> MatchdayShortDate(const season::Season& season, std::int32_t number);
+
+// "Riposa: " before the resting team's name.
+inline constexpr std::string_view kRestingLabel = "Riposa: ";
+
+// "1. Atalanta": a team as numbered in the grid.
+std::string NumberedTeam(std::int32_t team, std::string_view name);
+
+// "C 5", "T 12" or "R".
+std::string FixtureCell(const season::TeamFixture& fixture);
+
+}  // namespace sferandi::outputs

@@ -1,0 +1,32 @@
+#pragma once
+
+// What a run adds to the season when it writes it: the header's date-time
+// line, the moment the files are stamped with, and the text report's
+// optional part. Writers read no clock: the same season and context give
+// the same bytes.
+
+#include <QDateTime>
+#include <string>
+#include <string_view>
+
+namespace sferandi::outputs {
+
+struct RunContext {
+    // The header's date-time line, as the reader should see it.
+    std::string stamp;
+    // The moment of the run: the iCalendar file's DTSTAMP.
+    QDateTime generated;
+    // The per-team summary in the text report (the JSON always has it).
+    bool teamSummary = false;
+};
+
+// A run made now: `stamp` is the clock's reading as the header shows it.
+RunContext ClockContext(std::string stamp);
+
+// A run whose stamp is given, so that every format is the same from run to
+// run: the moment is the stamp read as a date and time in UTC
+// ("16/12/2026 10:00:00" or "2026-12-16T10:00:00"), or the start of 1970
+// when it is not one.
+RunContext StampedContext(std::string_view stamp);
+
+}  // namespace sferandi::outputs
