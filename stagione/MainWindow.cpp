@@ -8,6 +8,7 @@
 #include "ConstraintsPage.h"
 #include "ExportAction.h"
 #include "PreviewPane.h"
+#include "PrintAction.h"
 #include "PreviewPlanner.h"
 #include "SeasonDocument.h"
 #include "SeasonFiles.h"
@@ -35,6 +36,7 @@ MainWindow::MainWindow(QWidget* parent)
     constraintsPage_ = new ConstraintsPage(document_, this);
     previewPane_ = new PreviewPane(this);
     export_ = new ExportAction(previewPane_, files_, this);
+    print_ = new PrintAction(previewPane_, this);
     ui_.editorTabs->addTab(teamsPage_, QStringLiteral("S&quadre"));
     ui_.editorTabs->addTab(settingsPage_, QStringLiteral("S&tagione"));
     ui_.editorTabs->addTab(constraintsPage_, QStringLiteral("&Vincoli"));
@@ -42,9 +44,6 @@ MainWindow::MainWindow(QWidget* parent)
     ui_.splitter->setStretchFactor(1, 1);
     setUpEditMenu();
     setUpShortcuts();
-    // Printing paints the calendar with the PDF's own painter, which the
-    // writers do not offer on a page device yet.
-    ui_.actionPrint->setEnabled(false);
     teamsPage_->ui().nameEdit->setFocus();
     connectSignals();
     rebuildRecentMenu();
@@ -83,6 +82,7 @@ void MainWindow::connectSignals() {
     connect(ui_.actionSave, &QAction::triggered, files_, &SeasonFiles::saveCurrent);
     connect(ui_.actionSaveAs, &QAction::triggered, files_, &SeasonFiles::saveAs);
     connect(ui_.actionExport, &QAction::triggered, export_, &ExportAction::exportWithDialog);
+    connect(ui_.actionPrint, &QAction::triggered, print_, &PrintAction::printWithPreview);
     connect(ui_.actionQuit, &QAction::triggered, this, &QWidget::close);
     connect(ui_.actionDraw, &QAction::triggered, settingsPage_, &SettingsPage::draw);
     connect(files_, &SeasonFiles::recentFilesChanged, this, &MainWindow::rebuildRecentMenu);

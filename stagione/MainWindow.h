@@ -15,6 +15,7 @@ class ConstraintsPage;
 class ExportAction;
 class PreviewPane;
 class PreviewPlanner;
+class PrintAction;
 class SeasonDocument;
 class SeasonFiles;
 class SettingsPage;
@@ -30,6 +31,7 @@ public:
     SeasonDocument* document() { return document_; }
     SeasonFiles* files() { return files_; }
     ExportAction* exporter() { return export_; }
+    PrintAction* printAction() { return print_; }
     PreviewPlanner* planner() { return planner_; }
     TeamsPage* teamsPage() { return teamsPage_; }
     SettingsPage* settingsPage() { return settingsPage_; }
@@ -53,6 +55,7 @@ private:
     PreviewPlanner* planner_;
     SeasonFiles* files_;
     ExportAction* export_ = nullptr;
+    PrintAction* print_ = nullptr;
     TeamsPage* teamsPage_;
     SettingsPage* settingsPage_;
     ConstraintsPage* constraintsPage_;
