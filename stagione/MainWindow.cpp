@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QSettings>
 #include <QUndoStack>
@@ -45,6 +47,8 @@ MainWindow::MainWindow(QWidget* parent)
     setUpEditMenu();
     setUpShortcuts();
     teamsPage_->ui().nameEdit->setFocus();
+    // Keys a text field would take for itself, before the menu's shortcut.
+    qApp->installEventFilter(this);
     connectSignals();
     rebuildRecentMenu();
     showFilePath(QString());
@@ -63,6 +67,21 @@ void MainWindow::setUpEditMenu() {
     redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
     ui_.menuEdit->addAction(undo);
     ui_.menuEdit->addAction(redo);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // On X11 a text field reads Ctrl+E as "end of line" and claims it
+    // before the menus see it; Esporta must win in this window's fields.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (widget && widget->window() == this &&
+            QKeySequence(key->keyCombination()) == ui_.actionExport->shortcut()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::setUpShortcuts() {

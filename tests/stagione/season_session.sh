@@ -4,7 +4,9 @@
 # shared ground and a day away, draw with a typed seed, save, close, open
 # again, export PDF and iCalendar. The exported files must equal, byte for
 # byte, what the driver writes from the saved season file with the same
-# stamp.
+# stamp; the PDF is compared as the text pdftotext reads from it, since Qt's
+# PDF writer puts the clock's time in the document's creation date and
+# embeds its font subsets in an order that changes from run to run.
 #   season_session.sh <sferandi-stagione> <sferandi-calendario> <work folder>
 set -euo pipefail
 [ -n "${SESSION_TRACE:-}" ] && set -x
@@ -13,7 +15,7 @@ driver=$2
 work=$3
 
 source "$(dirname "$0")/../ui/on_desktop.sh"
-require_tools xvfb-run openbox xdotool xprop
+require_tools xvfb-run openbox xdotool xprop pdftotext
 run_on_virtual_display "$@"
 start_window_manager
 
@@ -23,8 +25,10 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 export SFERANDI_STAGIONE_STAMP="16/12/2026 10:00:00"
 export TZ=Europe/Rome
 
-keys() { xdotool key --clearmodifiers "$@"; sleep 0.4; }
-typed() { xdotool type --delay 15 "$1"; sleep 0.3; }
+# Keys go to the focused widget; the short pause lets the window take each
+# one (a new focus, a page shown) before the next.
+keys() { xdotool key --clearmodifiers "$@"; sleep 0.15; }
+typed() { xdotool type --delay 10 "$1"; sleep 0.1; }
 
 # Waits up to 20 seconds for the season window, and activates it.
 start_window() {
@@ -33,7 +37,6 @@ start_window() {
     window=$(timeout 20 xdotool search --sync --onlyvisible --classname sferandi-stagione | head -1 || true)
     [ -n "$window" ] || { echo "FAIL: the season window did not appear"; exit 1; }
     xdotool windowactivate --sync "$window"
-    sleep 1
 }
 
 wait_for_file() {
@@ -54,11 +57,15 @@ wait_for_exit() {
     exit 1
 }
 
-# The file dialog's name field has the focus when it opens.
+# Waits for the file dialog titled $1 and activates it: its name field has
+# the focus, where the path $2 is typed over the proposed name.
 in_file_dialog() {
-    sleep 1.5
+    local dialog
+    dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1 || true)
+    [ -n "$dialog" ] || { echo "FAIL: the dialog \"$1\" did not appear"; exit 1; }
+    xdotool windowactivate --sync "$dialog"
     keys ctrl+a
-    typed "$1"
+    typed "$2"
     keys Return
 }
 
@@ -71,45 +78,40 @@ done
 # 2. A start date and one skipped date, on the "Stagione" tab.
 keys alt+t
 keys alt+n
-# The whole date typed over the field's text.
+# A date field reached by its label's key has its day selected; its digits
+# are typed section after section, each moving on to the next when full (a
+# typed "/" would also move on, past a section already left).
 keys alt+i
-keys ctrl+a
-typed "10/01/2027"
+typed "10012027"
 keys alt+l
-keys ctrl+a
-typed "24/01/2027"
+typed "24012027"
 keys Tab
 keys space
 # 3. A shared ground (the first two teams) and a day away (the first team,
 #    first matchday).
 keys alt+v
 keys alt+a
-sleep 0.5
 keys alt+p
 keys Down
 keys alt+a
-sleep 0.5
 # 4. The draw, with a typed seed.
 keys alt+t
 keys alt+e
 typed "20261216"
-sleep 1
 # 5. Save, close, open again.
 keys ctrl+s
-in_file_dialog "$work/lega.sferandi"
+in_file_dialog "Salva stagione" "$work/lega.sferandi"
 wait_for_file "$work/lega.sferandi"
 keys ctrl+q
 wait_for_exit "$window_pid"
 start_window "$work/lega.sferandi"
-sleep 1
 # 6. Export the PDF and the iCalendar file.
 keys ctrl+e
-in_file_dialog "$work/finestra.pdf"
+in_file_dialog "Esporta calendario" "$work/finestra.pdf"
 wait_for_file "$work/finestra.pdf"
 keys ctrl+e
-in_file_dialog "$work/finestra.ics"
+in_file_dialog "Esporta calendario" "$work/finestra.ics"
 wait_for_file "$work/finestra.ics"
-sleep 0.5
 keys ctrl+q
 wait_for_exit "$window_pid"
 
@@ -123,10 +125,17 @@ grep -q '"2027-01-24"' "$work/lega.sferandi" || { echo "FAIL: the saved season l
 for format in pdf ics; do
     "$driver" --stagione "$work/lega.sferandi" --formato "$format" --stamp "$SFERANDI_STAGIONE_STAMP" \
         >"$work/driver.$format"
-    if ! cmp "$work/finestra.$format" "$work/driver.$format"; then
-        echo "FAIL: the exported $format differs from the driver's"
-        status=1
-    fi
 done
+if ! cmp "$work/finestra.ics" "$work/driver.ics"; then
+    echo "FAIL: the exported iCalendar file differs from the driver's"
+    status=1
+fi
+pdftotext -layout "$work/finestra.pdf" "$work/finestra.txt"
+pdftotext -layout "$work/driver.pdf" "$work/driver.txt"
+grep -q "Squadra 12" "$work/driver.txt" || { echo "FAIL: the driver's PDF reads empty"; status=1; }
+if ! diff "$work/finestra.txt" "$work/driver.txt"; then
+    echo "FAIL: the exported PDF reads differently from the driver's"
+    status=1
+fi
 [ "$status" -eq 0 ] && echo "PASS: the window's exports equal the driver's"
 exit "$status"
