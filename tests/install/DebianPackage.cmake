@@ -60,7 +60,13 @@ foreach(path
         usr/share/applications/org.example.Sferandi.desktop
         usr/share/metainfo/org.example.Sferandi.metainfo.xml
         usr/share/icons/hicolor/48x48/apps/sferandi.png
-        usr/share/icons/hicolor/scalable/apps/sferandi.svg)
+        usr/share/icons/hicolor/scalable/apps/sferandi.svg
+        usr/bin/sferandi-stagione
+        usr/share/man/man1/sferandi-stagione.1.gz
+        usr/share/applications/org.example.Sferandi.Stagione.desktop
+        usr/share/metainfo/org.example.Sferandi.Stagione.metainfo.xml
+        usr/share/mime/packages/sferandi-stagione.xml
+        usr/share/icons/hicolor/48x48/apps/sferandi-stagione.png)
     if(NOT contents MATCHES " \\./${path}\n")
         list(APPEND problems "the package lacks /${path}")
     endif()

@@ -24,12 +24,18 @@ set(expected
     ${DATADIR}/doc/sferandi/changelog.gz
     ${DATADIR}/applications/org.example.Sferandi.desktop
     ${DATADIR}/metainfo/org.example.Sferandi.metainfo.xml
-    ${DATADIR}/icons/hicolor/scalable/apps/sferandi.svg)
+    ${DATADIR}/icons/hicolor/scalable/apps/sferandi.svg
+    ${BINDIR}/sferandi-stagione
+    ${DATADIR}/applications/org.example.Sferandi.Stagione.desktop
+    ${DATADIR}/metainfo/org.example.Sferandi.Stagione.metainfo.xml
+    ${DATADIR}/mime/packages/sferandi-stagione.xml
+    ${DATADIR}/icons/hicolor/scalable/apps/sferandi-stagione.svg)
 foreach(page IN LISTS MAN_PAGES)
     list(APPEND expected ${MANDIR}/man1/${page}.gz)
 endforeach()
 foreach(size 16 32 48 64 128 256)
-    list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/sferandi.png)
+    list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/sferandi.png
+        ${DATADIR}/icons/hicolor/${size}x${size}/apps/sferandi-stagione.png)
 endforeach()
 
 set(problems)
@@ -57,6 +63,18 @@ foreach(program sferandi sferandi-calendario)
         endif()
     endif()
 endforeach()
+
+# The season window's entry opens a season file and registers its type.
+set(desktop "${PREFIX}/${DATADIR}/applications/org.example.Sferandi.Stagione.desktop")
+if(EXISTS "${desktop}")
+    file(STRINGS "${desktop}" lines)
+    foreach(line "Exec=sferandi-stagione %f" "Icon=sferandi-stagione"
+            "MimeType=application/x-sferandi-stagione+json;")
+        if(NOT line IN_LIST lines)
+            list(APPEND problems "the season window's menu entry lacks the line ${line}")
+        endif()
+    endforeach()
+endif()
 
 # The menu entry starts the installed program and names the installed icon;
 # the AppStream file points at the entry, with every setting filled in.

@@ -1,0 +1,73 @@
+// The season window's live preview: the time from one edit to the four
+// preview tabs showing the new plan, for 40 teams with the return leg and
+// 20 constraints. Drawn off screen; the plan runs on its worker thread as
+// in the window, and the time includes the models' updates.
+
+#include <QApplication>
+#include <QEventLoop>
+#include <benchmark/benchmark.h>
+
+#include "MainWindow.h"
+#include "PreviewPane.h"
+#include "PreviewPlanner.h"
+#include "SeasonDocument.h"
+
+namespace {
+
+using namespace sferandi;
+using Kind = season::ConstraintSpec::Kind;
+
+season::SeasonSpec FortyTeams() {
+    season::SeasonSpec spec = stagione::SeasonDocument::emptySpec();
+    for (int i = 1; i <= 40; ++i) {
+        spec.teams.push_back("Squadra " + std::to_string(i));
+    }
+    spec.returnLeg = ReturnLeg::kMirrored;
+    spec.start = QDate(2027, 8, 29);
+    spec.draw = true;
+    spec.seed = 20261216;
+    // Five pairs of clubs on one ground, ten days away, five at home.
+    for (int pair = 0; pair < 5; ++pair) {
+        spec.constraints.push_back({Kind::kSharedGround, 2 * pair, 2 * pair + 1, std::nullopt});
+    }
+    for (int i = 0; i < 10; ++i) {
+        spec.constraints.push_back({Kind::kAway, 10 + i, 1 + 3 * i, std::nullopt});
+    }
+    for (int i = 0; i < 5; ++i) {
+        spec.constraints.push_back({Kind::kHome, 20 + i, 2 + 5 * i, std::nullopt});
+    }
+    return spec;
+}
+
+void BM_PreviewAfterOneEdit(benchmark::State& state) {
+    stagione::MainWindow window;
+    window.document()->reset(FortyTeams(), QString());
+    QEventLoop loop;
+    QObject::connect(window.planner(), &stagione::PreviewPlanner::previewReady, &loop,
+                     &QEventLoop::quit, Qt::QueuedConnection);
+    loop.exec();
+    if (!window.previewPane()->preview()->season) {
+        state.SkipWithError("the season does not plan");
+        return;
+    }
+    int edit = 0;
+    for (auto _ : state) {
+        // Renaming a team: a new spec, so a whole new plan and preview.
+        window.document()->edit(QStringLiteral("Rinomina"), [&](season::SeasonSpec& spec) {
+            spec.teams[0] = "Squadra 1 " + std::to_string(++edit);
+        });
+        loop.exec();
+    }
+}
+BENCHMARK(BM_PreviewAfterOneEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,78 @@
+#include "CalendarModel.h"
+
+#include <QFont>
+
+#include "PreviewTexts.h"
+
+namespace sferandi::stagione {
+
+void CalendarModel::setPreview(PreviewPtr preview) {
+    beginResetModel();
+    preview_ = std::move(preview);
+    rows_.clear();
+    if (preview_ && preview_->season) {
+        const auto& matchdays = preview_->season->matchdays;
+        for (std::size_t day = 0; day < matchdays.size(); ++day) {
+            for (std::size_t match = 0; match < matchdays[day].matches.size(); ++match) {
+                rows_.push_back({day, match});
+            }
+        }
+    }
+    endResetModel();
+}
+
+int CalendarModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int CalendarModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant CalendarModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const season::Season& season = *preview_->season;
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    const season::SeasonMatchday& matchday = season.matchdays[row.matchday];
+    const bool first = row.match == 0;
+    if (role == Qt::FontRole && first && index.column() == kMatchday) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    const MatchSides& sides = matchday.matches[row.match].sides;
+    switch (index.column()) {
+        case kMatchday:
+            return first ? QVariant(matchday.number) : QVariant();
+        case kDate:
+            return first ? MatchdayDateText(season, matchday.number) : QString();
+        case kHome:
+            return TeamText(season, sides.home);
+        case kAway:
+            return TeamText(season, sides.away);
+        case kResting:
+            return first ? TeamText(season, matchday.resting) : QString();
+        case kLeg:
+            return first ? LegText(matchday.leg) : QString();
+        default:
+            break;
+    }
+    return {};
+}
+
+QVariant CalendarModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    static const char* const kTitles[kColumnCount] = {"Giornata", "Data",   "Casa",
+                                                      "Trasferta", "Riposa", "Girone"};
+    return section >= 0 && section < kColumnCount ? QString::fromUtf8(kTitles[section])
+                                                  : QVariant();
+}
+
+}  // namespace sferandi::stagione

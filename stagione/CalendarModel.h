@@ -1,0 +1,38 @@
+#pragma once
+
+// The "Calendario" tab: one row per match, matchday by matchday, with the
+// date, home and away sides, the resting team and the leg. The matchday's
+// number, date and resting team are written on its first row only.
+
+#include <QAbstractTableModel>
+#include <vector>
+
+#include "Preview.h"
+
+namespace sferandi::stagione {
+
+class CalendarModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { kMatchday, kDate, kHome, kAway, kResting, kLeg, kColumnCount };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setPreview(PreviewPtr preview);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    struct Row {
+        std::size_t matchday;  // position in season.matchdays
+        std::size_t match;     // position in its matches
+    };
+    PreviewPtr preview_;
+    std::vector<Row> rows_;
+};
+
+}  // namespace sferandi::stagione

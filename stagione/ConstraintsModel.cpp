@@ -1,0 +1,239 @@
+#include "ConstraintsModel.h"
+
+#include <QColor>
+#include <algorithm>
+
+#include "SeasonDocument.h"
+#include "ValueText.h"
+
+namespace sferandi::stagione {
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
+
+QColor HighlightColour() { return QColor(0xf4, 0xb4, 0xb0); }
+
+}  // namespace
+
+bool ReadMatchdayText(const QString& text, season::ConstraintSpec& constraint) {
+    const QString trimmed = text.trimmed();
+    if (const auto number = season::ParseInteger(trimmed.toStdString())) {
+        constraint.value = *number;
+        constraint.date.reset();
+        return true;
+    }
+    QDate date = QDate::fromString(trimmed, kDateFormat);
+    if (!date.isValid()) {
+        date = season::ParseIsoDate(trimmed.toStdString()).value_or(QDate());
+    }
+    if (!date.isValid()) {
+        return false;
+    }
+    constraint.value = 0;
+    constraint.date = date;
+    return true;
+}
+
+ConstraintsModel::ConstraintsModel(SeasonDocument* document, QObject* parent)
+    : QAbstractTableModel(parent), document_(document) {
+    shownCount_ = static_cast<int>(document_->spec().constraints.size());
+    connect(document_, &SeasonDocument::specChanged, this, &ConstraintsModel::specChanged);
+}
+
+const std::vector<ConstraintsModel::Kind>& ConstraintsModel::kinds() {
+    static const std::vector<Kind> kAll = {Kind::kSharedGround, Kind::kAway, Kind::kHome,
+                                           Kind::kNumber};
+    return kAll;
+}
+
+QString ConstraintsModel::kindText(Kind kind) {
+    switch (kind) {
+        case Kind::kSharedGround:
+            return QStringLiteral("Campo in comune");
+        case Kind::kAway:
+            return QStringLiteral("In trasferta");
+        case Kind::kHome:
+            return QStringLiteral("In casa");
+        case Kind::kNumber:
+            break;
+    }
+    return QStringLiteral("Numero fisso");
+}
+
+season::ConstraintSpec ConstraintsModel::newConstraint(Kind kind, const season::SeasonSpec& spec) {
+    season::ConstraintSpec constraint;
+    constraint.kind = kind;
+    constraint.team = 0;
+    // The other team for a shared ground, else the first matchday or number.
+    constraint.value = kind == Kind::kSharedGround && spec.teams.size() > 1 ? 1
+                       : kind == Kind::kSharedGround                        ? 0
+                                                                            : 1;
+    return constraint;
+}
+
+void ConstraintsModel::specChanged() {
+    const int count = static_cast<int>(document_->spec().constraints.size());
+    if (count == shownCount_) {
+        if (count > 0) {
+            emit dataChanged(index(0, 0), index(count - 1, kColumnCount - 1));
+        }
+        return;
+    }
+    beginResetModel();
+    shownCount_ = count;
+    endResetModel();
+}
+
+void ConstraintsModel::setHighlighted(std::vector<std::size_t> rows, const QString& reason) {
+    if (rows == highlighted_ && reason == reason_) {
+        return;
+    }
+    highlighted_ = std::move(rows);
+    reason_ = reason;
+    if (shownCount_ > 0) {
+        emit dataChanged(index(0, 0), index(shownCount_ - 1, kColumnCount - 1),
+                         {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole});
+    }
+}
+
+bool ConstraintsModel::isHighlighted(int row) const {
+    return std::find(highlighted_.begin(), highlighted_.end(), static_cast<std::size_t>(row)) !=
+           highlighted_.end();
+}
+
+int ConstraintsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : shownCount_;
+}
+
+int ConstraintsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QString ConstraintsModel::teamName(std::int32_t team) const {
+    const auto& teams = document_->spec().teams;
+    if (team < 0 || static_cast<std::size_t>(team) >= teams.size()) {
+        return QStringLiteral("(squadra %1)").arg(team + 1);
+    }
+    return QString::fromStdString(teams[static_cast<std::size_t>(team)]);
+}
+
+QString ConstraintsModel::valueText(const season::ConstraintSpec& constraint) const {
+    switch (constraint.kind) {
+        case Kind::kSharedGround:
+            return teamName(constraint.value);
+        case Kind::kNumber:
+            return QStringLiteral("numero %1").arg(constraint.value);
+        case Kind::kAway:
+        case Kind::kHome:
+            break;
+    }
+    return constraint.date ? constraint.date->toString(kDateFormat)
+                           : QStringLiteral("giornata %1").arg(constraint.value);
+}
+
+QVariant ConstraintsModel::data(const QModelIndex& index, int role) const {
+    const auto& constraints = document_->spec().constraints;
+    if (!index.isValid() || static_cast<std::size_t>(index.row()) >= constraints.size()) {
+        return {};
+    }
+    const season::ConstraintSpec& constraint = constraints[static_cast<std::size_t>(index.row())];
+    if (isHighlighted(index.row())) {
+        if (role == Qt::BackgroundRole) {
+            return HighlightColour();
+        }
+        if (role == Qt::ForegroundRole) {
+            return QColor(0x10, 0x10, 0x10);
+        }
+        if (role == Qt::ToolTipRole) {
+            return reason_;
+        }
+    }
+    const bool edit = role == Qt::EditRole;
+    if (role != Qt::DisplayRole && !edit) {
+        return {};
+    }
+    switch (index.column()) {
+        case kKind:
+            return edit ? QVariant(static_cast<int>(std::find(kinds().begin(), kinds().end(),
+                                                              constraint.kind) -
+                                                    kinds().begin()))
+                        : QVariant(kindText(constraint.kind));
+        case kTeam:
+            return edit ? QVariant(constraint.team) : QVariant(teamName(constraint.team));
+        case kValue:
+            if (edit && constraint.kind != Kind::kAway && constraint.kind != Kind::kHome) {
+                return constraint.value;
+            }
+            if (edit) {
+                return constraint.date ? constraint.date->toString(kDateFormat)
+                                       : QString::number(constraint.value);
+            }
+            return valueText(constraint);
+        default:
+            break;
+    }
+    return {};
+}
+
+bool ConstraintsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= shownCount_) {
+        return false;
+    }
+    const auto row = static_cast<std::size_t>(index.row());
+    season::ConstraintSpec constraint = document_->spec().constraints[row];
+    switch (index.column()) {
+        case kKind: {
+            const int kind = value.toInt();
+            if (kind < 0 || static_cast<std::size_t>(kind) >= kinds().size()) {
+                return false;
+            }
+            const std::int32_t team = constraint.team;
+            constraint = newConstraint(kinds()[static_cast<std::size_t>(kind)],
+                                       document_->spec());
+            constraint.team = team;
+            break;
+        }
+        case kTeam:
+            constraint.team = value.toInt();
+            break;
+        case kValue:
+            if (constraint.kind == Kind::kAway || constraint.kind == Kind::kHome) {
+                if (!ReadMatchdayText(value.toString(), constraint)) {
+                    emit valueRefused(QStringLiteral(
+                        "La giornata si indica con il suo numero o con la data (gg/mm/aaaa)."));
+                    return false;
+                }
+            } else {
+                constraint.value = value.toInt();
+            }
+            break;
+        default:
+            return false;
+    }
+    emit valueRefused(QString());
+    document_->edit(QStringLiteral("Modifica vincolo"),
+                    [&](season::SeasonSpec& spec) { spec.constraints[row] = constraint; });
+    return true;
+}
+
+Qt::ItemFlags ConstraintsModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+}
+
+QVariant ConstraintsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    if (orientation == Qt::Vertical) {
+        return section + 1;
+    }
+    static const char* const kTitles[kColumnCount] = {"Vincolo", "Squadra", "Giornata o valore"};
+    return section >= 0 && section < kColumnCount ? QString::fromUtf8(kTitles[section])
+                                                  : QVariant();
+}
+
+}  // namespace sferandi::stagione

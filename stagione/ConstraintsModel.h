@@ -1,0 +1,63 @@
+#pragma once
+
+// The constraints table, read from the season being edited and changed
+// only through it. Columns: the kind, the team, and the value (the other
+// team of a shared ground, the matchday by number or date, the fixed
+// number). Rows of a set that cannot hold together, or wrong in
+// themselves, are highlighted; the preview tells which.
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <vector>
+
+#include "SeasonSpec.h"
+
+namespace sferandi::stagione {
+
+class SeasonDocument;
+
+class ConstraintsModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { kKind, kTeam, kValue, kColumnCount };
+    using Kind = season::ConstraintSpec::Kind;
+
+    explicit ConstraintsModel(SeasonDocument* document, QObject* parent = nullptr);
+
+    // The kinds in the order the kind column's editor lists them.
+    static const std::vector<Kind>& kinds();
+    static QString kindText(Kind kind);
+    // A new row of `kind` for the first team, with a value that fits it.
+    static season::ConstraintSpec newConstraint(Kind kind, const season::SeasonSpec& spec);
+
+    void setHighlighted(std::vector<std::size_t> rows, const QString& reason);
+    const std::vector<std::size_t>& highlighted() const { return highlighted_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    void valueRefused(const QString& reason);
+
+private:
+    void specChanged();
+    QString valueText(const season::ConstraintSpec& constraint) const;
+    QString teamName(std::int32_t team) const;
+    bool isHighlighted(int row) const;
+
+    SeasonDocument* document_;
+    int shownCount_ = 0;
+    std::vector<std::size_t> highlighted_;
+    QString reason_;
+};
+
+// A matchday written by number ("5") or date ("10/01/2027", "2027-01-10"):
+// the constraint's value or date, or nothing when it is neither.
+bool ReadMatchdayText(const QString& text, season::ConstraintSpec& constraint);
+
+}  // namespace sferandi::stagione

@@ -1,0 +1,91 @@
+#include "ConstraintsPage.h"
+
+#include <QHeaderView>
+
+#include "ConstraintDelegate.h"
+#include "ConstraintsModel.h"
+#include "SeasonDocument.h"
+
+namespace sferandi::stagione {
+
+ConstraintsPage::ConstraintsPage(SeasonDocument* document, QWidget* parent)
+    : QWidget(parent), document_(document), model_(new ConstraintsModel(document, this)) {
+    ui_.setupUi(this);
+    for (const auto kind : ConstraintsModel::kinds()) {
+        ui_.kindCombo->addItem(ConstraintsModel::kindText(kind));
+    }
+    ui_.constraintTable->setModel(model_);
+    ui_.constraintTable->setItemDelegate(new ConstraintDelegate(document_, this));
+    ui_.constraintTable->horizontalHeader()->setStretchLastSection(true);
+    ui_.constraintTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connectSignals();
+    refresh();
+}
+
+void ConstraintsPage::connectSignals() {
+    connect(document_, &SeasonDocument::specChanged, this, &ConstraintsPage::refresh);
+    connect(ui_.addButton, &QPushButton::clicked, this, &ConstraintsPage::addConstraint);
+    connect(ui_.removeButton, &QPushButton::clicked, this, &ConstraintsPage::removeCurrent);
+    connect(model_, &ConstraintsModel::valueRefused, this, &ConstraintsPage::showMessage);
+}
+
+void ConstraintsPage::refresh() {
+    const season::SeasonSpec& spec = document_->spec();
+    const bool berger = spec.method == Method::kBerger;
+    setEnabled(berger);
+    ui_.addButton->setEnabled(spec.teams.size() >= 2);
+    if (!berger) {
+        showMessage(QStringLiteral("I vincoli valgono solo con il metodo di Berger."));
+    }
+}
+
+void ConstraintsPage::showMessage(const QString& message) {
+    ui_.messageLabel->setText(message);
+}
+
+void ConstraintsPage::showPreview(const PreviewPtr& preview) {
+    if (preview->spec != document_->spec()) {
+        return;  // a newer edit is being planned
+    }
+    if (!preview->conflict.empty()) {
+        model_->setHighlighted(preview->conflict, preview->problem);
+        showMessage(preview->problem);
+        return;
+    }
+    if (!preview->faultyConstraints.empty()) {
+        model_->setHighlighted(preview->faultyConstraints, preview->problem);
+        showMessage(preview->problem);
+        return;
+    }
+    model_->setHighlighted({}, {});
+    if (document_->spec().method == Method::kBerger) {
+        showMessage(document_->spec().constraints.empty()
+                        ? QStringLiteral("Nessun vincolo.")
+                        : QStringLiteral("Tutti i vincoli sono rispettati."));
+    }
+}
+
+void ConstraintsPage::addConstraint() {
+    const auto kind = ConstraintsModel::kinds()[static_cast<std::size_t>(
+        std::max(0, ui_.kindCombo->currentIndex()))];
+    document_->edit(QStringLiteral("Aggiungi vincolo"), [kind](season::SeasonSpec& spec) {
+        spec.constraints.push_back(ConstraintsModel::newConstraint(kind, spec));
+    });
+    const QModelIndex added = model_->index(model_->rowCount() - 1, ConstraintsModel::kTeam);
+    ui_.constraintTable->setCurrentIndex(added);
+}
+
+void ConstraintsPage::removeCurrent() {
+    const QModelIndex current = ui_.constraintTable->currentIndex();
+    if (!current.isValid()) {
+        return;
+    }
+    const auto row = static_cast<std::size_t>(current.row());
+    document_->edit(QStringLiteral("Rimuovi vincolo"), [row](season::SeasonSpec& spec) {
+        if (row < spec.constraints.size()) {
+            spec.constraints.erase(spec.constraints.begin() + static_cast<std::ptrdiff_t>(row));
+        }
+    });
+}
+
+}  // namespace sferandi::stagione

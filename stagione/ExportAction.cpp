@@ -1,0 +1,97 @@
+#include "ExportAction.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "PreviewPane.h"
+#include "SeasonExport.h"
+#include "SeasonFiles.h"
+#include "TeamSeasonModel.h"
+
+namespace sferandi::stagione {
+
+namespace {
+
+// One entry of the file dialog's list: a format, for the whole calendar or
+// for the team the "Squadra" tab shows.
+struct Choice {
+    QString filter;
+    outputs::OutputFormat format;
+    bool oneTeam = false;
+};
+
+QList<Choice> ChoicesFor(const QString& teamName) {
+    QList<Choice> choices;
+    for (const outputs::OutputFormat format : ExportFormats()) {
+        choices.push_back({FilterOf(format), format});
+        if (format == outputs::OutputFormat::kIcs) {
+            choices.push_back({QStringLiteral("Calendario di %1 (iCalendar) (*.%2)")
+                                   .arg(teamName, ExtensionOf(format)),
+                               format, true});
+        }
+    }
+    return choices;
+}
+
+}  // namespace
+
+ExportAction::ExportAction(PreviewPane* preview, SeasonFiles* files, QWidget* window)
+    : QObject(window), preview_(preview), files_(files), window_(window) {}
+
+QString ExportAction::exportTo(const QString& path, std::optional<int> onlyTeam) {
+    const QString name = QFileInfo(path).fileName();
+    const PreviewPtr preview = preview_->preview();
+    if (!preview || !preview->season) {
+        return QStringLiteral("Il calendario non si può esportare: %1")
+            .arg(preview ? preview->problem : QString());
+    }
+    const auto format = FormatOfFile(path);
+    if (!format) {
+        return QStringLiteral("Il file \"%1\" non ha l'estensione di un formato conosciuto.")
+            .arg(name);
+    }
+    if (outputs::InfoOf(*format).needsDates && !preview->season->dates) {
+        return QStringLiteral(
+            "Il calendario per il telefono ha bisogno delle date: impostate la data d'inizio.");
+    }
+    if (const auto reason = ExportSeason(*format, *preview->season, onlyTeam, CurrentContext(), path)) {
+        return QStringLiteral("Il file \"%1\" non si può scrivere: %2.").arg(name, *reason);
+    }
+    return {};
+}
+
+void ExportAction::exportWithDialog() {
+    const int team = preview_->teamModel()->team();
+    const QString teamName = preview_->ui().teamCombo->currentText();
+    const QList<Choice> choices = ChoicesFor(teamName);
+    QStringList filters;
+    for (const Choice& choice : choices) {
+        filters << choice.filter;
+    }
+    QFileDialog dialog(window_, QStringLiteral("Esporta calendario"), files_->lastFolder());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    // The printable calendar is what most exports are for.
+    dialog.selectNameFilter(FilterOf(outputs::OutputFormat::kPdf));
+    dialog.setDefaultSuffix(ExtensionOf(outputs::OutputFormat::kPdf));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const auto chosen = filters.indexOf(filter);
+        if (chosen >= 0) {
+            dialog.setDefaultSuffix(ExtensionOf(choices.at(chosen).format));
+        }
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    const auto chosen = filters.indexOf(dialog.selectedNameFilter());
+    const bool oneTeam = chosen >= 0 && choices.at(chosen).oneTeam;
+    files_->rememberFolder(QFileInfo(path).absolutePath());
+    const QString error = exportTo(path, oneTeam ? std::optional<int>(team) : std::nullopt);
+    if (!error.isEmpty()) {
+        QMessageBox::warning(window_, QStringLiteral("Sferandi - Stagione"), error);
+    }
+}
+
+}  // namespace sferandi::stagione

@@ -1,0 +1,157 @@
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QFileInfo>
+#include <QSettings>
+#include <QUndoStack>
+
+#include "ConstraintsPage.h"
+#include "ExportAction.h"
+#include "PreviewPane.h"
+#include "PrintAction.h"
+#include "PreviewPlanner.h"
+#include "SeasonDocument.h"
+#include "SeasonFiles.h"
+#include "SettingsPage.h"
+#include "TeamsPage.h"
+
+namespace sferandi::stagione {
+
+namespace {
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kStateKey = QStringLiteral("window/state");
+const QString kSplitterKey = QStringLiteral("window/splitter");
+// The file name a season has before it is first saved.
+const QString kUntitled = QStringLiteral("Nuova stagione");
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent),
+      document_(new SeasonDocument(this)),
+      planner_(new PreviewPlanner(this)),
+      files_(new SeasonFiles(document_, this)) {
+    ui_.setupUi(this);
+    teamsPage_ = new TeamsPage(document_, this);
+    settingsPage_ = new SettingsPage(document_, this);
+    constraintsPage_ = new ConstraintsPage(document_, this);
+    previewPane_ = new PreviewPane(this);
+    export_ = new ExportAction(previewPane_, files_, this);
+    print_ = new PrintAction(previewPane_, this);
+    ui_.editorTabs->addTab(teamsPage_, QStringLiteral("S&quadre"));
+    ui_.editorTabs->addTab(settingsPage_, QStringLiteral("S&tagione"));
+    ui_.editorTabs->addTab(constraintsPage_, QStringLiteral("&Vincoli"));
+    ui_.previewLayout->addWidget(previewPane_);
+    ui_.splitter->setStretchFactor(1, 1);
+    setUpEditMenu();
+    setUpShortcuts();
+    teamsPage_->ui().nameEdit->setFocus();
+    // Keys a text field would take for itself, before the menu's shortcut.
+    qApp->installEventFilter(this);
+    connectSignals();
+    rebuildRecentMenu();
+    showFilePath(QString());
+    restoreSettings();
+    planner_->request(document_->spec());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setUpEditMenu() {
+    QAction* undo = document_->undoStack()->createUndoAction(this, QStringLiteral("&Annulla"));
+    QAction* redo = document_->undoStack()->createRedoAction(this, QStringLiteral("&Ripeti"));
+    undo->setShortcut(QKeySequence::Undo);
+    redo->setShortcut(QKeySequence::Redo);
+    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+    ui_.menuEdit->addAction(undo);
+    ui_.menuEdit->addAction(redo);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // On X11 a text field reads Ctrl+E as "end of line" and claims it
+    // before the menus see it; Esporta must win in this window's fields.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (widget && widget->window() == this &&
+            QKeySequence(key->keyCombination()) == ui_.actionExport->shortcut()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::setUpShortcuts() {
+    ui_.actionNew->setShortcut(QKeySequence::New);
+    ui_.actionOpen->setShortcut(QKeySequence::Open);
+    ui_.actionSave->setShortcut(QKeySequence::Save);
+    ui_.actionSaveAs->setShortcut(QKeySequence::SaveAs);
+    ui_.actionPrint->setShortcut(QKeySequence::Print);
+    ui_.actionExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    ui_.actionQuit->setShortcut(QKeySequence::Quit);
+}
+
+void MainWindow::connectSignals() {
+    // Menus.
+    connect(ui_.actionNew, &QAction::triggered, files_, &SeasonFiles::newSeason);
+    connect(ui_.actionOpen, &QAction::triggered, files_, &SeasonFiles::open);
+    connect(ui_.actionSave, &QAction::triggered, files_, &SeasonFiles::saveCurrent);
+    connect(ui_.actionSaveAs, &QAction::triggered, files_, &SeasonFiles::saveAs);
+    connect(ui_.actionExport, &QAction::triggered, export_, &ExportAction::exportWithDialog);
+    connect(ui_.actionPrint, &QAction::triggered, print_, &PrintAction::printWithPreview);
+    connect(ui_.actionQuit, &QAction::triggered, this, &QWidget::close);
+    connect(ui_.actionDraw, &QAction::triggered, settingsPage_, &SettingsPage::draw);
+    connect(files_, &SeasonFiles::recentFilesChanged, this, &MainWindow::rebuildRecentMenu);
+    connect(teamsPage_, &TeamsPage::folderUsed, files_, &SeasonFiles::rememberFolder);
+
+    // The document: the title, and a new plan on every change.
+    connect(document_, &SeasonDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(document_, &SeasonDocument::filePathChanged, this, &MainWindow::showFilePath);
+    connect(document_, &SeasonDocument::specChanged, this,
+            [this] { planner_->request(document_->spec()); });
+
+    // The planner's results.
+    connect(planner_, &PreviewPlanner::busyChanged, previewPane_, &PreviewPane::setBusy);
+    connect(planner_, &PreviewPlanner::previewReady, previewPane_, &PreviewPane::showPreview);
+    connect(planner_, &PreviewPlanner::previewReady, constraintsPage_,
+            &ConstraintsPage::showPreview);
+}
+
+void MainWindow::showFilePath(const QString& path) {
+    setWindowFilePath(path.isEmpty() ? kUntitled : path);
+}
+
+void MainWindow::rebuildRecentMenu() {
+    ui_.menuRecent->clear();
+    const QStringList recent = files_->recentFiles();
+    for (const QString& path : recent) {
+        QAction* action = ui_.menuRecent->addAction(QFileInfo(path).fileName());
+        action->setToolTip(path);
+        connect(action, &QAction::triggered, files_, [this, path] { files_->openPath(path); });
+    }
+    ui_.menuRecent->setEnabled(!recent.isEmpty());
+}
+
+void MainWindow::restoreSettings() {
+    const QSettings settings;
+    restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    restoreState(settings.value(kStateKey).toByteArray());
+    ui_.splitter->restoreState(settings.value(kSplitterKey).toByteArray());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!files_->maybeSave()) {
+        event->ignore();
+        return;
+    }
+    QSettings settings;
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kStateKey, saveState());
+    settings.setValue(kSplitterKey, ui_.splitter->saveState());
+    event->accept();
+}
+
+}  // namespace sferandi::stagione

@@ -1,0 +1,66 @@
+#pragma once
+
+// The season window: the pages that edit the season on the left, the live
+// preview on the right, the menus. It owns the season document, the
+// planner and the file handling, and connects them in connectSignals().
+
+#include <QMainWindow>
+
+#include "Preview.h"
+#include "ui_MainWindow.h"
+
+namespace sferandi::stagione {
+
+class ConstraintsPage;
+class ExportAction;
+class PreviewPane;
+class PreviewPlanner;
+class PrintAction;
+class SeasonDocument;
+class SeasonFiles;
+class SettingsPage;
+class TeamsPage;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    SeasonDocument* document() { return document_; }
+    SeasonFiles* files() { return files_; }
+    ExportAction* exporter() { return export_; }
+    PrintAction* printAction() { return print_; }
+    PreviewPlanner* planner() { return planner_; }
+    TeamsPage* teamsPage() { return teamsPage_; }
+    SettingsPage* settingsPage() { return settingsPage_; }
+    ConstraintsPage* constraintsPage() { return constraintsPage_; }
+    PreviewPane* previewPane() { return previewPane_; }
+    Ui::MainWindow& ui() { return ui_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setUpEditMenu();
+    void setUpShortcuts();
+    void connectSignals();
+    void showFilePath(const QString& path);
+    void rebuildRecentMenu();
+    void restoreSettings();
+
+    Ui::MainWindow ui_;
+    SeasonDocument* document_;
+    PreviewPlanner* planner_;
+    SeasonFiles* files_;
+    ExportAction* export_ = nullptr;
+    PrintAction* print_ = nullptr;
+    TeamsPage* teamsPage_;
+    SettingsPage* settingsPage_;
+    ConstraintsPage* constraintsPage_;
+    PreviewPane* previewPane_;
+};
+
+}  // namespace sferandi::stagione

@@ -1,0 +1,37 @@
+#pragma once
+
+// What the preview shows for one state of the season: the planned season,
+// or what keeps it from being planned (the problems Validate finds, or the
+// constraints that cannot hold together). Computed off the interface
+// thread, then handed to the models whole.
+
+#include <QString>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Season.h"
+#include "SeasonSpec.h"
+
+namespace sferandi::stagione {
+
+struct Preview {
+    season::SeasonSpec spec;  // the spec it was computed from
+    std::optional<season::Season> season;
+    // Why there is no season: one sentence for the user.
+    QString problem;
+    // Positions in spec.constraints of a set that cannot hold together.
+    std::vector<std::size_t> conflict;
+    // Positions of constraints that are wrong in themselves (a matchday out
+    // of range, a date with no matchday).
+    std::vector<std::size_t> faultyConstraints;
+};
+
+using PreviewPtr = std::shared_ptr<const Preview>;
+
+// Checks and plans `spec`. A draw without a seed is planned with none: the
+// window always records the seed it draws.
+Preview ComputePreview(const season::SeasonSpec& spec);
+
+}  // namespace sferandi::stagione

@@ -1,0 +1,75 @@
+#include "PreviewPane.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+
+#include "CalendarModel.h"
+#include "GridModel.h"
+#include "SummaryModel.h"
+#include "TeamSeasonModel.h"
+
+namespace sferandi::stagione {
+
+PreviewPane::PreviewPane(QWidget* parent)
+    : QWidget(parent),
+      calendar_(new CalendarModel(this)),
+      grid_(new GridModel(this)),
+      summary_(new SummaryModel(this)),
+      team_(new TeamSeasonModel(this)) {
+    ui_.setupUi(this);
+    ui_.calendarView->setModel(calendar_);
+    ui_.gridView->setModel(grid_);
+    ui_.summaryView->setModel(summary_);
+    ui_.teamView->setModel(team_);
+    for (QTableView* view : {ui_.calendarView, ui_.summaryView, ui_.teamView}) {
+        view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        view->setAlternatingRowColors(true);
+    }
+    ui_.calendarView->verticalHeader()->hide();
+    ui_.teamView->verticalHeader()->hide();
+    ui_.gridView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui_.gridView->horizontalHeader()->setMinimumSectionSize(12);
+    ui_.busyLabel->setVisible(false);
+    connectSignals();
+}
+
+void PreviewPane::connectSignals() {
+    connect(ui_.teamCombo, &QComboBox::currentIndexChanged, team_, &TeamSeasonModel::setTeam);
+}
+
+void PreviewPane::setBusy(bool busy) { ui_.busyLabel->setVisible(busy); }
+
+void PreviewPane::showPreview(const PreviewPtr& preview) {
+    preview_ = preview;
+    ui_.problemLabel->setText(preview->season ? QString() : preview->problem);
+    calendar_->setPreview(preview);
+    grid_->setPreview(preview);
+    summary_->setPreview(preview);
+    fillTeamCombo();
+    team_->setPreview(preview);
+}
+
+void PreviewPane::fillTeamCombo() {
+    QStringList names;
+    if (preview_->season) {
+        for (const std::string& name : preview_->season->teams) {
+            names << QString::fromStdString(name);
+        }
+    }
+    QStringList shown;
+    for (int i = 0; i < ui_.teamCombo->count(); ++i) {
+        shown << ui_.teamCombo->itemText(i);
+    }
+    if (names == shown) {
+        return;
+    }
+    const int team = team_->team();
+    const QSignalBlocker blocker(ui_.teamCombo);
+    ui_.teamCombo->clear();
+    ui_.teamCombo->addItems(names);
+    const int kept = team < names.size() ? team : 0;
+    ui_.teamCombo->setCurrentIndex(kept);
+    team_->setTeam(kept);
+}
+
+}  // namespace sferandi::stagione

@@ -1,0 +1,48 @@
+#pragma once
+
+// The live preview: a line that says what keeps the season from being
+// planned, the busy mark while a plan runs, and the four tabs
+// "Calendario", "Tabella", "Riepilogo" and "Squadra".
+
+#include <QWidget>
+
+#include "Preview.h"
+#include "ui_PreviewPane.h"
+
+namespace sferandi::stagione {
+
+class CalendarModel;
+class GridModel;
+class SummaryModel;
+class TeamSeasonModel;
+
+class PreviewPane : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PreviewPane(QWidget* parent = nullptr);
+
+    Ui::PreviewPane& ui() { return ui_; }
+    CalendarModel* calendarModel() { return calendar_; }
+    GridModel* gridModel() { return grid_; }
+    SummaryModel* summaryModel() { return summary_; }
+    TeamSeasonModel* teamModel() { return team_; }
+    const PreviewPtr& preview() const { return preview_; }
+
+public slots:
+    void showPreview(const sferandi::stagione::PreviewPtr& preview);
+    void setBusy(bool busy);
+
+private:
+    void connectSignals();
+    void fillTeamCombo();
+
+    Ui::PreviewPane ui_;
+    PreviewPtr preview_;
+    CalendarModel* calendar_;
+    GridModel* grid_;
+    SummaryModel* summary_;
+    TeamSeasonModel* team_;
+};
+
+}  // namespace sferandi::stagione

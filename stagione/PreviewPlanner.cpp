@@ -1,0 +1,46 @@
+#include "PreviewPlanner.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace sferandi::stagione {
+
+PreviewPlanner::PreviewPlanner(QObject* parent) : QObject(parent) {
+    connect(&watcher_, &QFutureWatcher<PreviewPtr>::finished, this, &PreviewPlanner::finished);
+}
+
+PreviewPlanner::~PreviewPlanner() {
+    // The plan holds no reference to the planner, but its result must not
+    // arrive at a half-destroyed window.
+    watcher_.disconnect(this);
+    watcher_.waitForFinished();
+}
+
+void PreviewPlanner::request(const season::SeasonSpec& spec) {
+    latest_ = spec;
+    if (watcher_.isRunning()) {
+        pending_ = true;
+        return;
+    }
+    start(latest_);
+    emit busyChanged(true);
+}
+
+void PreviewPlanner::start(season::SeasonSpec spec) {
+    watcher_.setFuture(QtConcurrent::run([spec = std::move(spec)]() -> PreviewPtr {
+        return std::make_shared<const Preview>(ComputePreview(spec));
+    }));
+}
+
+void PreviewPlanner::finished() {
+    PreviewPtr preview = watcher_.result();
+    if (pending_ || preview->spec != latest_) {
+        // Superseded: what was planned is no longer the season.
+        pending_ = false;
+        start(latest_);
+        return;
+    }
+    emit busyChanged(false);
+    emit previewReady(std::move(preview));
+}
+
+}  // namespace sferandi::stagione

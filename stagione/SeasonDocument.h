@@ -1,0 +1,57 @@
+#pragma once
+
+// The season being edited: its spec, the file it came from and the undo
+// stack every edit goes through. Pages read the spec and redraw themselves
+// on specChanged; they change it only through edit(), so that each change
+// can be undone and marks the window as modified.
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <functional>
+
+#include "SeasonSpec.h"
+
+namespace sferandi::stagione {
+
+class SeasonDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SeasonDocument(QObject* parent = nullptr);
+
+    const season::SeasonSpec& spec() const { return spec_; }
+    QUndoStack* undoStack() { return &undoStack_; }
+    QString filePath() const { return filePath_; }
+    bool isModified() const { return !undoStack_.isClean(); }
+
+    // Applies `change` to a copy of the spec and pushes it as one undoable
+    // step named `text`. Steps with the same `mergeId` (not -1) that follow
+    // each other become one, as typing in a field does. A change that
+    // changes nothing is not pushed.
+    void edit(const QString& text, const std::function<void(season::SeasonSpec&)>& change,
+              int mergeId = -1);
+
+    // A new or opened season: the undo history starts again, unmodified.
+    void reset(season::SeasonSpec spec, const QString& filePath);
+    // After a save under `filePath`: the spec as it is now is the clean one.
+    void markSaved(const QString& filePath);
+
+    // Used by the undo commands only.
+    void setSpec(const season::SeasonSpec& spec);
+
+    // The spec a new season starts from: no teams, the Berger method.
+    static season::SeasonSpec emptySpec();
+
+signals:
+    void specChanged();
+    void filePathChanged(const QString& filePath);
+    void modifiedChanged(bool modified);
+
+private:
+    season::SeasonSpec spec_;
+    QString filePath_;
+    QUndoStack undoStack_;
+};
+
+}  // namespace sferandi::stagione

@@ -1,0 +1,45 @@
+#pragma once
+
+// The calendar written out by the same writers as the driver, so that a
+// file exported from the window equals the driver's on the same season
+// file.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "OutputFormat.h"
+#include "RunContext.h"
+#include "Season.h"
+
+namespace sferandi::stagione {
+
+// What an export writes in its header, and the moment an iCalendar file
+// says it was made: the clock's, or, when the environment variable
+// SFERANDI_STAGIONE_STAMP is set (for automatic tests only), that stamp read
+// as the driver reads its --stamp.
+outputs::RunContext CurrentContext();
+
+// The formats the window exports: every one the writers know but the text
+// report, which the window itself shows.
+std::vector<outputs::OutputFormat> ExportFormats();
+
+// The extension of `format`'s file, without the dot.
+QString ExtensionOf(outputs::OutputFormat format);
+
+// The file dialog's filter for `format`: its label and its extension.
+QString FilterOf(outputs::OutputFormat format);
+
+// The format a file name asks for by its extension, if any ("htm" is read
+// as HTML).
+std::optional<outputs::OutputFormat> FormatOfFile(const QString& path);
+
+// Writes `season` in `format` to `path` through a QSaveFile, so that a
+// failed write leaves what was on disk untouched; `onlyTeam` narrows it to
+// one team's matches (the iCalendar of one team). Returns the reason it
+// failed, or nothing.
+std::optional<QString> ExportSeason(outputs::OutputFormat format, const season::Season& season,
+                                    std::optional<int> onlyTeam,
+                                    const outputs::RunContext& context, const QString& path);
+
+}  // namespace sferandi::stagione

@@ -1,0 +1,181 @@
+#include "SeasonFiles.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <variant>
+
+#include "FixtureTable.h"
+#include "Plan.h"
+#include "SeasonDocument.h"
+#include "SeasonFile.h"
+#include "Validate.h"
+
+namespace sferandi::stagione {
+
+namespace {
+
+constexpr int kMaxRecentFiles = 8;
+const QString kRecentKey = QStringLiteral("recentFiles");
+const QString kFolderKey = QStringLiteral("lastFolder");
+
+QString FileFilter() {
+    return QStringLiteral("Stagioni di Sferandi (*.%1)").arg(season::kSeasonFileExtension);
+}
+
+QString Quoted(const QString& path) {
+    return QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName());
+}
+
+// What the window cannot hold at all, beyond what the file's own checks
+// refuse: more teams than a season has, or names it cannot show.
+QString WindowRefusal(const season::SeasonSpec& spec) {
+    if (spec.teams.size() > static_cast<std::size_t>(kMaxTeams)) {
+        return QStringLiteral("ha %1 squadre, più delle %2 ammesse")
+            .arg(spec.teams.size())
+            .arg(kMaxTeams);
+    }
+    for (const season::Problem& problem : season::ValidateTeams(spec)) {
+        if (problem.code != season::ProblemCode::kTeamCount) {
+            return QStringLiteral("il nome della squadra %1 non è valido").arg(problem.index + 1);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+SeasonFiles::SeasonFiles(SeasonDocument* document, QWidget* window)
+    : QObject(window), document_(document), window_(window) {}
+
+QString SeasonFiles::load(const QString& path) {
+    season::SeasonFileRead read = season::ReadSeasonFile(path);
+    if (const auto* error = std::get_if<season::SeasonFileError>(&read)) {
+        return QStringLiteral("Il file %1 non si può aprire: %2.")
+            .arg(Quoted(path), QString::fromStdString(error->reason));
+    }
+    season::SeasonSpec spec = std::get<season::SeasonSpec>(std::move(read));
+    if (const QString refusal = WindowRefusal(spec); !refusal.isEmpty()) {
+        return QStringLiteral("Il file %1 non si può aprire: %2.").arg(Quoted(path), refusal);
+    }
+    // A draw saved without its seed is drawn now, so that the season shown
+    // is the one saved next.
+    season::FixSeed(spec);
+    document_->reset(std::move(spec), QFileInfo(path).absoluteFilePath());
+    addRecent(path);
+    rememberFolder(QFileInfo(path).absolutePath());
+    return {};
+}
+
+QString SeasonFiles::save(const QString& path) {
+    if (const auto error = season::WriteSeasonFile(path, document_->spec())) {
+        return QStringLiteral("Il file %1 non si può salvare: %2.")
+            .arg(Quoted(path), QString::fromStdString(error->reason));
+    }
+    document_->markSaved(QFileInfo(path).absoluteFilePath());
+    addRecent(path);
+    rememberFolder(QFileInfo(path).absolutePath());
+    return {};
+}
+
+QStringList SeasonFiles::recentFiles() const {
+    return QSettings().value(kRecentKey).toStringList();
+}
+
+QString SeasonFiles::lastFolder() const {
+    return QSettings().value(kFolderKey, QDir::homePath()).toString();
+}
+
+void SeasonFiles::rememberFolder(const QString& folder) {
+    QSettings().setValue(kFolderKey, folder);
+}
+
+void SeasonFiles::addRecent(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList files = recentFiles();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    while (files.size() > kMaxRecentFiles) {
+        files.removeLast();
+    }
+    QSettings().setValue(kRecentKey, files);
+    emit recentFilesChanged();
+}
+
+void SeasonFiles::showError(const QString& message) {
+    QMessageBox::warning(window_, QStringLiteral("Sferandi - Stagione"), message);
+}
+
+bool SeasonFiles::maybeSave() {
+    if (!document_->isModified()) {
+        return true;
+    }
+    const auto answer = QMessageBox::question(
+        window_, QStringLiteral("Sferandi - Stagione"),
+        QStringLiteral("La stagione è stata modificata. Salvare le modifiche?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save) {
+        return saveCurrent();
+    }
+    return answer == QMessageBox::Discard;
+}
+
+void SeasonFiles::newSeason() {
+    if (maybeSave()) {
+        document_->reset(SeasonDocument::emptySpec(), QString());
+    }
+}
+
+void SeasonFiles::open() {
+    if (!maybeSave()) {
+        return;
+    }
+    const QString path = QFileDialog::getOpenFileName(window_, QStringLiteral("Apri stagione"),
+                                                      lastFolder(), FileFilter());
+    if (!path.isEmpty()) {
+        if (const QString error = load(path); !error.isEmpty()) {
+            showError(error);
+        }
+    }
+}
+
+void SeasonFiles::openPath(const QString& path) {
+    if (!maybeSave()) {
+        return;
+    }
+    if (const QString error = load(path); !error.isEmpty()) {
+        showError(error);
+    }
+}
+
+bool SeasonFiles::saveCurrent() {
+    if (document_->filePath().isEmpty()) {
+        return saveAs();
+    }
+    if (const QString error = save(document_->filePath()); !error.isEmpty()) {
+        showError(error);
+        return false;
+    }
+    return true;
+}
+
+bool SeasonFiles::saveAs() {
+    QFileDialog dialog(window_, QStringLiteral("Salva stagione"), lastFolder(), FileFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromLatin1(season::kSeasonFileExtension));
+    if (!document_->filePath().isEmpty()) {
+        dialog.selectFile(document_->filePath());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    if (const QString error = save(dialog.selectedFiles().constFirst()); !error.isEmpty()) {
+        showError(error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace sferandi::stagione

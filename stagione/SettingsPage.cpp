@@ -1,0 +1,258 @@
+#include "SettingsPage.h"
+
+#include <QCompleter>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QTimeZone>
+#include <algorithm>
+
+#include "Plan.h"
+#include "SeasonDefaults.h"
+#include "SeasonDocument.h"
+#include "ValueText.h"
+
+namespace sferandi::stagione {
+
+namespace {
+
+// Steps that merge while the user keeps changing the same field.
+enum MergeId { kStartMerge = 1, kCadenceMerge, kKickOffMerge, kDurationMerge, kSeedMerge };
+
+constexpr ReturnLeg kLegs[] = {ReturnLeg::kNone, ReturnLeg::kMirrored, ReturnLeg::kFide};
+
+// The first Sunday from today: where a new season's dates start.
+QDate NextSunday() {
+    const QDate today = QDate::currentDate();
+    return today.addDays((7 - today.dayOfWeek()) % 7);
+}
+
+}  // namespace
+
+SettingsPage::SettingsPage(SeasonDocument* document, QWidget* parent)
+    : QWidget(parent), document_(document) {
+    ui_.setupUi(this);
+    ui_.cadenceSpin->setRange(1, season::kMaxCadenceDays);
+    ui_.durationSpin->setRange(1, season::kMaxDurationMinutes);
+    ui_.startEdit->setDate(NextSunday());
+    ui_.skipDateEdit->setDate(NextSunday());
+    ui_.seedEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,20}")), ui_.seedEdit));
+    QStringList zones;
+    for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
+        zones << QString::fromLatin1(id);
+    }
+    ui_.zoneCombo->addItems(zones);
+    // Searchable: typing any part of a name ("Rome") lists the zones with it.
+    ui_.zoneCombo->completer()->setFilterMode(Qt::MatchContains);
+    ui_.zoneCombo->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    ui_.zoneCombo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    connectSignals();
+    refresh();
+}
+
+void SettingsPage::connectSignals() {
+    connect(document_, &SeasonDocument::specChanged, this, &SettingsPage::refresh);
+    connect(ui_.methodCombo, &QComboBox::currentIndexChanged, this, &SettingsPage::setMethod);
+    connect(ui_.legsCombo, &QComboBox::currentIndexChanged, this, &SettingsPage::setLegs);
+    connect(ui_.drawButton, &QPushButton::clicked, this, &SettingsPage::draw);
+    connect(ui_.seedEdit, &QLineEdit::textEdited, this, &SettingsPage::setSeed);
+    connect(ui_.datesGroup, &QGroupBox::toggled, this, &SettingsPage::setDatesOn);
+    connect(ui_.startEdit, &QDateEdit::dateChanged, this, [this](QDate date) {
+        document_->edit(QStringLiteral("Data d'inizio"),
+                        [date](season::SeasonSpec& spec) {
+                            if (spec.start) {  // a date chosen while dates are off waits
+                                spec.start = date;
+                            }
+                        },
+                        kStartMerge);
+    });
+    connect(ui_.cadenceSpin, &QSpinBox::valueChanged, this, [this](int days) {
+        document_->edit(QStringLiteral("Cadenza"),
+                        [days](season::SeasonSpec& spec) {
+                            if (spec.start) {
+                                spec.cadenceDays = days;
+                            }
+                        },
+                        kCadenceMerge);
+    });
+    connect(ui_.addSkipButton, &QPushButton::clicked, this, &SettingsPage::addSkipped);
+    connect(ui_.removeSkipButton, &QPushButton::clicked, this, &SettingsPage::removeSkipped);
+    connect(ui_.kickOffGroup, &QGroupBox::toggled, this, &SettingsPage::setKickOffOn);
+    connect(ui_.kickOffEdit, &QTimeEdit::timeChanged, this, [this](QTime time) {
+        document_->edit(QStringLiteral("Orario"),
+                        [time](season::SeasonSpec& spec) {
+                            if (spec.kickOff) {
+                                spec.kickOff = time;
+                            }
+                        },
+                        kKickOffMerge);
+    });
+    connect(ui_.zoneCombo, &QComboBox::textActivated, this, &SettingsPage::setZone);
+    connect(ui_.zoneCombo->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { setZone(ui_.zoneCombo->currentText()); });
+    connect(ui_.durationSpin, &QSpinBox::valueChanged, this, [this](int minutes) {
+        document_->edit(QStringLiteral("Durata"),
+                        [minutes](season::SeasonSpec& spec) {
+                            if (spec.kickOff) {
+                                spec.durationMinutes = minutes;
+                            }
+                        },
+                        kDurationMerge);
+    });
+}
+
+void SettingsPage::refresh() {
+    const season::SeasonSpec& spec = document_->spec();
+    const QSignalBlocker blockers[] = {
+        QSignalBlocker(ui_.methodCombo), QSignalBlocker(ui_.legsCombo),
+        QSignalBlocker(ui_.seedEdit),    QSignalBlocker(ui_.datesGroup),
+        QSignalBlocker(ui_.startEdit),   QSignalBlocker(ui_.cadenceSpin),
+        QSignalBlocker(ui_.kickOffGroup), QSignalBlocker(ui_.kickOffEdit),
+        QSignalBlocker(ui_.zoneCombo),   QSignalBlocker(ui_.durationSpin)};
+    const bool berger = spec.method == Method::kBerger;
+    ui_.methodCombo->setCurrentIndex(berger ? 0 : 1);
+    ui_.legsCombo->setCurrentIndex(
+        static_cast<int>(std::find(std::begin(kLegs), std::end(kLegs), spec.returnLeg) -
+                         std::begin(kLegs)));
+    ui_.drawGroup->setEnabled(berger);
+    const QString seed = spec.draw && spec.seed ? QString::number(*spec.seed) : QString();
+    if (ui_.seedEdit->text() != seed) {
+        ui_.seedEdit->setText(seed);
+    }
+    ui_.datesGroup->setChecked(spec.start.has_value());
+    // Only what differs is set again: setting a field moves its cursor,
+    // which would break up what the user is typing there.
+    if (spec.start && ui_.startEdit->date() != *spec.start) {
+        ui_.startEdit->setDate(*spec.start);
+    }
+    const int cadence = spec.cadenceDays.value_or(season::kDefaultCadenceDays);
+    if (ui_.cadenceSpin->value() != cadence) {
+        ui_.cadenceSpin->setValue(cadence);
+    }
+    ui_.skippedList->clear();
+    for (const QDate& date : spec.skipped) {
+        ui_.skippedList->addItem(date.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    ui_.kickOffGroup->setEnabled(spec.start.has_value());
+    ui_.kickOffGroup->setChecked(spec.kickOff.has_value());
+    if (spec.kickOff && ui_.kickOffEdit->time() != *spec.kickOff) {
+        ui_.kickOffEdit->setTime(*spec.kickOff);
+    }
+    const QString zone = spec.zone ? QString::fromStdString(*spec.zone) : defaultZone();
+    if (ui_.zoneCombo->currentText() != zone) {
+        ui_.zoneCombo->setCurrentText(zone);
+    }
+    const int duration = spec.durationMinutes.value_or(season::kDefaultDurationMinutes);
+    if (ui_.durationSpin->value() != duration) {
+        ui_.durationSpin->setValue(duration);
+    }
+}
+
+void SettingsPage::setMethod(int index) {
+    const Method method = index == 0 ? Method::kBerger : Method::kClassic;
+    document_->edit(QStringLiteral("Metodo"), [method](season::SeasonSpec& spec) {
+        spec.method = method;
+        // The classic method has no numbers to draw or to constrain.
+        if (method == Method::kClassic) {
+            spec.draw = false;
+            spec.seed.reset();
+            spec.constraints.clear();
+        }
+    });
+}
+
+void SettingsPage::setLegs(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(kLegs))) {
+        return;
+    }
+    const ReturnLeg legs = kLegs[index];
+    document_->edit(QStringLiteral("Gironi"),
+                    [legs](season::SeasonSpec& spec) { spec.returnLeg = legs; });
+}
+
+void SettingsPage::draw() {
+    const std::uint64_t seed = season::PickSeed();
+    document_->edit(QStringLiteral("Sorteggio"), [seed](season::SeasonSpec& spec) {
+        spec.draw = true;
+        spec.seed = seed;
+    });
+}
+
+void SettingsPage::setSeed(const QString& text) {
+    const auto seed = season::ParseWholeNumber64(text.toStdString());
+    if (!text.isEmpty() && !seed) {
+        return;  // past the largest seed: wait for a correction
+    }
+    document_->edit(
+        QStringLiteral("Seme del sorteggio"),
+        [seed](season::SeasonSpec& spec) {
+            spec.draw = seed.has_value();
+            spec.seed = seed;
+        },
+        kSeedMerge);
+}
+
+void SettingsPage::setDatesOn(bool on) {
+    const QDate start = ui_.startEdit->date();
+    document_->edit(QStringLiteral("Date delle giornate"), [on, start](season::SeasonSpec& spec) {
+        if (on) {
+            spec.start = start;
+            return;
+        }
+        // Everything about dates needs a start.
+        spec.start.reset();
+        spec.cadenceDays.reset();
+        spec.skipped.clear();
+        spec.kickOff.reset();
+        spec.zone.reset();
+        spec.durationMinutes.reset();
+    });
+}
+
+void SettingsPage::setKickOffOn(bool on) {
+    const QTime time = ui_.kickOffEdit->time();
+    const QString zone = ui_.zoneCombo->currentText();
+    document_->edit(QStringLiteral("Orario delle partite"),
+                    [on, time, zone](season::SeasonSpec& spec) {
+                        if (on) {
+                            spec.kickOff = time;
+                            spec.zone = zone.toStdString();
+                            return;
+                        }
+                        spec.kickOff.reset();
+                        spec.zone.reset();
+                        spec.durationMinutes.reset();
+                    });
+}
+
+void SettingsPage::setZone(const QString& text) {
+    if (!document_->spec().kickOff || !QTimeZone(text.toUtf8()).isValid()) {
+        return;  // only a zone the list knows is taken
+    }
+    document_->edit(QStringLiteral("Fuso orario"),
+                    [zone = text.toStdString()](season::SeasonSpec& spec) { spec.zone = zone; });
+}
+
+void SettingsPage::addSkipped() {
+    const QDate date = ui_.skipDateEdit->date();
+    document_->edit(QStringLiteral("Aggiungi data saltata"), [date](season::SeasonSpec& spec) {
+        if (std::find(spec.skipped.begin(), spec.skipped.end(), date) == spec.skipped.end()) {
+            spec.skipped.push_back(date);
+            std::sort(spec.skipped.begin(), spec.skipped.end());
+        }
+    });
+}
+
+void SettingsPage::removeSkipped() {
+    const int row = ui_.skippedList->currentRow();
+    if (row < 0) {
+        return;
+    }
+    document_->edit(QStringLiteral("Rimuovi data saltata"), [row](season::SeasonSpec& spec) {
+        if (static_cast<std::size_t>(row) < spec.skipped.size()) {
+            spec.skipped.erase(spec.skipped.begin() + row);
+        }
+    });
+}
+
+}  // namespace sferandi::stagione

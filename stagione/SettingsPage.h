@@ -1,0 +1,46 @@
+#pragma once
+
+// The "Stagione" page: method and legs, the draw and its seed, the dates of
+// the matchdays (start, cadence, skipped dates) and the kick-off time with
+// its zone and duration. The fields show the season as it stands; each
+// change is an undoable edit.
+
+#include <QWidget>
+
+#include "ui_SettingsPage.h"
+
+namespace sferandi::stagione {
+
+class SeasonDocument;
+
+class SettingsPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SettingsPage(SeasonDocument* document, QWidget* parent = nullptr);
+
+    Ui::SettingsPage& ui() { return ui_; }
+
+    // The zone a new kick-off time starts with.
+    static QString defaultZone() { return QStringLiteral("Europe/Rome"); }
+
+public slots:
+    void draw();
+
+private:
+    void connectSignals();
+    void refresh();
+    void setMethod(int index);
+    void setLegs(int index);
+    void setDatesOn(bool on);
+    void setKickOffOn(bool on);
+    void setZone(const QString& text);
+    void setSeed(const QString& text);
+    void addSkipped();
+    void removeSkipped();
+
+    Ui::SettingsPage ui_;
+    SeasonDocument* document_;
+};
+
+}  // namespace sferandi::stagione

@@ -1,0 +1,32 @@
+#pragma once
+
+// One undoable edit of the season: the spec before and after it. A season
+// is small (40 names, a few constraints), so holding it whole is simpler
+// and safer than undoing each kind of change by hand.
+
+#include <QUndoCommand>
+
+#include "SeasonSpec.h"
+
+namespace sferandi::stagione {
+
+class SeasonDocument;
+
+class SpecCommand : public QUndoCommand {
+public:
+    SpecCommand(SeasonDocument* document, season::SeasonSpec before, season::SeasonSpec after,
+                const QString& text, int mergeId);
+
+    void undo() override;
+    void redo() override;
+    int id() const override { return mergeId_; }
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    SeasonDocument* document_;
+    season::SeasonSpec before_;
+    season::SeasonSpec after_;
+    int mergeId_;
+};
+
+}  // namespace sferandi::stagione

@@ -1,0 +1,152 @@
+#include "TeamEdits.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "FixtureTable.h"
+#include "TeamNames.h"
+
+namespace sferandi::stagione {
+
+namespace {
+
+using Kind = season::ConstraintSpec::Kind;
+
+QString FaultText(season::TextFault fault) {
+    switch (fault) {
+        case season::TextFault::kNotUtf8:
+            return QStringLiteral("Il nome non è testo valido.");
+        case season::TextFault::kTooLong:
+            return QStringLiteral("Il nome supera i %1 caratteri ammessi.")
+                .arg(season::kMaxNameLength);
+        case season::TextFault::kLineBreak:
+            return QStringLiteral("Il nome deve stare su una riga sola.");
+        case season::TextFault::kControlCharacter:
+            return QStringLiteral("Il nome contiene un carattere di controllo.");
+        case season::TextFault::kByteOrderMark:
+            return QStringLiteral(
+                "Il nome inizia con un segno di ordine dei byte (BOM), che non fa parte di un nome.");
+        case season::TextFault::kNone:
+            break;
+    }
+    return {};
+}
+
+bool NamesTeam(const season::ConstraintSpec& constraint, std::int32_t team) {
+    return constraint.team == team ||
+           (constraint.kind == Kind::kSharedGround && constraint.value == team);
+}
+
+// Applies `newIndex` to every team a constraint names.
+template <typename Map>
+void Renumber(season::SeasonSpec& spec, Map newIndex) {
+    for (auto& constraint : spec.constraints) {
+        constraint.team = newIndex(constraint.team);
+        if (constraint.kind == Kind::kSharedGround) {
+            constraint.value = newIndex(constraint.value);
+        }
+    }
+}
+
+// The first field of a CSV line, with or without quotes ("" stands for ").
+QString FirstCsvField(const QString& line) {
+    if (!line.startsWith(u'"')) {
+        const qsizetype end = line.indexOf(QRegularExpression(QStringLiteral("[,;\\t]")));
+        return end < 0 ? line : line.left(end);
+    }
+    QString field;
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        if (line[i] == u'"') {
+            if (i + 1 < line.size() && line[i + 1] == u'"') {
+                field += u'"';
+                ++i;
+                continue;
+            }
+            break;
+        }
+        field += line[i];
+    }
+    return field;
+}
+
+}  // namespace
+
+NameCheck CheckTeamName(const QString& typed, const season::SeasonSpec& spec, bool renaming) {
+    const season::TeamNameText text = season::CleanTeamName(typed.toStdString());
+    if (text.fault != season::TextFault::kNone) {
+        return {{}, FaultText(text.fault)};
+    }
+    if (text.name.empty()) {
+        return {{}, QStringLiteral("Il nome è vuoto.")};
+    }
+    if (!renaming && spec.teams.size() >= static_cast<std::size_t>(kMaxTeams)) {
+        return {{}, QStringLiteral("Le squadre sono già %1, il massimo.").arg(kMaxTeams)};
+    }
+    return {text.name, {}};
+}
+
+QStringList AddTeams(season::SeasonSpec& spec, const QStringList& names) {
+    QStringList refusals;
+    for (const QString& typed : names) {
+        const NameCheck check = CheckTeamName(typed, spec, false);
+        if (check.refusal.isEmpty()) {
+            spec.teams.push_back(check.name);
+        } else {
+            refusals << QStringLiteral("\"%1\": %2").arg(typed.left(40), check.refusal);
+        }
+    }
+    return refusals;
+}
+
+void RemoveTeam(season::SeasonSpec& spec, std::size_t team) {
+    const auto removed = static_cast<std::int32_t>(team);
+    spec.teams.erase(spec.teams.begin() + static_cast<std::ptrdiff_t>(team));
+    std::erase_if(spec.constraints, [removed](const season::ConstraintSpec& constraint) {
+        return NamesTeam(constraint, removed);
+    });
+    Renumber(spec, [removed](std::int32_t index) { return index > removed ? index - 1 : index; });
+}
+
+void MoveTeam(season::SeasonSpec& spec, std::size_t from, std::size_t to) {
+    if (from == to) {
+        return;
+    }
+    auto& teams = spec.teams;
+    const auto first = teams.begin();
+    if (from < to) {
+        std::rotate(first + static_cast<std::ptrdiff_t>(from),
+                    first + static_cast<std::ptrdiff_t>(from) + 1,
+                    first + static_cast<std::ptrdiff_t>(to) + 1);
+    } else {
+        std::rotate(first + static_cast<std::ptrdiff_t>(to),
+                    first + static_cast<std::ptrdiff_t>(from),
+                    first + static_cast<std::ptrdiff_t>(from) + 1);
+    }
+    const auto moved = static_cast<std::int32_t>(from);
+    const auto target = static_cast<std::int32_t>(to);
+    Renumber(spec, [moved, target](std::int32_t index) {
+        if (index == moved) {
+            return target;
+        }
+        if (moved < target && index > moved && index <= target) {
+            return index - 1;
+        }
+        if (target < moved && index >= target && index < moved) {
+            return index + 1;
+        }
+        return index;
+    });
+}
+
+QStringList NamesFromText(const QString& text, bool csv) {
+    QStringList names;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+        const QString name = csv ? FirstCsvField(line) : line;
+        if (!name.trimmed().isEmpty()) {
+            names << name;
+        }
+    }
+    return names;
+}
+
+}  // namespace sferandi::stagione

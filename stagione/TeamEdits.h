@@ -1,0 +1,42 @@
+#pragma once
+
+// The changes the team list makes to a season, as plain functions on the
+// spec: constraints refer to teams by position, so removing or moving a
+// team carries its constraints along.
+
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "SeasonSpec.h"
+
+namespace sferandi::stagione {
+
+// The name as it will be stored, or why it is refused: the driver's rules
+// (one line of UTF-8, at most 255 characters, no control characters), not
+// blank, and room for one more team unless it renames one.
+struct NameCheck {
+    std::string name;
+    QString refusal;  // empty when the name is taken
+};
+NameCheck CheckTeamName(const QString& typed, const season::SeasonSpec& spec, bool renaming);
+
+// Adds the names that pass, in order, and says why the others were left
+// out, one sentence for each.
+QStringList AddTeams(season::SeasonSpec& spec, const QStringList& names);
+
+// Removes team `team`, with the constraints that name it; the teams after
+// it move up one place, and the constraints follow them.
+void RemoveTeam(season::SeasonSpec& spec, std::size_t team);
+
+// Moves team `from` to position `to` (both within the list).
+void MoveTeam(season::SeasonSpec& spec, std::size_t from, std::size_t to);
+
+// The names in a pasted column or an imported file: one per line; in a CSV
+// file (`csv`), the first field of each line, quotes removed. Blank lines
+// are skipped.
+QStringList NamesFromText(const QString& text, bool csv);
+
+}  // namespace sferandi::stagione

@@ -1,0 +1,88 @@
+#include "TeamSeasonModel.h"
+
+#include "PreviewTexts.h"
+
+namespace sferandi::stagione {
+
+void TeamSeasonModel::setPreview(PreviewPtr preview) {
+    beginResetModel();
+    preview_ = std::move(preview);
+    collect();
+    endResetModel();
+}
+
+void TeamSeasonModel::setTeam(int team) {
+    beginResetModel();
+    team_ = team;
+    collect();
+    endResetModel();
+}
+
+void TeamSeasonModel::collect() {
+    fixtures_.clear();
+    if (!preview_ || !preview_->season || team_ < 0 ||
+        team_ >= preview_->season->TeamCount()) {
+        return;
+    }
+    const std::vector<season::TeamFixture> all = preview_->season->Fixtures();
+    const std::size_t days = preview_->season->matchdays.size();
+    const auto first = all.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(team_) * days);
+    fixtures_.assign(first, first + static_cast<std::ptrdiff_t>(days));
+}
+
+int TeamSeasonModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(fixtures_.size());
+}
+
+int TeamSeasonModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant TeamSeasonModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const season::Season& season = *preview_->season;
+    const auto row = static_cast<std::size_t>(index.row());
+    const season::SeasonMatchday& matchday = season.matchdays[row];
+    const season::TeamFixture& fixture = fixtures_[row];
+    const Venue venue = fixture.opponent == kNoTeam ? Venue::kRest
+                        : fixture.home              ? Venue::kHome
+                                                    : Venue::kAway;
+    if (index.column() == kVenue && role == Qt::BackgroundRole) {
+        return VenueColour(venue);
+    }
+    if (index.column() == kVenue && role == Qt::ForegroundRole) {
+        return TextOnVenueColour();
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (index.column()) {
+        case kMatchday:
+            return matchday.number;
+        case kDate:
+            return MatchdayDateText(season, matchday.number);
+        case kOpponent:
+            return TeamText(season, fixture.opponent);
+        case kVenue:
+            return VenueWord(venue);
+        case kLeg:
+            return LegText(matchday.leg);
+        default:
+            break;
+    }
+    return {};
+}
+
+QVariant TeamSeasonModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    static const char* const kTitles[kColumnCount] = {"Giornata", "Data", "Avversaria", "Dove",
+                                                      "Girone"};
+    return section >= 0 && section < kColumnCount ? QString::fromUtf8(kTitles[section])
+                                                  : QVariant();
+}
+
+}  // namespace sferandi::stagione

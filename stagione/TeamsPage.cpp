@@ -1,0 +1,137 @@
+#include "TeamsPage.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "FixtureTable.h"
+#include "SeasonDocument.h"
+#include "TeamEdits.h"
+#include "TeamsModel.h"
+
+namespace sferandi::stagione {
+
+namespace {
+// A team file is a short list of names: anything larger is not one.
+constexpr qint64 kMaxImportBytes = 64 * 1024;
+}  // namespace
+
+TeamsPage::TeamsPage(SeasonDocument* document, QWidget* parent)
+    : QWidget(parent), document_(document), model_(new TeamsModel(document, this)) {
+    ui_.setupUi(this);
+    ui_.teamList->setModel(model_);
+    ui_.refusalLabel->setStyleSheet(QStringLiteral("color: #d03030; font-weight: bold;"));
+    ui_.refusalLabel->hide();
+    connectSignals();
+    refresh();
+}
+
+void TeamsPage::connectSignals() {
+    connect(ui_.nameEdit, &QLineEdit::returnPressed, this, &TeamsPage::addTypedName);
+    connect(ui_.addButton, &QPushButton::clicked, this, &TeamsPage::addTypedName);
+    connect(ui_.upButton, &QPushButton::clicked, this, [this] { moveCurrent(-1); });
+    connect(ui_.downButton, &QPushButton::clicked, this, [this] { moveCurrent(1); });
+    connect(ui_.renameButton, &QPushButton::clicked, this,
+            [this] { ui_.teamList->edit(ui_.teamList->currentIndex()); });
+    connect(ui_.removeButton, &QPushButton::clicked, this, &TeamsPage::removeCurrent);
+    connect(ui_.pasteButton, &QPushButton::clicked, this, &TeamsPage::pasteColumn);
+    connect(ui_.importButton, &QPushButton::clicked, this, &TeamsPage::importFile);
+    connect(model_, &TeamsModel::nameRefused, this, &TeamsPage::showRefusal);
+    connect(document_, &SeasonDocument::specChanged, this, &TeamsPage::refresh);
+}
+
+void TeamsPage::showRefusal(const QString& reason) {
+    ui_.refusalLabel->setText(reason);
+    ui_.refusalLabel->setVisible(!reason.isEmpty());
+}
+
+void TeamsPage::refresh() {
+    const auto count = static_cast<int>(document_->spec().teams.size());
+    ui_.countLabel->setText(count == 1 ? QStringLiteral("1 squadra")
+                                       : QStringLiteral("%1 squadre").arg(count));
+    const bool full = count >= kMaxTeams;
+    ui_.addButton->setEnabled(!full);
+    ui_.nameEdit->setEnabled(!full);
+}
+
+int TeamsPage::currentRow() const {
+    const QModelIndex current = ui_.teamList->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void TeamsPage::addTypedName() {
+    const NameCheck check = CheckTeamName(ui_.nameEdit->text(), document_->spec(), false);
+    if (!check.refusal.isEmpty()) {
+        showRefusal(check.refusal);
+        return;
+    }
+    showRefusal(QString());
+    document_->edit(QStringLiteral("Aggiungi squadra"),
+                    [&](season::SeasonSpec& spec) { spec.teams.push_back(check.name); });
+    ui_.nameEdit->clear();
+    ui_.teamList->setCurrentIndex(model_->index(model_->rowCount() - 1));
+}
+
+void TeamsPage::addNames(const QStringList& names) {
+    QStringList refusals;
+    document_->edit(QStringLiteral("Aggiungi squadre"),
+                    [&](season::SeasonSpec& spec) { refusals = AddTeams(spec, names); });
+    showRefusal(refusals.isEmpty()
+                    ? QString()
+                    : QStringLiteral("Nomi non aggiunti: %1").arg(refusals.join(QStringLiteral("; "))));
+}
+
+void TeamsPage::pasteColumn() {
+    const QStringList names = NamesFromText(QApplication::clipboard()->text(), false);
+    if (names.isEmpty()) {
+        showRefusal(QStringLiteral("Negli appunti non ci sono nomi da incollare."));
+        return;
+    }
+    addNames(names);
+}
+
+void TeamsPage::importFile() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Importa squadre"), QString(),
+        QStringLiteral("Testo o CSV (*.txt *.csv);;Tutti i file (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    emit folderUsed(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxImportBytes) {
+        showRefusal(QStringLiteral("Il file \"%1\" non si può leggere come elenco di squadre.")
+                        .arg(QFileInfo(path).fileName()));
+        return;
+    }
+    const bool csv = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+    addNames(NamesFromText(QString::fromUtf8(file.readAll()), csv));
+}
+
+void TeamsPage::moveCurrent(int step) {
+    const int row = currentRow();
+    const int target = row + step;
+    if (row < 0 || target < 0 || target >= model_->rowCount()) {
+        return;
+    }
+    // moveRow counts the destination before the move.
+    model_->moveRow({}, row, {}, step > 0 ? target + 1 : target);
+    ui_.teamList->setCurrentIndex(model_->index(target));
+}
+
+void TeamsPage::removeCurrent() {
+    const int row = currentRow();
+    if (row < 0) {
+        return;
+    }
+    document_->edit(QStringLiteral("Rimuovi squadra"), [row](season::SeasonSpec& spec) {
+        RemoveTeam(spec, static_cast<std::size_t>(row));
+    });
+    if (model_->rowCount() > 0) {
+        ui_.teamList->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1)));
+    }
+}
+
+}  // namespace sferandi::stagione

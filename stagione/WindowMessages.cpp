@@ -1,0 +1,115 @@
+#include "WindowMessages.h"
+
+#include <QStringList>
+
+#include "FixtureTable.h"
+#include "SeasonMessages.h"
+
+namespace sferandi::stagione {
+
+namespace {
+
+using season::Field;
+using season::ProblemCode;
+
+QString FieldName(Field field) {
+    switch (field) {
+        case Field::kCadence:
+            return QStringLiteral("la cadenza");
+        case Field::kSkipped:
+            return QStringLiteral("le date saltate");
+        case Field::kKickOff:
+            return QStringLiteral("l'orario");
+        case Field::kZone:
+            return QStringLiteral("il fuso orario");
+        case Field::kDuration:
+            return QStringLiteral("la durata");
+        default:
+            break;
+    }
+    return QStringLiteral("questo valore");
+}
+
+QString Row(std::size_t index) { return QString::number(index + 1); }
+
+}  // namespace
+
+QString RowList(std::span<const std::size_t> rows) {
+    QStringList numbers;
+    for (const std::size_t row : rows) {
+        numbers << Row(row);
+    }
+    if (numbers.size() < 2) {
+        return numbers.join(QString());
+    }
+    const QString last = numbers.takeLast();
+    return numbers.join(QStringLiteral(", ")) + QStringLiteral(" e ") + last;
+}
+
+QString ConflictText(std::span<const std::size_t> conflict) {
+    return QStringLiteral(
+               "I vincoli delle righe %1 non possono valere tutti insieme: senza uno "
+               "qualsiasi di essi gli altri si possono rispettare. Togliete o cambiate una "
+               "di queste righe.")
+        .arg(RowList(conflict));
+}
+
+QString ProblemText(const season::Problem& problem, const season::SeasonSpec& spec) {
+    const QString row = Row(problem.index);
+    switch (problem.code) {
+        case ProblemCode::kTeamCount:
+            return QStringLiteral("Servono da %1 a %2 squadre (ora sono %3).")
+                .arg(kMinTeams)
+                .arg(kMaxTeams)
+                .arg(spec.teams.size());
+        case ProblemCode::kNameNotUtf8:
+        case ProblemCode::kNameTooLong:
+        case ProblemCode::kNameLineBreak:
+        case ProblemCode::kNameControlCharacter:
+        case ProblemCode::kNameEmpty:
+            return QStringLiteral("Il nome della squadra %1 non è valido.").arg(row);
+        case ProblemCode::kNeedsStart:
+            return QStringLiteral("Per %1 serve la data d'inizio.").arg(FieldName(problem.field));
+        case ProblemCode::kNeedsKickOff:
+            return QStringLiteral("Per %1 serve l'orario.").arg(FieldName(problem.field));
+        case ProblemCode::kOutOfRange:
+            return QStringLiteral("Il valore del campo %1 è fuori dai limiti.")
+                .arg(FieldName(problem.field));
+        case ProblemCode::kUnknownZone:
+            return QStringLiteral("Il fuso orario non è conosciuto.");
+        case ProblemCode::kDatesOutOfRange:
+            return QStringLiteral("Le date delle giornate escono dagli anni da 1 a 9999.");
+        case ProblemCode::kKickOffMissing:
+            return QStringLiteral(
+                       "L'orario non esiste il giorno della giornata %1 (cambio dell'ora).")
+                .arg(row);
+        case ProblemCode::kConstraintsNeedBerger:
+            return QStringLiteral(
+                "Sorteggio e vincoli valgono solo con il metodo di Berger.");
+        case ProblemCode::kUnknownTeam:
+            return QStringLiteral("Il vincolo della riga %1 nomina una squadra che non c'è.")
+                .arg(row);
+        case ProblemCode::kNumberOutOfRange:
+            return QStringLiteral("Nel vincolo della riga %1 il numero deve essere da 1 a %2.")
+                .arg(row)
+                .arg(spec.teams.size());
+        case ProblemCode::kSameTeamTwice:
+            return QStringLiteral("Nel vincolo della riga %1 la squadra è la stessa due volte.")
+                .arg(row);
+        case ProblemCode::kMatchdayOutOfRange:
+            return QStringLiteral("Nel vincolo della riga %1 la giornata deve essere da 1 a %2.")
+                .arg(row)
+                .arg(season::MatchdayCount(spec));
+        case ProblemCode::kDateWithoutSchedule:
+            return QStringLiteral(
+                       "Il vincolo della riga %1 indica una data, ma la stagione non ha date: "
+                       "impostate la data d'inizio.")
+                .arg(row);
+        case ProblemCode::kNoMatchdayOnDate:
+            return QStringLiteral("Nel vincolo della riga %1 nessuna giornata cade in quella data.")
+                .arg(row);
+    }
+    return QString::fromStdString(season::ProblemMessage(problem, spec));
+}
+
+}  // namespace sferandi::stagione

@@ -1,0 +1,24 @@
+#pragma once
+
+// The window's own words for what keeps a season from being planned. The
+// season library words them for the command line (naming its options); the
+// window names its fields and the rows of its tables instead.
+
+#include <QString>
+#include <cstddef>
+#include <span>
+
+#include "SeasonSpec.h"
+#include "Validate.h"
+
+namespace sferandi::stagione {
+
+QString ProblemText(const season::Problem& problem, const season::SeasonSpec& spec);
+
+// The sentence under the constraints table for a set that cannot hold.
+QString ConflictText(std::span<const std::size_t> conflict);
+
+// "1, 4 e 7": row numbers counted from 1, in Italian list form.
+QString RowList(std::span<const std::size_t> rows);
+
+}  // namespace sferandi::stagione

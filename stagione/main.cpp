@@ -1,0 +1,36 @@
+// sferandi-stagione: the whole season in a window, for a league secretary
+// who never opens a terminal. Opens the season file given as its argument.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+
+#include "MainWindow.h"
+#include "SeasonFiles.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Sferandi"));
+    QApplication::setApplicationName(QStringLiteral("sferandi-stagione"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Sferandi - Stagione"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Sferandi.Stagione"));
+    QIcon icon;
+    for (const int size : {32, 64, 256}) {
+        icon.addFile(QStringLiteral(":/stagione/sferandi-stagione-%1.png").arg(size));
+    }
+    QApplication::setWindowIcon(icon);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Calendario di una stagione"));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("Il file di stagione da aprire."));
+    parser.process(application);
+
+    sferandi::stagione::MainWindow window;
+    window.show();
+    if (!parser.positionalArguments().isEmpty()) {
+        window.files()->openPath(parser.positionalArguments().constFirst());
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,244 @@
+// Edits made through the season window's fields, each checked against the
+// SeasonSpec they leave and against what the preview tabs then show.
+
+#include <QStandardPaths>
+#include <QTest>
+#include <functional>
+
+#include "CalendarModel.h"
+#include "ConstraintsModel.h"
+#include "ConstraintsPage.h"
+#include "GridModel.h"
+#include "MainWindow.h"
+#include "PreviewPane.h"
+#include "SeasonDocument.h"
+#include "SettingsPage.h"
+#include "SummaryModel.h"
+#include "TeamSeasonModel.h"
+#include "TeamsModel.h"
+#include "TeamsPage.h"
+#include "WindowFixture.h"
+
+using namespace sferandi;
+using namespace sferandi::stagione;
+using Edit = std::function<void(MainWindow&)>;
+using Kind = season::ConstraintSpec::Kind;
+
+Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(season::SeasonSpec)
+
+namespace {
+
+const QStringList kTeams = {"Ancona", "Bari", "Como", "Dervio"};
+
+season::SeasonSpec FourTeams() {
+    season::SeasonSpec spec = SeasonDocument::emptySpec();
+    spec.teams = {"Ancona", "Bari", "Como", "Dervio"};
+    return spec;
+}
+
+void SetIndex(QComboBox* combo, int index) { combo->setCurrentIndex(index); }
+
+}  // namespace
+
+class EditsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void edits_data();
+    void edits();
+    void refusedNamesAreExplainedByTheField_data();
+    void refusedNamesAreExplainedByTheField();
+};
+
+void EditsTest::edits_data() {
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<season::SeasonSpec>("expected");
+    // What the "Calendario" tab shows: rows, and row 0's date and leg; the
+    // last row's leg.
+    QTest::addColumn<int>("calendarRows");
+    QTest::addColumn<QString>("firstDate");
+    QTest::addColumn<QString>("lastLeg");
+
+    QTest::newRow("four typed teams, Berger, one leg")
+        << Edit([](MainWindow&) {}) << FourTeams() << 6 << QString() << "Andata";
+
+    season::SeasonSpec renamed = FourTeams();
+    renamed.teams[1] = "Bergamo";
+    QTest::newRow("rename in place, trimmed")
+        << Edit([](MainWindow& w) {
+               auto* model = w.teamsPage()->ui().teamList->model();
+               model->setData(model->index(1, 0), QStringLiteral("  Bergamo "));
+           })
+        << renamed << 6 << QString() << "Andata";
+
+    season::SeasonSpec moved = FourTeams();
+    moved.teams = {"Bari", "Ancona", "Como", "Dervio"};
+    moved.constraints = {{Kind::kHome, 1, 1, std::nullopt}};  // Ancona, now second
+    QTest::newRow("move down: the constraint follows its team")
+        << Edit([](MainWindow& w) {
+               w.constraintsPage()->ui().kindCombo->setCurrentIndex(2);  // In casa
+               w.constraintsPage()->addConstraint();
+               w.teamsPage()->ui().teamList->setCurrentIndex(
+                   w.teamsPage()->ui().teamList->model()->index(0, 0));
+               w.teamsPage()->ui().downButton->click();
+           })
+        << moved << 6 << QString() << "Andata";
+
+    season::SeasonSpec removed = FourTeams();
+    removed.teams = {"Ancona", "Como", "Dervio"};
+    QTest::newRow("remove: its shared ground goes with it")
+        << Edit([](MainWindow& w) {
+               w.constraintsPage()->addConstraint();  // Campo in comune: Ancona, Bari
+               w.teamsPage()->ui().teamList->setCurrentIndex(
+                   w.teamsPage()->ui().teamList->model()->index(1, 0));
+               w.teamsPage()->ui().removeButton->click();
+           })
+        << removed << 3 << QString() << "Andata";
+
+    season::SeasonSpec mirrored = FourTeams();
+    mirrored.returnLeg = ReturnLeg::kMirrored;
+    QTest::newRow("return leg mirrored")
+        << Edit([](MainWindow& w) { SetIndex(w.settingsPage()->ui().legsCombo, 1); })
+        << mirrored << 12 << QString() << "Ritorno";
+
+    season::SeasonSpec dated = FourTeams();
+    dated.start = QDate(2027, 1, 10);
+    dated.skipped = {QDate(2027, 1, 17)};
+    QTest::newRow("start date and one skipped date")
+        << Edit([](MainWindow& w) {
+               auto& ui = w.settingsPage()->ui();
+               ui.datesGroup->setChecked(true);
+               ui.startEdit->setDate(QDate(2027, 1, 10));
+               ui.skipDateEdit->setDate(QDate(2027, 1, 17));
+               ui.addSkipButton->click();
+           })
+        << dated << 6 << "dom 10/01/2027" << "Andata";
+
+    season::SeasonSpec kickOff = dated;
+    kickOff.skipped.clear();
+    kickOff.kickOff = QTime(15, 30);
+    kickOff.zone = "Europe/Rome";
+    QTest::newRow("kick-off time takes the default zone")
+        << Edit([](MainWindow& w) {
+               auto& ui = w.settingsPage()->ui();
+               ui.datesGroup->setChecked(true);
+               ui.startEdit->setDate(QDate(2027, 1, 10));
+               ui.kickOffEdit->setTime(QTime(15, 30));
+               ui.kickOffGroup->setChecked(true);
+           })
+        << kickOff << 6 << "dom 10/01/2027" << "Andata";
+
+    season::SeasonSpec seeded = FourTeams();
+    seeded.draw = true;
+    seeded.seed = 12345;
+    QTest::newRow("typed seed draws")
+        << Edit([](MainWindow& w) { QTest::keyClicks(w.settingsPage()->ui().seedEdit, "12345"); })
+        << seeded << 6 << QString() << "Andata";
+
+    season::SeasonSpec classic = FourTeams();
+    classic.method = Method::kClassic;
+    QTest::newRow("classic drops the draw and the constraints")
+        << Edit([](MainWindow& w) {
+               QTest::keyClicks(w.settingsPage()->ui().seedEdit, "7");
+               w.constraintsPage()->addConstraint();
+               SetIndex(w.settingsPage()->ui().methodCombo, 1);
+           })
+        << classic << 6 << QString() << "Andata";
+
+    season::SeasonSpec byDate = dated;
+    byDate.skipped.clear();
+    byDate.constraints = {{Kind::kAway, 2, 0, QDate(2027, 1, 24)}};
+    QTest::newRow("away on a matchday given by date")
+        << Edit([](MainWindow& w) {
+               w.settingsPage()->ui().datesGroup->setChecked(true);
+               w.settingsPage()->ui().startEdit->setDate(QDate(2027, 1, 10));
+               w.constraintsPage()->ui().kindCombo->setCurrentIndex(1);  // In trasferta
+               w.constraintsPage()->addConstraint();
+               auto* model = w.constraintsPage()->model();
+               model->setData(model->index(0, ConstraintsModel::kTeam), 2);
+               model->setData(model->index(0, ConstraintsModel::kValue), "24/01/2027");
+           })
+        << byDate << 6 << "dom 10/01/2027" << "Andata";
+}
+
+void EditsTest::edits() {
+    QFETCH(Edit, edit);
+    QFETCH(season::SeasonSpec, expected);
+    QFETCH(int, calendarRows);
+    QFETCH(QString, firstDate);
+    QFETCH(QString, lastLeg);
+
+    MainWindow window;
+    test::TypeTeams(window, kTeams);
+    edit(window);
+    QCOMPARE(window.document()->spec(), expected);
+
+    QVERIFY(test::WaitForPreview(window));
+    const PreviewPtr& preview = window.previewPane()->preview();
+    QVERIFY2(preview->season, qPrintable(preview->problem));
+    const season::Season& season = *preview->season;
+    auto& calendar = *window.previewPane()->calendarModel();
+    QCOMPARE(calendar.rowCount(), calendarRows);
+    QCOMPARE(test::Cell(calendar, 0, CalendarModel::kDate), firstDate);
+    // The leg is written on each matchday's first row.
+    const int lastMatchdayRow = calendarRows - static_cast<int>(season.matchdays.back().matches.size());
+    QCOMPARE(test::Cell(calendar, lastMatchdayRow, CalendarModel::kLeg), lastLeg);
+    // Every match of the season, in order, home side first.
+    int row = 0;
+    for (const auto& matchday : season.matchdays) {
+        for (const season::SeasonMatch& match : matchday.matches) {
+            const MatchSides& sides = match.sides;
+            QCOMPARE(test::Cell(calendar, row, CalendarModel::kHome),
+                     QString::fromStdString(season.Name(sides.home)));
+            QCOMPARE(test::Cell(calendar, row, CalendarModel::kAway),
+                     QString::fromStdString(season.Name(sides.away)));
+            ++row;
+        }
+    }
+    // The grid: a row per team, a column per matchday, a letter in each.
+    auto& grid = *window.previewPane()->gridModel();
+    QCOMPARE(grid.rowCount(), static_cast<int>(expected.teams.size()));
+    QCOMPARE(grid.columnCount(), static_cast<int>(season.matchdays.size()));
+    // The summary's total row: every match is once at home, once away.
+    auto& summary = *window.previewPane()->summaryModel();
+    const int totalRow = summary.rowCount() - 1;
+    QCOMPARE(summary.headerData(totalRow, Qt::Vertical, Qt::DisplayRole).toString(), "Totale");
+    QCOMPARE(test::Cell(summary, totalRow, SummaryModel::kHome).toInt(), calendarRows);
+    QCOMPARE(test::Cell(summary, totalRow, SummaryModel::kAway).toInt(), calendarRows);
+    // The team tab: one row per matchday for the first team.
+    QCOMPARE(window.previewPane()->teamModel()->rowCount(),
+             static_cast<int>(season.matchdays.size()));
+}
+
+void EditsTest::refusedNamesAreExplainedByTheField_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("blank") << "   " << "Il nome è vuoto.";
+    QTest::newRow("control character") << QStringLiteral("Ba\u0007ri")
+                                       << "Il nome contiene un carattere di controllo.";
+    QTest::newRow("too long") << QString(256, u'x') << "Il nome supera i 255 caratteri ammessi.";
+}
+
+void EditsTest::refusedNamesAreExplainedByTheField() {
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    MainWindow window;
+    test::TypeTeams(window, kTeams);
+    TeamsPage& page = *window.teamsPage();
+    page.ui().nameEdit->setText(typed);
+    page.addTypedName();
+    QCOMPARE(page.refusal(), reason);
+    QVERIFY(!page.ui().refusalLabel->isHidden());
+    QCOMPARE(window.document()->spec().teams.size(), std::size_t{4});
+    // The same rule when renaming in place: the old name stays.
+    auto* model = page.ui().teamList->model();
+    QVERIFY(!model->setData(model->index(0, 0), typed));
+    QCOMPARE(window.document()->spec().teams[0], std::string("Ancona"));
+    QCOMPARE(page.refusal(), reason);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+QTEST_MAIN(EditsTest)
+#include "EditsTest.moc"

@@ -1,0 +1,119 @@
+// Esporta: a season file opened in the window and exported gives, byte for
+// byte, the calendar the fixture folder holds for it (written by the
+// driver's writers with the same stamp), in every text format; a file
+// without a known extension, and an iCalendar file of a season without
+// dates, are refused with a sentence and nothing is written.
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ExportAction.h"
+#include "MainWindow.h"
+#include "SeasonFiles.h"
+#include "WindowFixture.h"
+
+using namespace sferandi::stagione;
+
+class ExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void exportEqualsTheFixture_data();
+    void exportEqualsTheFixture();
+    void refusedExportWritesNothing_data();
+    void refusedExportWritesNothing();
+
+private:
+    QTemporaryDir folder_;
+};
+
+namespace {
+
+// The stamp the fixture folders' calendars were written with.
+constexpr const char* kFixtureStamp = "15/12/2026 17:05:09";
+
+QString FixturePath(const QString& fixture, const QString& file) {
+    return QStringLiteral(SFERANDI_SEASON_FIXTURES "/%1/%2").arg(fixture, file);
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+void ExportTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(folder_.isValid());
+    qputenv("SFERANDI_STAGIONE_STAMP", kFixtureStamp);
+}
+
+void ExportTest::exportEqualsTheFixture_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("extension");
+    // Skipped dates; a kick-off across a clock change; constraints; a draw;
+    // the classic method; a long season. Every calendar the folder holds but
+    // the text report, which the window shows rather than exports.
+    for (const char* fixture : {"date-saltate", "date-ora-legale", "vincoli", "sorteggio",
+                                "classico-3", "venti-squadre"}) {
+        for (const char* extension : {"csv", "json", "html", "ics"}) {
+            if (QFile::exists(FixturePath(fixture, QStringLiteral("calendario.") + extension))) {
+                QTest::addRow("%s.%s", fixture, extension) << fixture << extension;
+            }
+        }
+    }
+}
+
+void ExportTest::exportEqualsTheFixture() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, extension);
+    const QByteArray expected = Contents(FixturePath(fixture, "calendario." + extension));
+    QVERIFY2(!expected.isEmpty(), "the fixture folder lacks the calendar");
+
+    MainWindow window;
+    QCOMPARE(window.files()->load(FixturePath(fixture, QStringLiteral("stagione.sferandi"))),
+             QString());
+    QVERIFY(test::WaitForPreview(window));
+    const QString path = folder_.filePath(fixture + "." + extension);
+    QCOMPARE(window.exporter()->exportTo(path), QString());
+    const QByteArray exported = Contents(path);
+    if (exported != expected) {
+        // The first line that differs says more than two byte counts.
+        const QList<QByteArray> ours = exported.split('\n');
+        const QList<QByteArray> theirs = expected.split('\n');
+        for (qsizetype line = 0; line < std::min(ours.size(), theirs.size()); ++line) {
+            QCOMPARE(ours[line], theirs[line]);
+        }
+        QCOMPARE(ours.size(), theirs.size());
+    }
+}
+
+void ExportTest::refusedExportWritesNothing_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("reason");  // part of the sentence
+    QTest::newRow("unknown extension") << "vincoli" << "calendario.odt" << "estensione";
+    QTest::newRow("iCalendar without dates") << "classico-3" << "calendario.ics" << "date";
+}
+
+void ExportTest::refusedExportWritesNothing() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, fileName);
+    QFETCH(QString, reason);
+    MainWindow window;
+    QCOMPARE(window.files()->load(FixturePath(fixture, QStringLiteral("stagione.sferandi"))),
+             QString());
+    QVERIFY(test::WaitForPreview(window));
+    const QString path = folder_.filePath(fileName);
+    const QString message = window.exporter()->exportTo(path);
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(ExportTest)
+#include "ExportTest.moc"

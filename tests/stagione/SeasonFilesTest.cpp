@@ -1,0 +1,144 @@
+// The season file through the window: a broken file is refused with a
+// sentence that names it, and the season already open stays as it was; a
+// file that cannot be written is reported and the season stays unsaved.
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include "MainWindow.h"
+#include "SeasonDocument.h"
+#include "SeasonFile.h"
+#include "SeasonFiles.h"
+#include "WindowFixture.h"
+
+using namespace sferandi;
+using namespace sferandi::stagione;
+using Kind = season::ConstraintSpec::Kind;
+
+class SeasonFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void brokenFileIsRefused_data();
+    void brokenFileIsRefused();
+    void savedSeasonOpensAgain();
+    void unwritableFileIsReported();
+
+private:
+    QTemporaryDir folder_;
+};
+
+namespace {
+
+season::SeasonSpec OneConstraint() {
+    season::SeasonSpec spec = SeasonDocument::emptySpec();
+    spec.teams = {"Ancona", "Bari", "Como", "Dervio"};
+    spec.constraints = {{Kind::kAway, 1, 2, std::nullopt}};
+    return spec;
+}
+
+QByteArray Valid() { return season::SeasonFileBytes(OneConstraint()); }
+
+QByteArray Replaced(QByteArray bytes, const char* before, const char* after) {
+    Q_ASSERT(bytes.contains(before));
+    return bytes.replace(before, after);
+}
+
+QByteArray FortyOneTeams() {
+    season::SeasonSpec spec = SeasonDocument::emptySpec();
+    for (int i = 1; i <= 41; ++i) {
+        spec.teams.push_back("Squadra " + std::to_string(i));
+    }
+    return season::SeasonFileBytes(spec);
+}
+
+}  // namespace
+
+void SeasonFilesTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(folder_.isValid());
+}
+
+void SeasonFilesTest::brokenFileIsRefused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");  // part of the sentence
+    QTest::newRow("truncated") << Valid().left(Valid().size() / 2) << "JSON";
+    QTest::newRow("wrong version") << Replaced(Valid(), "\"versione\": 1", "\"versione\": 7")
+                                   << "versione";
+    QTest::newRow("41 teams") << FortyOneTeams() << "41 squadre";
+    QTest::newRow("unknown constraint kind")
+        << Replaced(Valid(), "\"in-trasferta\"", "\"in-vacanza\"") << "tipo";
+    QTest::newRow("invalid UTF-8") << Replaced(Valid(), "Bari", "B\xff\xferi") << "";
+    QTest::newRow("100 MB of garbage") << QByteArray() << "";
+}
+
+void SeasonFilesTest::brokenFileIsRefused() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString path = folder_.filePath(QStringLiteral("%1.sferandi").arg(QTest::currentDataTag()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (bytes.isEmpty()) {
+        const QByteArray block(1024 * 1024, '\x9c');
+        for (int i = 0; i < 100; ++i) {
+            QCOMPARE(file.write(block), block.size());
+        }
+    } else {
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    file.close();
+
+    MainWindow window;
+    test::TypeTeams(window, {"Zara", "Yale"});
+    const season::SeasonSpec open = window.document()->spec();
+    const QString message = window.files()->load(path);
+    QVERIFY2(message.startsWith(QStringLiteral("Il file \"%1\" non si può aprire: ")
+                                    .arg(QFileInfo(path).fileName())),
+             qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QCOMPARE(window.document()->spec(), open);
+    QVERIFY(window.document()->filePath().isEmpty());
+    QVERIFY(window.document()->isModified());
+    QCOMPARE(window.document()->undoStack()->count(), 2);
+}
+
+void SeasonFilesTest::savedSeasonOpensAgain() {
+    const QString path = folder_.filePath(QStringLiteral("lega.sferandi"));
+    season::SeasonSpec saved;
+    {
+        MainWindow window;
+        test::TypeTeams(window, {"Ancona", "Bari", "Como"});
+        window.document()->edit(QStringLiteral("Sorteggio"), [](season::SeasonSpec& spec) {
+            spec.draw = true;
+            spec.seed = 42;
+            spec.start = QDate(2027, 9, 5);
+        });
+        QCOMPARE(window.files()->save(path), QString());
+        saved = window.document()->spec();
+    }
+    MainWindow window;
+    QCOMPARE(window.files()->load(path), QString());
+    QCOMPARE(window.document()->spec(), saved);
+    QVERIFY(!window.document()->isModified());
+    QCOMPARE(window.files()->recentFiles().value(0), path);
+    QVERIFY(test::WaitForPreview(window));
+}
+
+void SeasonFilesTest::unwritableFileIsReported() {
+    MainWindow window;
+    test::TypeTeams(window, {"Ancona", "Bari"});
+    const QString path = folder_.filePath(QStringLiteral("manca/lega.sferandi"));
+    const QString message = window.files()->save(path);
+    QVERIFY2(message.startsWith(QStringLiteral("Il file \"lega.sferandi\" non si può salvare: ")),
+             qPrintable(message));
+    QVERIFY(window.document()->isModified());
+    QVERIFY(window.document()->filePath().isEmpty());
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(SeasonFilesTest)
+#include "SeasonFilesTest.moc"

@@ -1,0 +1,121 @@
+// The team list's changes to a season: constraints follow their teams when
+// one is moved or removed, and names come out of a pasted column or a CSV
+// file as a spreadsheet writes them.
+
+#include <QTest>
+
+#include "TeamEdits.h"
+
+using namespace sferandi;
+using namespace sferandi::stagione;
+using Kind = season::ConstraintSpec::Kind;
+using Constraints = std::vector<season::ConstraintSpec>;
+
+Q_DECLARE_METATYPE(Constraints)
+
+class TeamEditsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void moveCarriesConstraints_data();
+    void moveCarriesConstraints();
+    void removeDropsAndRenumbers();
+    void namesFromText_data();
+    void namesFromText();
+    void addTeamsStopsAtForty();
+};
+
+namespace {
+
+// Teams A..E; A home on 1, a shared ground C-E, D takes number 2.
+season::SeasonSpec FiveTeams() {
+    season::SeasonSpec spec;
+    spec.method = Method::kBerger;
+    spec.teams = {"A", "B", "C", "D", "E"};
+    spec.constraints = {{Kind::kHome, 0, 1, std::nullopt},
+                        {Kind::kSharedGround, 2, 4, std::nullopt},
+                        {Kind::kNumber, 3, 2, std::nullopt}};
+    return spec;
+}
+
+}  // namespace
+
+void TeamEditsTest::moveCarriesConstraints_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QStringList>("teams");
+    QTest::addColumn<Constraints>("constraints");
+    QTest::newRow("first to last") << 0 << 4 << QStringList{"B", "C", "D", "E", "A"}
+                                   << Constraints{{Kind::kHome, 4, 1, std::nullopt},
+                                                  {Kind::kSharedGround, 1, 3, std::nullopt},
+                                                  {Kind::kNumber, 2, 2, std::nullopt}};
+    QTest::newRow("last to second") << 4 << 1 << QStringList{"A", "E", "B", "C", "D"}
+                                    << Constraints{{Kind::kHome, 0, 1, std::nullopt},
+                                                   {Kind::kSharedGround, 3, 1, std::nullopt},
+                                                   {Kind::kNumber, 4, 2, std::nullopt}};
+    QTest::newRow("in place") << 2 << 2 << QStringList{"A", "B", "C", "D", "E"}
+                              << FiveTeams().constraints;
+}
+
+void TeamEditsTest::moveCarriesConstraints() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, teams);
+    QFETCH(Constraints, constraints);
+    season::SeasonSpec spec = FiveTeams();
+    MoveTeam(spec, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+    QStringList names;
+    for (const auto& name : spec.teams) {
+        names << QString::fromStdString(name);
+    }
+    QCOMPARE(names, teams);
+    QCOMPARE(spec.constraints, constraints);
+}
+
+void TeamEditsTest::removeDropsAndRenumbers() {
+    season::SeasonSpec spec = FiveTeams();
+    RemoveTeam(spec, 2);  // C: its shared ground goes, D moves up
+    QCOMPARE(spec.teams, (std::vector<std::string>{"A", "B", "D", "E"}));
+    QCOMPARE(spec.constraints, (Constraints{{Kind::kHome, 0, 1, std::nullopt},
+                                            {Kind::kNumber, 2, 2, std::nullopt}}));
+}
+
+void TeamEditsTest::namesFromText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("column with blank lines and CR LF")
+        << "Ancona\r\n\r\nBari\r\n  \nComo" << false << QStringList{"Ancona", "Bari", "Como"};
+    QTest::newRow("text keeps commas") << "Pro Patria, 1919\nBari" << false
+                                       << QStringList{"Pro Patria, 1919", "Bari"};
+    QTest::newRow("csv first field, comma or semicolon")
+        << "Ancona,Marche\nBari;Puglia\nComo" << true << QStringList{"Ancona", "Bari", "Como"};
+    QTest::newRow("csv quoted field with comma and quotes")
+        << "\"Pro \"\"Patria\"\", 1919\",Lombardia\nBari" << true
+        << QStringList{"Pro \"Patria\", 1919", "Bari"};
+}
+
+void TeamEditsTest::namesFromText() {
+    QFETCH(QString, text);
+    QFETCH(bool, csv);
+    QFETCH(QStringList, names);
+    QCOMPARE(NamesFromText(text, csv), names);
+}
+
+void TeamEditsTest::addTeamsStopsAtForty() {
+    season::SeasonSpec spec;
+    QStringList names;
+    for (int i = 1; i <= 42; ++i) {
+        names << QStringLiteral("Squadra %1").arg(i);
+    }
+    names.insert(3, QStringLiteral("   "));
+    const QStringList refusals = AddTeams(spec, names);
+    QCOMPARE(spec.teams.size(), std::size_t{40});
+    QCOMPARE(spec.teams.back(), std::string("Squadra 40"));
+    QCOMPARE(refusals.size(), 3);
+    QVERIFY(refusals[0].contains("vuoto"));
+    QVERIFY(refusals[1].startsWith("\"Squadra 41\""));
+}
+
+QTEST_MAIN(TeamEditsTest)
+#include "TeamEditsTest.moc"

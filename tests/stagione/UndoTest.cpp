@@ -1,0 +1,99 @@
+// Undo and redo of the season window's edits: each step goes back to the
+// spec before it, typing in one field is one step, and the window's
+// modified mark follows the undo stack's saved point.
+
+#include <QStandardPaths>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include "ConstraintsPage.h"
+#include "MainWindow.h"
+#include "SeasonDocument.h"
+#include "SeasonFiles.h"
+#include "SettingsPage.h"
+#include "TeamsPage.h"
+#include "WindowFixture.h"
+
+using namespace sferandi;
+using namespace sferandi::stagione;
+
+class UndoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void everyStepUndoesAndRedoes();
+    void typingOneFieldIsOneStep();
+    void modifiedMarkFollowsTheSavedPoint();
+};
+
+void UndoTest::everyStepUndoesAndRedoes() {
+    MainWindow window;
+    SeasonDocument& document = *window.document();
+    QUndoStack& stack = *document.undoStack();
+    std::vector<season::SeasonSpec> states{document.spec()};
+    const std::vector<std::function<void()>> steps = {
+        [&] { test::TypeTeams(window, {"Ancona"}); },
+        [&] { test::TypeTeams(window, {"Bari"}); },
+        [&] { test::TypeTeams(window, {"Como"}); },
+        [&] { window.settingsPage()->ui().legsCombo->setCurrentIndex(2); },
+        [&] { window.settingsPage()->draw(); },
+        [&] { window.constraintsPage()->addConstraint(); },
+        [&] {
+            window.teamsPage()->ui().teamList->setCurrentIndex(
+                window.teamsPage()->ui().teamList->model()->index(0, 0));
+            window.teamsPage()->ui().removeButton->click();
+        },
+    };
+    for (const auto& step : steps) {
+        step();
+        QVERIFY(document.spec() != states.back());
+        states.push_back(document.spec());
+    }
+    QCOMPARE(stack.count(), static_cast<int>(steps.size()));
+    for (auto state = states.rbegin() + 1; state != states.rend(); ++state) {
+        stack.undo();
+        QCOMPARE(document.spec(), *state);
+    }
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        stack.redo();
+        QCOMPARE(document.spec(), states[i]);
+    }
+    // The preview follows the undo like any edit.
+    stack.undo();
+    QVERIFY(test::WaitForPreview(window));
+}
+
+void UndoTest::typingOneFieldIsOneStep() {
+    MainWindow window;
+    test::TypeTeams(window, {"Ancona", "Bari"});
+    QUndoStack& stack = *window.document()->undoStack();
+    const int before = stack.count();
+    QTest::keyClicks(window.settingsPage()->ui().seedEdit, "98765");
+    QCOMPARE(window.document()->spec().seed, std::optional<std::uint64_t>(98765));
+    QCOMPARE(stack.count(), before + 1);
+    stack.undo();
+    QVERIFY(!window.document()->spec().draw);
+    QCOMPARE(window.settingsPage()->ui().seedEdit->text(), QString());
+}
+
+void UndoTest::modifiedMarkFollowsTheSavedPoint() {
+    QTemporaryDir folder;
+    MainWindow window;
+    window.show();
+    QVERIFY(!window.isWindowModified());
+    test::TypeTeams(window, {"Ancona", "Bari"});
+    QVERIFY(window.isWindowModified());
+    const QString path = folder.filePath("lega.sferandi");
+    QCOMPARE(window.files()->save(path), QString());
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(window.windowFilePath(), path);
+    test::TypeTeams(window, {"Como"});
+    QVERIFY(window.isWindowModified());
+    window.document()->undoStack()->undo();
+    QVERIFY(!window.isWindowModified());
+}
+
+QTEST_MAIN(UndoTest)
+#include "UndoTest.moc"

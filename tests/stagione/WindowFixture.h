@@ -1,0 +1,22 @@
+#pragma once
+
+// What the season window's tests share: typing into the window as a user
+// does, and waiting for the preview of the season as it stands.
+
+#include <QAbstractItemModel>
+#include <QStringList>
+
+#include "MainWindow.h"
+
+namespace sferandi::stagione::test {
+
+// Types each name in the team field and presses Enter.
+void TypeTeams(MainWindow& window, const QStringList& names);
+
+// Waits until the planner is idle and the preview shows the current spec.
+[[nodiscard]] bool WaitForPreview(MainWindow& window);
+
+// The text a preview model shows at (row, column).
+QString Cell(const QAbstractItemModel& model, int row, int column);
+
+}  // namespace sferandi::stagione::test
