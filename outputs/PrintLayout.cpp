@@ -24,6 +24,16 @@ const QString kMatchSeparatorLtr =
     QChar(0x200E) + QString::fromUtf8(kMatchSeparator.data(), kMatchSeparator.size()) +
     QChar(0x200E);
 
+// A team's name between a first-strong isolate and its pop: whatever
+// direction marks the name holds, even an override left open, stay inside
+// it and cannot turn the rest of the line round.
+QString Isolated(std::string_view name) { return QChar(0x2068) + QUtf8(name) + QChar(0x2069); }
+
+// "3. Atalanta", the name isolated.
+QString NumberedName(std::int32_t team, std::string_view name) {
+    return QUtf8(NumberedTeam(team, "")) + Isolated(name);
+}
+
 struct Paragraph {
     QString text;
     const QFont* font;
@@ -74,7 +84,7 @@ public:
             if (team > 0 && team % perColumn == 0) {
                 flow_.NextColumn();
             }
-            Text(QUtf8(NumberedTeam(team, season_.Name(team))), fonts_.detail, flow_.Left(),
+            Text(NumberedName(team, season_.Name(team)), fonts_.detail, flow_.Left(),
                  flow_.Width());
         }
         flow_.SetColumns(1, 0);
@@ -87,13 +97,13 @@ public:
         for (const season::SeasonMatchday& matchday : season_.matchdays) {
             std::vector<Paragraph> block = Opening(matchday.number, matchday.leg);
             for (const season::SeasonMatch& match : matchday.matches) {
-                block.push_back({QUtf8(season_.Name(match.sides.home)) + kMatchSeparatorLtr +
-                                     QUtf8(season_.Name(match.sides.away)),
+                block.push_back({Isolated(season_.Name(match.sides.home)) + kMatchSeparatorLtr +
+                                     Isolated(season_.Name(match.sides.away)),
                                  &fonts_.match, Mm(2)});
             }
             if (matchday.resting != kNoTeam) {
                 block.push_back(
-                    {QUtf8(kRestingLabel) + QUtf8(season_.Name(matchday.resting)), &fonts_.date, Mm(2)});
+                    {QUtf8(kRestingLabel) + Isolated(season_.Name(matchday.resting)), &fonts_.date, Mm(2)});
             }
             Block(block);
         }
@@ -119,7 +129,7 @@ public:
         nameWidth_ = metrics.horizontalAdvance(QUtf8(kGridTeamHeading));
         for (const std::int32_t team : season_.GridTeams()) {
             nameWidth_ = std::max(nameWidth_, metrics.horizontalAdvance(
-                                                  QUtf8(NumberedTeam(team, season_.Name(team)))));
+                                                  NumberedName(team, season_.Name(team))));
         }
         nameWidth_ = std::min(nameWidth_ + 2 * padding_, flow_.Width() * 0.34);
         const auto columns = static_cast<std::size_t>(
@@ -234,7 +244,7 @@ private:
     }
 
     qreal RowHeight(std::int32_t team) const {
-        const qreal name = flow_.Measure(QUtf8(NumberedTeam(team, season_.Name(team))), fonts_.grid,
+        const qreal name = flow_.Measure(NumberedName(team, season_.Name(team)), fonts_.grid,
                                          nameWidth_ - 2 * padding_, WrappingOption());
         return std::max(name, lineHeight_) + 2 * rowPadding_;
     }
@@ -257,7 +267,7 @@ private:
 
     void TeamRow(const MatchdaySpan& span, std::int32_t team, qreal top, qreal height) {
         Cell({flow_.Left(), top, nameWidth_, height},
-             QUtf8(NumberedTeam(team, season_.Name(team))), fonts_.grid, QColor(),
+             NumberedName(team, season_.Name(team)), fonts_.grid, QColor(),
              Qt::AlignLeft | Qt::AlignVCenter, WrappingOption(Qt::AlignLeft | Qt::AlignVCenter));
         for (std::size_t k = 0; k < span.count; ++k) {
             const season::TeamFixture fixture = grid_.Fixture(team, span.first + k);

@@ -22,6 +22,7 @@
 #endif
 
 #include "CalendarOutput.h"
+#include "CaseName.h"
 #include "OutputFormat.h"
 #include "PdfCalendar.h"
 #include "SeasonFixtures.h"
@@ -147,6 +148,33 @@ TEST(PaintedCalendar, ReadsTheSameThroughQtsPrinter) {
 #endif
 
 // The one call a front end makes: the text formats' bytes, and a PDF.
+struct DirectionCase {
+    std::string name;
+    std::vector<std::string> teams;  // the first plays at home
+    std::string line;                // the match as read back
+};
+
+class PaintedDirection : public ::testing::TestWithParam<DirectionCase> {};
+
+// Each name is isolated: a direction override left open in one name, or two
+// right-to-left names, never turn the match line round, so the home team
+// still reads first.
+TEST_P(PaintedDirection, HomeTeamStillReadsFirst) {
+    const DirectionCase& c = GetParam();
+    const std::string text =
+        PdfText::OfBytes(PdfCalendar(SeasonOf(c.teams), kContext).text);
+    EXPECT_NE(text.find(c.line), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printed, PaintedDirection,
+    ::testing::Values(
+        DirectionCase{"OverrideLeftOpenInTheHomeName", {"ANNA\xE2\x80\xAE", "OTTO"},
+                      "ANNA - OTTO"},
+        DirectionCase{"OverrideLeftOpenInTheAwayName", {"ANNA", "\xE2\x80\xAEOTTO"},
+                      "ANNA - OTTO"}),
+    sferandi::testing::CaseName());
+
 TEST(WrittenToADevice, EveryFormatAsItsWriterMakesIt) {
     const sferandi::season::Season season = TwentyClubs();
     for (const auto& info : OutputFormats()) {
