@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <memory>
 #include <QPdfWriter>
 
 #include "PageFlow.h"
@@ -75,11 +76,20 @@ void PaintCalendar(const season::Season& season, const RunContext& context,
     const QRectF footer(content.left(), body.bottom(), content.width(), footerHeight);
 
     const PrintFonts fonts;
-    QPainter painter(&device);
-    PageFlow flow(painter, body);
-    LayOutCalendar(flow, device, dotsPerInch, season, context.stamp, fonts);
-    Paint(painter, device, dotsPerInch, flow.Pages(), fonts, footer);
-    painter.end();
+    // Ended by hand: a painter destroyed while an error unwinds the stack
+    // (memory running out, say) would end itself, fail again and abort the
+    // program. On such an error it is let go unended instead, and the error
+    // goes on to the caller, who can report it.
+    auto painter = std::make_unique<QPainter>(&device);
+    try {
+        PageFlow flow(*painter, body);
+        LayOutCalendar(flow, device, dotsPerInch, season, context.stamp, fonts);
+        Paint(*painter, device, dotsPerInch, flow.Pages(), fonts, footer);
+        painter->end();
+    } catch (...) {
+        static_cast<void>(painter.release());
+        throw;
+    }
 }
 
 bool WritePdf(const season::Season& season, const RunContext& context, QIODevice& device) {
