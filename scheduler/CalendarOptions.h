@@ -31,6 +31,9 @@ struct BergerNumbering {
     std::vector<std::int32_t> teamOfNumber;
     // The same table with every venue the other way round.
     bool venuesSwapped = false;
+    // The table read from its last round to its first: still a round robin
+    // with the same breaks per team, but they fall on other matchdays.
+    bool roundsReversed = false;
 };
 
 struct CalendarOptions {
