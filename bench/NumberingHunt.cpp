@@ -1,0 +1,156 @@
+// The hunt for the numbering solver's slowest case: sets drawn from every
+// family of NumberingInstances.h in turn, each solved and timed, each
+// answer checked on the calendar it gives. With a cap for the previous
+// search, that one runs too, its answers are compared and its slowest
+// cases kept, to pick benchmark rows from.
+//
+//   sferandi_numbering_hunt SECONDS [FIRST_SEED] [PREVIOUS_CAP_MS]
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ConstraintCheck.h"
+#include "NumberingInstances.h"
+#include "NumberingSolver.h"
+#include "PreviousNumberingSolver.h"
+
+namespace {
+
+using namespace sferandi;
+using Clock = std::chrono::steady_clock;
+
+struct Timed {
+    double seconds = 0;
+    bench::Family family{};
+    std::uint64_t seed = 0;
+};
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void Keep(std::vector<Timed>& slowest, const Timed& timed) {
+    slowest.push_back(timed);
+    std::ranges::sort(slowest, [](const Timed& a, const Timed& b) { return a.seconds > b.seconds; });
+    if (slowest.size() > 5) {
+        slowest.pop_back();
+    }
+}
+
+void Fail(const char* what, const Timed& timed) {
+    std::printf("MISMATCH (%s) family %s seed %llu\n%s\n", what,
+                std::string(bench::FamilyName(timed.family)).c_str(),
+                static_cast<unsigned long long>(timed.seed),
+                bench::AsSource(bench::DrawInstance(timed.family, timed.seed)).c_str());
+    std::exit(1);
+}
+
+// The answer keeps every constraint; the previous search, when it answered,
+// agrees wherever the published or swapped table fits.
+void Check(const NumberingProblem& problem, const NumberingOutcome& outcome,
+           const std::optional<NumberingOutcome>& previous, const Timed& timed) {
+    if (outcome.timedOut) {
+        Fail("timed out", timed);
+    }
+    if (outcome.numbering && !BrokenConstraints(problem, *outcome.numbering).empty()) {
+        Fail("broken constraint", timed);
+    }
+    if (!previous) {
+        return;
+    }
+    if (previous->numbering) {
+        if (!outcome.numbering || outcome.numbering->roundsReversed ||
+            outcome.numbering->teamOfNumber != previous->numbering->teamOfNumber ||
+            outcome.numbering->venuesSwapped != previous->numbering->venuesSwapped) {
+            Fail("not the previous numbering", timed);
+        }
+    } else if (outcome.numbering ? !outcome.numbering->roundsReversed
+                                 : outcome.conflict.empty()) {
+        Fail("previous refusal", timed);
+    }
+}
+
+void Report(const char* title, const std::vector<Timed>& slowest) {
+    std::printf("%s\n", title);
+    for (const Timed& timed : slowest) {
+        std::printf("  %.4f s  %s seed %llu\n", timed.seconds,
+                    std::string(bench::FamilyName(timed.family)).c_str(),
+                    static_cast<unsigned long long>(timed.seed));
+    }
+    if (!slowest.empty()) {
+        std::printf("%s\n", bench::AsSource(bench::DrawInstance(slowest.front().family,
+                                                                slowest.front().seed))
+                                .c_str());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s SECONDS [FIRST_SEED] [PREVIOUS_CAP_MS]\n", argv[0]);
+        return 2;
+    }
+    const double budget = std::strtod(argv[1], nullptr);
+    std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    const long cap = argc > 3 ? std::strtol(argv[3], nullptr, 10) : 0;
+
+    std::vector<Timed> slowest;
+    std::vector<Timed> slowestPrevious;
+    std::vector<Timed> slowestPerFamily(std::size(bench::kFamilies));
+    long solved = 0;
+    long refused = 0;
+    long reversed = 0;
+    long previousCapped = 0;
+    const Clock::time_point start = Clock::now();
+    while (SecondsSince(start) < budget) {
+        for (std::size_t f = 0; f < std::size(bench::kFamilies); ++f) {
+            const bench::Family family = bench::kFamilies[f];
+            const NumberingProblem problem = bench::DrawInstance(family, seed);
+            const Clock::time_point begun = Clock::now();
+            const NumberingOutcome outcome = SolveNumbering(problem);
+            const Timed timed{SecondsSince(begun), family, seed};
+
+            std::optional<NumberingOutcome> previous;
+            if (cap > 0) {
+                const Clock::time_point previousBegun = Clock::now();
+                previous = bench::SolvePreviousNumbering(problem, std::chrono::milliseconds(cap));
+                Keep(slowestPrevious, {SecondsSince(previousBegun), family, seed});
+                previousCapped += previous ? 0 : 1;
+            }
+            Check(problem, outcome, previous, timed);
+            Keep(slowest, timed);
+            if (timed.seconds > slowestPerFamily[f].seconds) {
+                slowestPerFamily[f] = timed;
+            }
+            ++solved;
+            refused += outcome.numbering ? 0 : 1;
+            reversed += outcome.numbering && outcome.numbering->roundsReversed ? 1 : 0;
+        }
+        ++seed;
+        if (seed % 500 == 0) {
+            std::printf("seed %llu: %ld sets, slowest %.4f s\n",
+                        static_cast<unsigned long long>(seed), solved, slowest.front().seconds);
+            std::fflush(stdout);
+        }
+    }
+    std::printf("%ld sets in %.0f s (seeds up to %llu): %ld refused, %ld on the reversed table\n",
+                solved, SecondsSince(start), static_cast<unsigned long long>(seed), refused,
+                reversed);
+    Report("slowest:", slowest);
+    std::printf("slowest per family:\n");
+    for (const Timed& timed : slowestPerFamily) {
+        std::printf("  %.4f s  %s seed %llu\n", timed.seconds,
+                    std::string(bench::FamilyName(timed.family)).c_str(),
+                    static_cast<unsigned long long>(timed.seed));
+    }
+    if (cap > 0) {
+        std::printf("previous search: %ld sets over its cap\n", previousCapped);
+        Report("slowest for the previous search:", slowestPrevious);
+    }
+    return 0;
+}
