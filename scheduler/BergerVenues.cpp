@@ -38,11 +38,12 @@ BergerVenues BergerVenuesOf(std::int32_t teamCount, ReturnLeg returnLeg, bool ve
     const std::int32_t dayCount = CountsFor(teamCount).matchdayCount;
     BergerVenues result;
     for (std::int32_t day = 1; day <= dayCount; ++day) {
-        const std::int32_t round = FirstLegRound(day, dayCount, returnLeg);
+        const std::int32_t round = FirstLegRound(day, dayCount, returnLeg, roundsReversed);
         result.homeOn.push_back(VenuesOfRound(teamCount, round, venuesSwapped, roundsReversed).home);
     }
     if (returnLeg != ReturnLeg::kNone) {
-        for (std::int32_t round = 1; round <= dayCount; ++round) {
+        for (std::int32_t day = 1; day <= dayCount; ++day) {
+            const std::int32_t round = SecondLegRound(day, dayCount, returnLeg, roundsReversed);
             result.homeOn.push_back(VenuesOfRound(teamCount, round, venuesSwapped, roundsReversed).away);
         }
     }
