@@ -242,7 +242,8 @@ std::uint64_t PickSeed() {
     return seed;
 }
 
-std::optional<DriverInputError> PlanNumbering(DriverRequest& request) {
+std::optional<DriverInputError> PlanNumbering(DriverRequest& request,
+                                              std::chrono::milliseconds timeAllowed) {
     const ConstraintRequest& constraints = request.constraints;
     if (!constraints.Any()) {
         return std::nullopt;
@@ -255,7 +256,18 @@ std::optional<DriverInputError> PlanNumbering(DriverRequest& request) {
         request.report.drawSeed = constraints.seed.value_or(0);
     }
     problem.constraints = constraints.resolved;
-    NumberingOutcome outcome = SolveNumbering(problem);
+    NumberingOutcome outcome = SolveNumbering(problem, timeAllowed);
+    // The solver gave up at its deadline: the whole set is named, since no
+    // smaller one is known to be at fault.
+    if (outcome.timedOut) {
+        std::string message = "Non è stato possibile decidere entro " +
+                              std::to_string(timeAllowed.count()) +
+                              " ms se questi vincoli valgono insieme:";
+        for (std::size_t i = 0; i < constraints.entries.size(); ++i) {
+            message += (i == 0 ? " " : "; ") + Describe(constraints.entries[i]);
+        }
+        return UsageError(message + (constraints.entries.empty() ? " --sorteggio." : "."));
+    }
     if (outcome.numbering) {
         request.report.calendar.numbering = std::move(*outcome.numbering);
         return std::nullopt;

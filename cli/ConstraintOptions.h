@@ -6,11 +6,13 @@
 // the matchdays' dates) are known; the numbering itself once the draw's
 // seed is fixed.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "DriverRequest.h"
+#include "NumberingSolver.h"
 
 namespace sferandi::cli {
 
@@ -40,7 +42,9 @@ std::uint64_t PickSeed();
 // With the seed fixed: the numbering that meets every constraint, chosen by
 // the draw, into request.report; or the refusal that names a set of
 // constraints that cannot hold together. Does nothing without a draw or a
-// constraint.
-std::optional<DriverInputError> PlanNumbering(DriverRequest& request);
+// constraint. Past `timeAllowed`, the refusal says the set could not be
+// decided in time.
+std::optional<DriverInputError> PlanNumbering(
+    DriverRequest& request, std::chrono::milliseconds timeAllowed = kNumberingDeadline);
 
 }  // namespace sferandi::cli

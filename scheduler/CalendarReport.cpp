@@ -12,6 +12,17 @@ namespace sferandi {
 
 namespace {
 
+// The header names the Berger table only when it is read backwards: the
+// published table, plain or swapped, is what the method always gave.
+std::string_view TableLine(const CalendarOptions& calendar) {
+    if (calendar.method != Method::kBerger || !calendar.numbering.roundsReversed) {
+        return {};
+    }
+    return calendar.numbering.venuesSwapped
+               ? "Tabella: dall'ultimo turno al primo, casa e trasferta scambiate"
+               : "Tabella: dall'ultimo turno al primo";
+}
+
 // Composes each line in one buffer that keeps its capacity for the run.
 class ReportWriter {
 public:
@@ -88,7 +99,8 @@ public:
           dates_(options.matchdayDates),
           onlyTeam_(options.onlyTeam),
           filter_(options.onlyTeam),
-          drawSeed_(options.drawSeed) {}
+          drawSeed_(options.drawSeed),
+          tableLine_(TableLine(options.calendar)) {}
 
     void Begin(const FixtureTable& table, const CalendarPlan& plan) override {
         sink_.Clear();
@@ -109,6 +121,9 @@ public:
         }
         if (drawSeed_) {
             out_.Labelled("Sorteggio: seme ", std::to_string(*drawSeed_));
+        }
+        if (!tableLine_.empty()) {
+            out_.Line(tableLine_);
         }
         namesLegs_ = plan.returnLeg != ReturnLeg::kNone;
         if (teamSummary_) {
@@ -188,6 +203,7 @@ private:
     std::optional<std::int32_t> onlyTeam_;
     TeamFilter filter_;
     std::optional<std::uint64_t> drawSeed_;
+    std::string_view tableLine_;
     bool namesLegs_ = false;
     VenueTally tally_;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -166,6 +167,28 @@ TEST(ConstraintPlan, NamesTheConflictAsGivenOrPutsTheSeedInTheReport) {
     EXPECT_EQ(request.report.drawSeed, 42u);
     ASSERT_EQ(request.report.calendar.numbering.teamOfNumber.size(), 4u);
     EXPECT_EQ(request.report.calendar.numbering.teamOfNumber[0], 3);
+}
+
+// Out of time, every constraint given is named, and only the draw when it
+// is all there is.
+TEST(ConstraintPlan, NamesTheWholeSetWhenTimeRunsOut) {
+    auto input = Read({"--metodo=berger", "--stesso-campo=A,B", "--in-casa", "#3:2",
+                       "--sorteggio=5", "A", "B", "C", "D"});
+    const auto error =
+        sferandi::cli::PlanNumbering(std::get<DriverRequest>(input), std::chrono::milliseconds{0});
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind, DriverInputError::Kind::kUsage);
+    EXPECT_EQ(error->message,
+              "Non è stato possibile decidere entro 0 ms se questi vincoli valgono insieme: "
+              "--stesso-campo \"A,B\"; --in-casa \"#3:2\".");
+
+    auto drawOnly = Read({"--metodo=berger", "--sorteggio=5", "A", "B", "C", "D"});
+    const auto drawError = sferandi::cli::PlanNumbering(std::get<DriverRequest>(drawOnly),
+                                                        std::chrono::milliseconds{0});
+    ASSERT_TRUE(drawError);
+    EXPECT_EQ(drawError->message,
+              "Non è stato possibile decidere entro 0 ms se questi vincoli valgono insieme: "
+              "--sorteggio.");
 }
 
 }  // namespace
