@@ -8,12 +8,19 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 
 namespace sferandi {
 
 namespace {
 
 std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+// Unions of two sets are looked at among this many distinct sets at most,
+// and this many of the most crowded sets get a counter: that keeps the
+// model small when many matchdays are named.
+constexpr std::size_t kMostSetsPaired = 24;
+constexpr std::size_t kMostCounters = 16;
 
 }  // namespace
 
@@ -22,11 +29,10 @@ std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
 // the numbers of the set left to the teams without constraints. The
 // solver cannot count, so without this it would prove a crowded set
 // overfull by trying every way of filling it. Each set comes from one
-// matchday's home or away numbers, or from all that one team is allowed.
-// When every number outside a set has its partners inside it, two clubs
-// sharing a ground cannot both be outside: each such pair also counts.
-// A set is worth a counter when about as many teams are bound to it as it
-// has numbers.
+// matchday's home or away numbers, from all that one team is allowed, or
+// from two such sets together. When every number outside a set has its
+// partners inside it, two clubs sharing a ground cannot both be outside:
+// each such pair also counts.
 void NumberingModel::BoundCrowdedSets(const NumberingProblem& problem,
                                       const BergerVenues& venues) {
     const NumberSet all = AllNumbers(teams_);
@@ -55,52 +61,90 @@ void NumberingModel::BoundCrowdedSets(const NumberingProblem& problem,
     }
     std::ranges::sort(sets);
     sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
-    for (const NumberSet set : sets) {
+    const std::size_t singles = sets.size();
+    const std::size_t paired = std::min(singles, kMostSetsPaired);
+    for (std::size_t i = 0; i < paired; ++i) {
+        for (std::size_t j = i + 1; j < paired; ++j) {
+            sets.push_back(sets[i] | sets[j]);
+        }
+    }
+
+    // A team with no number left at all is a conflict of its own, not a
+    // crowd. A set of one constraint can still fill up as the draw hands
+    // the teams without constraints their numbers; a union is only worth a
+    // counter when the constraints alone come close to filling it.
+    const auto confined = [&](std::int32_t team, NumberSet set) {
+        return allowed[At(team)] != 0 && (allowed[At(team)] & ~set) == 0;
+    };
+    const std::int32_t unconstrained = teams_ - static_cast<std::int32_t>(teamOfSlot_.size());
+    struct Crowded {
+        NumberSet set;
+        std::int32_t excess;  // teams bound to the set beyond its room
+        bool pairsCount;
+    };
+    std::vector<Crowded> crowded;
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+        const NumberSet set = sets[s];
         const std::int32_t room = std::popcount(set);
-        bool pairsCount = true;  // every number outside has its partners inside
+        bool pairsCount = true;
         for (NumberSet outside = all & ~set; outside != 0; outside &= outside - 1) {
             pairsCount = pairsCount && (venues.partners[At(std::countr_zero(outside))] & ~set) == 0;
         }
-        const auto confined = [&](std::int32_t team) { return (allowed[At(team)] & ~set) == 0; };
         std::int32_t crowd = 0;
         for (const std::int32_t team : teamOfSlot_) {
-            crowd += confined(team) ? 1 : 0;
+            crowd += confined(team, set) ? 1 : 0;
         }
         for (const NumberingConstraint& constraint : problem.constraints) {
             crowd += pairsCount && constraint.kind == NumberingConstraint::Kind::kSharedGround &&
-                             !confined(constraint.team) && !confined(constraint.value)
+                             !confined(constraint.team, set) && !confined(constraint.value, set)
                          ? 1
                          : 0;
         }
-        if (room == 0 || set == all || crowd + 1 < room || crowd < 2) {
-            continue;
+        const std::int32_t slack = 1 + (s < singles ? unconstrained : 0);
+        if (room != 0 && set != all && crowd + slack >= room && crowd >= 2) {
+            crowded.push_back({set, crowd - room, pairsCount});
         }
+    }
+    std::ranges::stable_sort(crowded, std::greater{}, &Crowded::excess);
+    crowded.erase(std::unique(crowded.begin(), crowded.end(),
+                              [](const Crowded& a, const Crowded& b) { return a.set == b.set; }),
+                  crowded.end());
+    if (crowded.size() > kMostCounters) {
+        crowded.resize(kMostCounters);
+    }
+
+    for (const Crowded& chosen : crowded) {
+        const NumberSet outsideSet = all & ~chosen.set;
         std::vector<int> inside(At(teams_), 0);
         for (const std::int32_t team : teamOfSlot_) {
+            if ((allowed[At(team)] & chosen.set) == 0) {
+                continue;  // never inside while its constraints hold
+            }
             const int in = inside[At(team)] = next_++;
             solver_->add(in);
-            for (NumberSet outside = all & ~set; outside != 0; outside &= outside - 1) {
+            for (NumberSet outside = outsideSet; outside != 0; outside &= outside - 1) {
                 solver_->add(TeamTakes(team, std::countr_zero(outside) + 1));
             }
             solver_->add(0);
-            for (NumberSet outside = all & ~set; outside != 0; outside &= outside - 1) {
+            for (NumberSet outside = outsideSet; outside != 0; outside &= outside - 1) {
                 AddClause({-in, -TeamTakes(team, std::countr_zero(outside) + 1)});
             }
         }
-        for (std::size_t i = 0; i < problem.constraints.size() && pairsCount; ++i) {
+        for (std::size_t i = 0; i < problem.constraints.size() && chosen.pairsCount; ++i) {
             const NumberingConstraint& constraint = problem.constraints[i];
-            if (constraint.kind == NumberingConstraint::Kind::kSharedGround &&
-                constraint.team != constraint.value) {
+            const bool pair = constraint.kind == NumberingConstraint::Kind::kSharedGround &&
+                              constraint.team != constraint.value;
+            if (pair && inside[At(constraint.team)] != 0 && inside[At(constraint.value)] != 0) {
                 AddClause({-Selector(i), inside[At(constraint.team)],
                            inside[At(constraint.value)]});
             }
         }
         std::erase(inside, 0);
         // A number left to the teams without constraints fills the set too.
-        for (NumberSet numbers = set; numbers != 0; numbers &= numbers - 1) {
+        for (NumberSet numbers = chosen.set; numbers != 0; numbers &= numbers - 1) {
             inside.push_back(NumberLeftFree(std::countr_zero(numbers) + 1));
         }
-        AtMost(inside, room);
+        AtMost(inside, std::popcount(chosen.set));
     }
 }
 

@@ -12,10 +12,12 @@
 
 namespace sferandi {
 
-// `conflict`, in the problem's order, is refused by every model; on
-// kUnsatisfiable it is left minimal. Tries leaving out each constraint in
-// turn and keeps it out whenever every model still refuses the rest.
-Verdict ShrinkConflict(std::span<NumberingModel* const> models,
-                       std::vector<std::size_t>& conflict);
+// `conflict`, positions in the problem's order, is refused on every one of
+// `readings`; on kUnsatisfiable it is left minimal. Tries leaving out each
+// constraint in turn and keeps it out whenever every reading still refuses
+// the rest. Each try gets a model of its own constraints only, whose
+// implied clauses fit them.
+Verdict ShrinkConflict(const NumberingProblem& problem, std::span<const TableReading> readings,
+                       Deadline deadline, std::vector<std::size_t>& conflict);
 
 }  // namespace sferandi

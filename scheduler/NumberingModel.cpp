@@ -51,41 +51,38 @@ NumberingModel::NumberingModel(const NumberingProblem& problem, TableReading rea
         }
     }
     numberOf_.assign(teamOfSlot_.size(), 0);
+    next_ = Selector(constraintCount_);
 
-    // A permutation of the constrained teams into the numbers.
+    // A permutation of the constrained teams into the numbers, counted
+    // rather than forbidden pair by pair: fewer clauses to build, the same
+    // propagation.
     for (const std::int32_t team : teamOfSlot_) {
+        std::vector<int> row;
         for (std::int32_t number = 1; number <= teams_; ++number) {
-            solver_->add(TeamTakes(team, number));
+            row.push_back(TeamTakes(team, number));
+            solver_->add(row.back());
         }
         solver_->add(0);
-        for (std::int32_t first = 1; first <= teams_; ++first) {
-            for (std::int32_t second = first + 1; second <= teams_; ++second) {
-                AddClause({-TeamTakes(team, first), -TeamTakes(team, second)});
-            }
-        }
+        AtMost(row, 1);
     }
     // NumberLeftFree(k) holds exactly when no constrained team takes k.
     std::vector<int> leftFree;
     for (std::int32_t number = 1; number <= teams_; ++number) {
-        solver_->add(NumberLeftFree(number));
+        std::vector<int> column{NumberLeftFree(number)};
         for (const std::int32_t team : teamOfSlot_) {
-            solver_->add(TeamTakes(team, number));
+            column.push_back(TeamTakes(team, number));
+        }
+        for (const int literal : column) {
+            solver_->add(literal);
         }
         solver_->add(0);
-        for (std::size_t first = 0; first < teamOfSlot_.size(); ++first) {
-            AddClause({-NumberLeftFree(number), -TeamTakes(teamOfSlot_[first], number)});
-            for (std::size_t second = first + 1; second < teamOfSlot_.size(); ++second) {
-                AddClause({-TeamTakes(teamOfSlot_[first], number),
-                           -TeamTakes(teamOfSlot_[second], number)});
-            }
-        }
+        AtMost(column, 1);
         leftFree.push_back(NumberLeftFree(number));
     }
     // Implied by the above, but stated: exactly as many numbers are left as
     // there are teams without constraints. When the constrained teams come
     // close to filling the table, this is what shows a gap they leave that
     // nobody can fill, at once instead of after trying every arrangement.
-    next_ = Selector(constraintCount_);
     AtMost(leftFree, teams_ - static_cast<std::int32_t>(teamOfSlot_.size()));
 
     const BergerVenues venues = BergerVenuesOf(teams_, problem.returnLeg, reading.venuesSwapped,

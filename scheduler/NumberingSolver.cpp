@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <numeric>
 
 #include "FirstNumbering.h"
@@ -39,15 +38,13 @@ NumberingOutcome SolveNumbering(const NumberingProblem& problem,
     std::vector<std::size_t> all(problem.constraints.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
 
-    std::vector<std::unique_ptr<NumberingModel>> models;
     std::vector<std::size_t> refused;  // every reading's core, merged
     for (const auto& pair : kReadings) {
         std::vector<std::int32_t> best;
         TableReading bestReading;
         for (const TableReading reading : pair) {
-            auto& model = models.emplace_back(
-                std::make_unique<NumberingModel>(problem, reading, deadline));
-            DrawnNumbers drawn = FirstInDrawOrder(*model, all, order, best);
+            NumberingModel model(problem, reading, deadline);
+            DrawnNumbers drawn = FirstInDrawOrder(model, all, order, best);
             if (drawn.verdict == Verdict::kOutOfTime) {
                 return OutOfTime();
             }
@@ -55,7 +52,7 @@ NumberingOutcome SolveNumbering(const NumberingProblem& problem,
                 best = std::move(drawn.numbers);
                 bestReading = reading;
             } else if (best.empty()) {
-                refused.insert(refused.end(), model->Core().begin(), model->Core().end());
+                refused.insert(refused.end(), model.Core().begin(), model.Core().end());
             }
         }
         if (!best.empty()) {
@@ -74,11 +71,11 @@ NumberingOutcome SolveNumbering(const NumberingProblem& problem,
 
     std::ranges::sort(refused);
     refused.erase(std::unique(refused.begin(), refused.end()), refused.end());
-    std::vector<NumberingModel*> readings;
-    for (const auto& model : models) {
-        readings.push_back(model.get());
+    std::vector<TableReading> readings;
+    for (const auto& pair : kReadings) {
+        readings.insert(readings.end(), pair.begin(), pair.end());
     }
-    if (ShrinkConflict(readings, refused) == Verdict::kOutOfTime) {
+    if (ShrinkConflict(problem, readings, deadline, refused) == Verdict::kOutOfTime) {
         return OutOfTime();
     }
     NumberingOutcome outcome;
