@@ -2,9 +2,13 @@
 // family of NumberingInstances.h in turn, each solved and timed, each
 // answer checked on the calendar it gives. With a cap for the previous
 // search, that one runs too, its answers are compared and its slowest
-// cases kept, to pick benchmark rows from.
+// cases kept, to pick benchmark rows from. Times are the solving thread's
+// processor time, which other work on the machine barely changes; the
+// wall time of the slowest cases is shown beside it.
 //
 //   sferandi_numbering_hunt SECONDS [FIRST_SEED] [PREVIOUS_CAP_MS]
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,13 +28,20 @@ using namespace sferandi;
 using Clock = std::chrono::steady_clock;
 
 struct Timed {
-    double seconds = 0;
+    double seconds = 0;  // processor time
+    double wall = 0;
     bench::Family family{};
     std::uint64_t seed = 0;
 };
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 void Keep(std::vector<Timed>& slowest, const Timed& timed) {
@@ -77,7 +88,7 @@ void Check(const NumberingProblem& problem, const NumberingOutcome& outcome,
 void Report(const char* title, const std::vector<Timed>& slowest) {
     std::printf("%s\n", title);
     for (const Timed& timed : slowest) {
-        std::printf("  %.4f s  %s seed %llu\n", timed.seconds,
+        std::printf("  %.4f s (wall %.4f s)  %s seed %llu\n", timed.seconds, timed.wall,
                     std::string(bench::FamilyName(timed.family)).c_str(),
                     static_cast<unsigned long long>(timed.seed));
     }
@@ -112,14 +123,17 @@ int main(int argc, char** argv) {
             const bench::Family family = bench::kFamilies[f];
             const NumberingProblem problem = bench::DrawInstance(family, seed);
             const Clock::time_point begun = Clock::now();
+            const double processorBegun = ThreadSeconds();
             const NumberingOutcome outcome = SolveNumbering(problem);
-            const Timed timed{SecondsSince(begun), family, seed};
+            const Timed timed{ThreadSeconds() - processorBegun, SecondsSince(begun), family, seed};
 
             std::optional<NumberingOutcome> previous;
             if (cap > 0) {
                 const Clock::time_point previousBegun = Clock::now();
+                const double previousProcessor = ThreadSeconds();
                 previous = bench::SolvePreviousNumbering(problem, std::chrono::milliseconds(cap));
-                Keep(slowestPrevious, {SecondsSince(previousBegun), family, seed});
+                Keep(slowestPrevious, {ThreadSeconds() - previousProcessor,
+                                       SecondsSince(previousBegun), family, seed});
                 previousCapped += previous ? 0 : 1;
             }
             Check(problem, outcome, previous, timed);
@@ -138,7 +152,8 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
-    std::printf("%ld sets in %.0f s (seeds up to %llu): %ld refused, %ld on the reversed table\n",
+    std::printf("%ld sets in %.0f s (seeds up to %llu): %ld refused, %ld on the reversed table\n"
+                "times: the solving thread's processor time\n",
                 solved, SecondsSince(start), static_cast<unsigned long long>(seed), refused,
                 reversed);
     Report("slowest:", slowest);

@@ -121,11 +121,11 @@ void NumberingModel::BoundCrowdedSets(const NumberingProblem& problem,
                 continue;  // never inside while its constraints hold
             }
             const int in = inside[At(team)] = next_++;
-            solver_->add(in);
+            clauses_.push_back(in);
             for (NumberSet outside = outsideSet; outside != 0; outside &= outside - 1) {
-                solver_->add(TeamTakes(team, std::countr_zero(outside) + 1));
+                clauses_.push_back(TeamTakes(team, std::countr_zero(outside) + 1));
             }
-            solver_->add(0);
+            clauses_.push_back(0);
             for (NumberSet outside = outsideSet; outside != 0; outside &= outside - 1) {
                 AddClause({-in, -TeamTakes(team, std::countr_zero(outside) + 1)});
             }
@@ -217,15 +217,15 @@ void NumberingModel::BreakSymmetries(const std::vector<InterchangeableGroup>& gr
     // first's number < second's number, while both guards hold.
     const auto less = [&](std::int32_t first, std::int32_t second, int guard, int otherGuard) {
         for (std::int32_t number = 1; number <= teams_; ++number) {
-            solver_->add(-guard);
+            clauses_.push_back(-guard);
             if (otherGuard != guard) {
-                solver_->add(-otherGuard);
+                clauses_.push_back(-otherGuard);
             }
-            solver_->add(-TeamTakes(second, number));
+            clauses_.push_back(-TeamTakes(second, number));
             if (number > 1) {
-                solver_->add(noMoreThan[At(first)][At(number - 1)]);
+                clauses_.push_back(noMoreThan[At(first)][At(number - 1)]);
             }
-            solver_->add(0);
+            clauses_.push_back(0);
         }
     };
 
@@ -243,9 +243,9 @@ void NumberingModel::BreakSymmetries(const std::vector<InterchangeableGroup>& gr
             conditions.push_back(-Selector(constraint));
         }
         for (const int literal : conditions) {
-            solver_->add(literal);
+            clauses_.push_back(literal);
         }
-        solver_->add(0);
+        clauses_.push_back(0);
         guards.push_back(guard);
         order(group.path.front());
         if (group.path.size() > 1) {

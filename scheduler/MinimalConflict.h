@@ -12,12 +12,13 @@
 
 namespace sferandi {
 
-// `conflict`, positions in the problem's order, is refused on every one of
-// `readings`; on kUnsatisfiable it is left minimal. Tries leaving out each
-// constraint in turn and keeps it out whenever every reading still refuses
-// the rest. Each try gets a model of its own constraints only, whose
-// implied clauses fit them.
-Verdict ShrinkConflict(const NumberingProblem& problem, std::span<const TableReading> readings,
+// `conflict`, positions in the problem's order, is refused by every one of
+// `models`, one per reading of the table; on kUnsatisfiable it is left
+// minimal. Tries leaving out each constraint in turn and keeps it out
+// whenever every reading still refuses the rest. Each try goes to the
+// reading's model first, briefly; a try it cannot settle quickly gets a
+// model of its own constraints only, whose implied clauses fit them.
+Verdict ShrinkConflict(const NumberingProblem& problem, std::span<NumberingModel* const> models,
                        Deadline deadline, std::vector<std::size_t>& conflict);
 
 }  // namespace sferandi

@@ -33,6 +33,7 @@ private:
 NumberingModel::NumberingModel(const NumberingProblem& problem, TableReading reading,
                                Deadline deadline)
     : teams_(problem.teamCount),
+      reading_(reading),
       constraintCount_(problem.constraints.size()),
       slotOf_(At(problem.teamCount), -1),
       solver_(std::make_unique<CaDiCaL::Solver>()),
@@ -60,9 +61,9 @@ NumberingModel::NumberingModel(const NumberingProblem& problem, TableReading rea
         std::vector<int> row;
         for (std::int32_t number = 1; number <= teams_; ++number) {
             row.push_back(TeamTakes(team, number));
-            solver_->add(row.back());
+            clauses_.push_back(row.back());
         }
-        solver_->add(0);
+        clauses_.push_back(0);
         AtMost(row, 1);
     }
     // NumberLeftFree(k) holds exactly when no constrained team takes k.
@@ -73,9 +74,9 @@ NumberingModel::NumberingModel(const NumberingProblem& problem, TableReading rea
             column.push_back(TeamTakes(team, number));
         }
         for (const int literal : column) {
-            solver_->add(literal);
+            clauses_.push_back(literal);
         }
-        solver_->add(0);
+        clauses_.push_back(0);
         AtMost(column, 1);
         leftFree.push_back(NumberLeftFree(number));
     }
@@ -92,6 +93,14 @@ NumberingModel::NumberingModel(const NumberingProblem& problem, TableReading rea
     }
     BreakSymmetries(InterchangeableGroups(problem));
     BoundCrowdedSets(problem, venues);
+
+    // Handed over in one go, once the count of variables is known: the
+    // solver then sizes its tables once instead of growing them.
+    solver_->reserve(next_ - 1);
+    for (const int literal : clauses_) {
+        solver_->add(literal);
+    }
+    clauses_ = {};
 }
 
 NumberingModel::~NumberingModel() = default;
@@ -109,10 +118,8 @@ int NumberingModel::Selector(std::size_t constraint) const {
 }
 
 void NumberingModel::AddClause(std::initializer_list<int> literals) {
-    for (const int literal : literals) {
-        solver_->add(literal);
-    }
-    solver_->add(0);
+    clauses_.insert(clauses_.end(), literals.begin(), literals.end());
+    clauses_.push_back(0);
 }
 
 void NumberingModel::AddConstraint(const NumberingConstraint& constraint, int selector,
@@ -141,13 +148,13 @@ void NumberingModel::AddConstraint(const NumberingConstraint& constraint, int se
             for (const auto& [one, other] : {std::pair{team, constraint.value},
                                              std::pair{constraint.value, team}}) {
                 for (std::int32_t number = 1; number <= teams_; ++number) {
-                    solver_->add(-selector);
-                    solver_->add(-TeamTakes(one, number));
+                    clauses_.push_back(-selector);
+                    clauses_.push_back(-TeamTakes(one, number));
                     for (NumberSet partners = venues.partners[At(number - 1)]; partners != 0;
                          partners &= partners - 1) {
-                        solver_->add(TeamTakes(other, std::countr_zero(partners) + 1));
+                        clauses_.push_back(TeamTakes(other, std::countr_zero(partners) + 1));
                     }
-                    solver_->add(0);
+                    clauses_.push_back(0);
                 }
             }
             return;
@@ -165,7 +172,8 @@ std::int32_t NumberingModel::NumberOf(std::int32_t team) const {
 }
 
 Verdict NumberingModel::Solve(std::span<const std::size_t> active,
-                              std::span<const Placement> placed, const NumberWanted* wanted) {
+                              std::span<const Placement> placed, const NumberWanted* wanted,
+                              int conflictBudget) {
     if (watch_->Passed()) {
         return Verdict::kOutOfTime;
     }
@@ -191,6 +199,9 @@ Verdict NumberingModel::Solve(std::span<const std::size_t> active,
         }
         solver_->constrain(0);
     }
+    if (conflictBudget >= 0) {
+        solver_->limit("conflicts", conflictBudget);
+    }
     switch (solver_->solve()) {
         case kSatisfiable:
             ReadSolution();
@@ -204,7 +215,7 @@ Verdict NumberingModel::Solve(std::span<const std::size_t> active,
             }
             return Verdict::kUnsatisfiable;
         default:
-            return Verdict::kOutOfTime;
+            return watch_->Passed() ? Verdict::kOutOfTime : Verdict::kOverBudget;
     }
 }
 

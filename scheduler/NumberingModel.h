@@ -40,6 +40,7 @@ enum class Verdict {
     kSatisfiable,
     kUnsatisfiable,
     kOutOfTime,
+    kOverBudget,  // more conflicts than the solve was allowed
 };
 
 // A team given its number while the numbering is built in draw order.
@@ -64,14 +65,16 @@ public:
     NumberingModel& operator=(const NumberingModel&) = delete;
 
     // Whether the constraints at positions `active` of the problem hold
-    // together with every placement (and `wanted`, when given).
+    // together with every placement (and `wanted`, when given). With a
+    // budget, the solve gives up after that many conflicts.
     Verdict Solve(std::span<const std::size_t> active, std::span<const Placement> placed,
-                  const NumberWanted* wanted = nullptr);
+                  const NumberWanted* wanted = nullptr, int conflictBudget = -1);
 
     // After kSatisfiable, the solution found: the number of a team with a
     // constraint, and the numbers no such team holds.
     std::int32_t NumberOf(std::int32_t team) const;
     NumberSet FreeNumbers() const { return freeNumbers_; }
+    TableReading Reading() const { return reading_; }
     // Whether the team has any constraint: only those are in the model.
     bool Constrained(std::int32_t team) const;
 
@@ -95,7 +98,9 @@ private:
     class DeadlineWatch;
 
     std::int32_t teams_;
+    TableReading reading_;
     int next_ = 0;  // the next variable not yet in use
+    std::vector<int> clauses_;  // while building: literals, each clause ended by 0
     std::size_t constraintCount_;
     std::vector<std::int32_t> slotOf_;  // per team: its row in the model, or -1
     std::vector<std::int32_t> teamOfSlot_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <numeric>
 
 #include "FirstNumbering.h"
@@ -18,6 +19,21 @@ constexpr std::array<std::array<TableReading, 2>, 2> kReadings = {{
     {{{false, false}, {true, false}}},
     {{{false, true}, {true, true}}},
 }};
+
+// The solver's core after a refusal is seldom minimal; solving again with
+// only its constraints often names fewer, at the cost of one quick solve
+// each, far less than the shrinking would spend on them.
+std::vector<std::size_t> SmallerCore(NumberingModel& model) {
+    std::vector<std::size_t> core = model.Core();
+    for (std::size_t before = core.size() + 1; core.size() < before;) {
+        before = core.size();
+        if (model.Solve(core, {}) != Verdict::kUnsatisfiable) {
+            break;  // out of time: the shrinking will say so
+        }
+        core = model.Core();
+    }
+    return core;
+}
 
 NumberingOutcome OutOfTime() {
     NumberingOutcome outcome;
@@ -38,12 +54,14 @@ NumberingOutcome SolveNumbering(const NumberingProblem& problem,
     std::vector<std::size_t> all(problem.constraints.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
 
+    std::vector<std::unique_ptr<NumberingModel>> models;
     std::vector<std::size_t> refused;  // every reading's core, merged
     for (const auto& pair : kReadings) {
         std::vector<std::int32_t> best;
         TableReading bestReading;
         for (const TableReading reading : pair) {
-            NumberingModel model(problem, reading, deadline);
+            NumberingModel& model =
+                *models.emplace_back(std::make_unique<NumberingModel>(problem, reading, deadline));
             DrawnNumbers drawn = FirstInDrawOrder(model, all, order, best);
             if (drawn.verdict == Verdict::kOutOfTime) {
                 return OutOfTime();
@@ -52,7 +70,8 @@ NumberingOutcome SolveNumbering(const NumberingProblem& problem,
                 best = std::move(drawn.numbers);
                 bestReading = reading;
             } else if (best.empty()) {
-                refused.insert(refused.end(), model.Core().begin(), model.Core().end());
+                const std::vector<std::size_t> core = SmallerCore(model);
+                refused.insert(refused.end(), core.begin(), core.end());
             }
         }
         if (!best.empty()) {
@@ -71,9 +90,9 @@ NumberingOutcome SolveNumbering(const NumberingProblem& problem,
 
     std::ranges::sort(refused);
     refused.erase(std::unique(refused.begin(), refused.end()), refused.end());
-    std::vector<TableReading> readings;
-    for (const auto& pair : kReadings) {
-        readings.insert(readings.end(), pair.begin(), pair.end());
+    std::vector<NumberingModel*> readings;
+    for (const auto& model : models) {
+        readings.push_back(model.get());
     }
     if (ShrinkConflict(problem, readings, deadline, refused) == Verdict::kOutOfTime) {
         return OutOfTime();
