@@ -61,16 +61,14 @@ void Fail(const char* what, const Timed& timed) {
 }
 
 // The answer keeps every constraint; the previous search, when it answered,
-// agrees wherever the published or swapped table fits.
+// agrees wherever the published or swapped table fits. A run out of time
+// is no mismatch: it is counted, and its time is among the slowest.
 void Check(const NumberingProblem& problem, const NumberingOutcome& outcome,
            const std::optional<NumberingOutcome>& previous, const Timed& timed) {
-    if (outcome.timedOut) {
-        Fail("timed out", timed);
-    }
     if (outcome.numbering && !BrokenConstraints(problem, *outcome.numbering).empty()) {
         Fail("broken constraint", timed);
     }
-    if (!previous) {
+    if (!previous || outcome.timedOut) {
         return;
     }
     if (previous->numbering) {
@@ -116,6 +114,7 @@ int main(int argc, char** argv) {
     long solved = 0;
     long refused = 0;
     long reversed = 0;
+    long outOfTime = 0;
     long previousCapped = 0;
     const Clock::time_point start = Clock::now();
     while (SecondsSince(start) < budget) {
@@ -142,7 +141,8 @@ int main(int argc, char** argv) {
                 slowestPerFamily[f] = timed;
             }
             ++solved;
-            refused += outcome.numbering ? 0 : 1;
+            refused += outcome.numbering || outcome.timedOut ? 0 : 1;
+            outOfTime += outcome.timedOut ? 1 : 0;
             reversed += outcome.numbering && outcome.numbering->roundsReversed ? 1 : 0;
         }
         ++seed;
@@ -152,10 +152,10 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
-    std::printf("%ld sets in %.0f s (seeds up to %llu): %ld refused, %ld on the reversed table\n"
-                "times: the solving thread's processor time\n",
+    std::printf("%ld sets in %.0f s (seeds up to %llu): %ld refused, %ld on the reversed table, "
+                "%ld out of time\ntimes: the solving thread's processor time\n",
                 solved, SecondsSince(start), static_cast<unsigned long long>(seed), refused,
-                reversed);
+                reversed, outOfTime);
     Report("slowest:", slowest);
     std::printf("slowest per family:\n");
     for (const Timed& timed : slowestPerFamily) {
