@@ -33,12 +33,12 @@ constexpr std::size_t kMostCounters = 16;
 // from two such sets together. When every number outside a set has its
 // partners inside it, two clubs sharing a ground cannot both be outside:
 // each such pair also counts.
-void NumberingModel::BoundCrowdedSets(const NumberingProblem& problem,
+void NumberingModel::BoundCrowdedSets(std::span<const NumberingConstraint> constraints,
                                       const BergerVenues& venues) {
     const NumberSet all = AllNumbers(teams_);
     std::vector<NumberSet> allowed(At(teams_), all);
     std::vector<NumberSet> sets;
-    for (const NumberingConstraint& constraint : problem.constraints) {
+    for (const NumberingConstraint& constraint : constraints) {
         NumberSet set = all;
         switch (constraint.kind) {
             case NumberingConstraint::Kind::kNumber:
@@ -94,7 +94,7 @@ void NumberingModel::BoundCrowdedSets(const NumberingProblem& problem,
         for (const std::int32_t team : teamOfSlot_) {
             crowd += confined(team, set) ? 1 : 0;
         }
-        for (const NumberingConstraint& constraint : problem.constraints) {
+        for (const NumberingConstraint& constraint : constraints) {
             crowd += pairsCount && constraint.kind == NumberingConstraint::Kind::kSharedGround &&
                              !confined(constraint.team, set) && !confined(constraint.value, set)
                          ? 1
@@ -130,8 +130,8 @@ void NumberingModel::BoundCrowdedSets(const NumberingProblem& problem,
                 AddClause({-in, -TeamTakes(team, std::countr_zero(outside) + 1)});
             }
         }
-        for (std::size_t i = 0; i < problem.constraints.size() && chosen.pairsCount; ++i) {
-            const NumberingConstraint& constraint = problem.constraints[i];
+        for (std::size_t i = 0; i < constraints.size() && chosen.pairsCount; ++i) {
+            const NumberingConstraint& constraint = constraints[i];
             const bool pair = constraint.kind == NumberingConstraint::Kind::kSharedGround &&
                               constraint.team != constraint.value;
             if (pair && inside[At(constraint.team)] != 0 && inside[At(constraint.value)] != 0) {
@@ -173,6 +173,7 @@ void NumberingModel::AtMost(const std::vector<int>& literals, std::int32_t bound
         std::vector<int> counts(width);
         for (int& count : counts) {
             count = next_++;
+            countVariables_.push_back(count);
         }
         AddClause({-literal, counts[0]});
         for (std::size_t j = 0; j < width; ++j) {

@@ -12,6 +12,10 @@ namespace {
 
 std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
 
+// A solve without the counters of crowded sets that needs more conflicts
+// than this gets them: a few milliseconds of search.
+constexpr int kEasyConflicts = 300;
+
 // CaDiCaL's answers to solve().
 constexpr int kSatisfiable = 10;
 constexpr int kUnsatisfiable = 20;
@@ -39,6 +43,7 @@ NumberingModel::NumberingModel(const NumberingProblem& problem, TableReading rea
       solver_(std::make_unique<CaDiCaL::Solver>()),
       watch_(std::make_unique<DeadlineWatch>(deadline)) {
     solver_->connect_terminator(watch_.get());
+
     const auto enter = [&](std::int32_t team) {
         if (slotOf_[At(team)] < 0) {
             slotOf_[At(team)] = static_cast<std::int32_t>(teamOfSlot_.size());
@@ -92,15 +97,27 @@ NumberingModel::NumberingModel(const NumberingProblem& problem, TableReading rea
         AddConstraint(problem.constraints[i], Selector(i), venues);
     }
     BreakSymmetries(InterchangeableGroups(problem));
-    BoundCrowdedSets(problem, venues);
+    HandOver();
+    // Kept for the counters of crowded sets, which only a hard solve needs.
+    constraints_ = problem.constraints;
+    venues_ = venues;
+}
 
-    // Handed over in one go, once the count of variables is known: the
-    // solver then sizes its tables once instead of growing them.
+// The clauses built so far go to the solver in one go, once the count of
+// variables is known: it then sizes its tables once instead of growing
+// them clause by clause.
+void NumberingModel::HandOver() {
     solver_->reserve(next_ - 1);
     for (const int literal : clauses_) {
         solver_->add(literal);
     }
     clauses_ = {};
+    // A counter guessed true at a decision bars what it counts; guessed
+    // false it bars nothing. The solver's default is true.
+    for (const int count : countVariables_) {
+        solver_->phase(-count);
+    }
+    countVariables_ = {};
 }
 
 NumberingModel::~NumberingModel() = default;
@@ -174,11 +191,37 @@ std::int32_t NumberingModel::NumberOf(std::int32_t team) const {
 Verdict NumberingModel::Solve(std::span<const std::size_t> active,
                               std::span<const Placement> placed, const NumberWanted* wanted,
                               int conflictBudget) {
+    // Most questions are settled at once; the counters of crowded sets,
+    // costly to build, are added the first time one is not.
+    if (!strengthened_) {
+        const int budget =
+            conflictBudget >= 0 ? std::min(conflictBudget, kEasyConflicts) : kEasyConflicts;
+        const Verdict verdict = SolveOnce(active, placed, wanted, budget);
+        if (verdict != Verdict::kOverBudget || budget == conflictBudget) {
+            return verdict;
+        }
+        BoundCrowdedSets(constraints_, venues_);
+        HandOver();
+        constraints_ = {};
+        strengthened_ = true;
+    }
+    return SolveOnce(active, placed, wanted, conflictBudget);
+}
+
+Verdict NumberingModel::SolveOnce(std::span<const std::size_t> active,
+                                  std::span<const Placement> placed, const NumberWanted* wanted,
+                                  int conflictBudget) {
     if (watch_->Passed()) {
         return Verdict::kOutOfTime;
     }
+    // Constraints left out are switched off outright: left free, the solver
+    // would be as likely to switch them on and search the whole problem.
+    std::vector<bool> inForce(constraintCount_, false);
     for (const std::size_t constraint : active) {
-        solver_->assume(Selector(constraint));
+        inForce[constraint] = true;
+    }
+    for (std::size_t constraint = 0; constraint < constraintCount_; ++constraint) {
+        solver_->assume(inForce[constraint] ? Selector(constraint) : -Selector(constraint));
     }
     for (const Placement& placement : placed) {
         solver_->assume(Constrained(placement.team) ? TeamTakes(placement.team, placement.number)

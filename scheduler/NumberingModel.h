@@ -91,8 +91,12 @@ private:
     void AddConstraint(const NumberingConstraint& constraint, int selector,
                        const BergerVenues& venues);
     void ReadSolution();
+    void HandOver();
+    Verdict SolveOnce(std::span<const std::size_t> active, std::span<const Placement> placed,
+                      const NumberWanted* wanted, int conflictBudget);
     void BreakSymmetries(const std::vector<InterchangeableGroup>& groups);
-    void BoundCrowdedSets(const NumberingProblem& problem, const BergerVenues& venues);
+    void BoundCrowdedSets(std::span<const NumberingConstraint> constraints,
+                          const BergerVenues& venues);
     void AtMost(const std::vector<int>& literals, std::int32_t bound);
 
     class DeadlineWatch;
@@ -101,12 +105,17 @@ private:
     TableReading reading_;
     int next_ = 0;  // the next variable not yet in use
     std::vector<int> clauses_;  // while building: literals, each clause ended by 0
+    std::vector<int> countVariables_;  // while building: the counters' own variables
     std::size_t constraintCount_;
     std::vector<std::int32_t> slotOf_;  // per team: its row in the model, or -1
     std::vector<std::int32_t> teamOfSlot_;
     std::unique_ptr<CaDiCaL::Solver> solver_;
     std::unique_ptr<DeadlineWatch> watch_;
     std::vector<std::size_t> core_;
+    // What the counters of crowded sets are built from, until they are.
+    std::vector<NumberingConstraint> constraints_;
+    BergerVenues venues_;
+    bool strengthened_ = false;
     // Per interchangeable group: its clubs, and the literal assumed while
     // none of them is placed.
     std::vector<std::pair<std::vector<std::int32_t>, int>> untouched_;
