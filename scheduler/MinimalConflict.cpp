@@ -9,7 +9,7 @@ namespace {
 
 // A try the whole problem's model has not settled after this many
 // conflicts is given to a model of its own: a few milliseconds of search.
-constexpr int kQuickConflicts = 2000;
+constexpr int kQuickConflicts = 200;
 
 // The reading's verdict on the constraints at `kept`, and on a refusal the
 // constraints of `kept` it rested on, added to `refused`.
