@@ -1,20 +1,18 @@
-// The numbering solver on the hardest constraint sets known, each timed
-// twice in one run: BM_Numbering/<set>/sat is the SAT model the scheduler
-// uses, BM_Numbering/<set>/previous the hand-written search it replaced,
-// capped at kPreviousCap (a row over the cap is reported as an error).
-// Each run is one whole answer: the numbering first in draw order, or the
-// refusal with its minimal conflict.
+// The numbering solver on the hardest constraint sets known. Each run is
+// one whole answer: the numbering first in draw order, or the refusal with
+// its minimal conflict. (The hand-written search the SAT model replaced was
+// timed beside it on these sets until it was removed; the commit that
+// removed it gives the figures.)
 //
 // The sets: clubs sharing grounds round a ring with days at home, as a
 // hostile user would try them; the slowest sets of the previous search's
-// own hunt; sets of the shapes the previous search was found slow on,
+// own hunt; sets of the shapes the previous search was reported slow on,
 // drawn from the hunt's families (bench/NumberingInstances.h); the slowest
 // sets the hunt for the SAT model's worst case found; and the smallest set
 // only the table read backwards meets.
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,7 +21,6 @@
 #include "BergerDraw.h"
 #include "NumberingInstances.h"
 #include "NumberingSolver.h"
-#include "PreviousNumberingSolver.h"
 
 namespace {
 
@@ -32,8 +29,6 @@ using sferandi::NumberingProblem;
 using sferandi::ReturnLeg;
 using sferandi::bench::DrawInstance;
 using sferandi::bench::Family;
-
-constexpr std::chrono::milliseconds kPreviousCap{20000};
 
 // One letter each: the hunt's sets are long.
 constexpr auto S = sferandi::SharedGround;
@@ -151,31 +146,14 @@ void SolveWithSat(benchmark::State& state, const NumberingProblem& problem, bool
     }
 }
 
-void SolveWithPrevious(benchmark::State& state, const NumberingProblem& problem) {
-    for (auto _ : state) {
-        const auto outcome = sferandi::bench::SolvePreviousNumbering(problem, kPreviousCap);
-        if (!outcome) {
-            state.SkipWithError("over the cap");
-            break;
-        }
-        benchmark::DoNotOptimize(outcome);
-    }
-}
-
 const bool kRegistered = [] {
     for (const BenchCase& c : Cases()) {
         const NumberingProblem problem = c.problem();
-        benchmark::RegisterBenchmark(("BM_Numbering/" + c.name + "/sat").c_str(),
+        benchmark::RegisterBenchmark(("BM_Numbering/" + c.name).c_str(),
                                      [problem, expect = c.expectNumbering](benchmark::State& state) {
                                          SolveWithSat(state, problem, expect);
                                      })
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_Numbering/" + c.name + "/previous").c_str(),
-                                     [problem](benchmark::State& state) {
-                                         SolveWithPrevious(state, problem);
-                                     })
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
     }
     return true;
 }();

@@ -1,12 +1,10 @@
 // The hunt for the numbering solver's slowest case: sets drawn from every
 // family of NumberingInstances.h in turn, each solved and timed, each
-// answer checked on the calendar it gives. With a cap for the previous
-// search, that one runs too, its answers are compared and its slowest
-// cases kept, to pick benchmark rows from. Times are the solving thread's
+// answer checked on the calendar it gives. Times are the solving thread's
 // processor time, which other work on the machine barely changes; the
 // wall time of the slowest cases is shown beside it.
 //
-//   sferandi_numbering_hunt SECONDS [FIRST_SEED] [PREVIOUS_CAP_MS]
+//   sferandi_numbering_hunt SECONDS [FIRST_SEED]
 
 #include <time.h>
 
@@ -20,7 +18,6 @@
 #include "ConstraintCheck.h"
 #include "NumberingInstances.h"
 #include "NumberingSolver.h"
-#include "PreviousNumberingSolver.h"
 
 namespace {
 
@@ -60,26 +57,11 @@ void Fail(const char* what, const Timed& timed) {
     std::exit(1);
 }
 
-// The answer keeps every constraint; the previous search, when it answered,
-// agrees wherever the published or swapped table fits. A run out of time
-// is no mismatch: it is counted, and its time is among the slowest.
-void Check(const NumberingProblem& problem, const NumberingOutcome& outcome,
-           const std::optional<NumberingOutcome>& previous, const Timed& timed) {
+// The answer keeps every constraint. A run out of time is no mismatch: it
+// is counted, and its time is among the slowest.
+void Check(const NumberingProblem& problem, const NumberingOutcome& outcome, const Timed& timed) {
     if (outcome.numbering && !BrokenConstraints(problem, *outcome.numbering).empty()) {
         Fail("broken constraint", timed);
-    }
-    if (!previous || outcome.timedOut) {
-        return;
-    }
-    if (previous->numbering) {
-        if (!outcome.numbering || outcome.numbering->roundsReversed ||
-            outcome.numbering->teamOfNumber != previous->numbering->teamOfNumber ||
-            outcome.numbering->venuesSwapped != previous->numbering->venuesSwapped) {
-            Fail("not the previous numbering", timed);
-        }
-    } else if (outcome.numbering ? !outcome.numbering->roundsReversed
-                                 : outcome.conflict.empty()) {
-        Fail("previous refusal", timed);
     }
 }
 
@@ -101,21 +83,18 @@ void Report(const char* title, const std::vector<Timed>& slowest) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s SECONDS [FIRST_SEED] [PREVIOUS_CAP_MS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s SECONDS [FIRST_SEED]\n", argv[0]);
         return 2;
     }
     const double budget = std::strtod(argv[1], nullptr);
     std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-    const long cap = argc > 3 ? std::strtol(argv[3], nullptr, 10) : 0;
 
     std::vector<Timed> slowest;
-    std::vector<Timed> slowestPrevious;
     std::vector<Timed> slowestPerFamily(std::size(bench::kFamilies));
     long solved = 0;
     long refused = 0;
     long reversed = 0;
     long outOfTime = 0;
-    long previousCapped = 0;
     const Clock::time_point start = Clock::now();
     while (SecondsSince(start) < budget) {
         for (std::size_t f = 0; f < std::size(bench::kFamilies); ++f) {
@@ -126,16 +105,7 @@ int main(int argc, char** argv) {
             const NumberingOutcome outcome = SolveNumbering(problem);
             const Timed timed{ThreadSeconds() - processorBegun, SecondsSince(begun), family, seed};
 
-            std::optional<NumberingOutcome> previous;
-            if (cap > 0) {
-                const Clock::time_point previousBegun = Clock::now();
-                const double previousProcessor = ThreadSeconds();
-                previous = bench::SolvePreviousNumbering(problem, std::chrono::milliseconds(cap));
-                Keep(slowestPrevious, {ThreadSeconds() - previousProcessor,
-                                       SecondsSince(previousBegun), family, seed});
-                previousCapped += previous ? 0 : 1;
-            }
-            Check(problem, outcome, previous, timed);
+            Check(problem, outcome, timed);
             Keep(slowest, timed);
             if (timed.seconds > slowestPerFamily[f].seconds) {
                 slowestPerFamily[f] = timed;
@@ -162,10 +132,6 @@ int main(int argc, char** argv) {
         std::printf("  %.4f s  %s seed %llu\n", timed.seconds,
                     std::string(bench::FamilyName(timed.family)).c_str(),
                     static_cast<unsigned long long>(timed.seed));
-    }
-    if (cap > 0) {
-        std::printf("previous search: %ld sets over its cap\n", previousCapped);
-        Report("slowest for the previous search:", slowestPrevious);
     }
     return 0;
 }
