@@ -16,6 +16,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     libgl-dev libxcb1-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 fonts-noto-core poppler-utils
     libgtest-dev libgmock-dev libbenchmark-dev
+    libcadical-dev
     binutils xvfb xauth xdotool x11-utils openbox imagemagick
     clang-14 libclang-rt-14-dev
     python3 file dpkg-dev desktop-file-utils appstream

@@ -65,8 +65,11 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
     season::PlanResult plan = season::Plan(request.spec);
     if (const auto* conflict = std::get_if<season::Conflict>(&plan)) {
         return Refused(std::move(run.standardError),
-                       season::ConflictMessage(conflict->constraints, request.spec,
-                                               request.constraintLabels),
+                       conflict->timedOut
+                           ? season::UndecidedMessage(kNumberingDeadline.count(), request.spec,
+                                                      request.constraintLabels)
+                           : season::ConflictMessage(conflict->constraints, request.spec,
+                                                     request.constraintLabels),
                        false, kExitUsage);
     }
     season::Season planned = std::get<season::Season>(std::move(plan));

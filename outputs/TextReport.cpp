@@ -29,7 +29,7 @@ CalendarText TextReport(const season::Season& season, const RunContext& context)
     TextBufferSink sink;
     ReportComposer report(sink, season.teams);
     report.Header({context.stamp, season.plan, season.matchesPerMatchday, season.onlyTeam,
-                   season.drawSeed});
+                   season.drawSeed, season.calendar.numbering});
     for (const season::SeasonMatchday& matchday : season.matchdays) {
         OpenMatchday(report, season, matchday.number, matchday.leg);
         for (const season::SeasonMatch& match : matchday.matches) {

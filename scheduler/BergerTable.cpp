@@ -33,7 +33,8 @@ Matchday BergerMatchday(FixtureTable& table, std::int32_t round,
     Matchday result;
     result.complete = true;
     for (std::int32_t board = 1; board <= size / 2; ++board) {
-        BergerPair pair = BergerBoard(size, round, board);
+        BergerPair pair =
+            BergerBoard(size, PublishedRound(size, round, numbering.roundsReversed), board);
         if (numbering.venuesSwapped) {
             std::swap(pair.home, pair.away);
         }

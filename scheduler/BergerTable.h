@@ -30,6 +30,14 @@ constexpr std::int32_t BergerTableSize(std::int32_t teamCount) {
     return teamCount % 2 == 0 ? teamCount : teamCount + 1;
 }
 
+// The round of the published table that `round` of the numbering's reading
+// plays: the same, or counted from the last round when the table is read
+// backwards.
+constexpr std::int32_t PublishedRound(std::int32_t tableSize, std::int32_t round,
+                                      bool roundsReversed) {
+    return roundsReversed ? tableSize - round : round;
+}
+
 // The matchday of `round` with the teams numbered as `numbering` says: the
 // matches in board order, the second team of a pairing marked at home where
 // the table says so, the resting team for odd n. Commits the matches to the

@@ -14,11 +14,12 @@ struct RoundVenues {
     NumberSet away = 0;  // the resting number is in neither
 };
 
-RoundVenues VenuesOfRound(std::int32_t teamCount, std::int32_t round, bool venuesSwapped) {
+RoundVenues VenuesOfRound(std::int32_t teamCount, std::int32_t round, bool venuesSwapped,
+                          bool roundsReversed) {
     const std::int32_t size = BergerTableSize(teamCount);
     RoundVenues venues;
     for (std::int32_t board = 1; board <= size / 2; ++board) {
-        BergerPair pair = BergerBoard(size, round, board);
+        BergerPair pair = BergerBoard(size, PublishedRound(size, round, roundsReversed), board);
         if (venuesSwapped) {
             std::swap(pair.home, pair.away);
         }
@@ -32,16 +33,18 @@ RoundVenues VenuesOfRound(std::int32_t teamCount, std::int32_t round, bool venue
 
 }  // namespace
 
-BergerVenues BergerVenuesOf(std::int32_t teamCount, ReturnLeg returnLeg, bool venuesSwapped) {
+BergerVenues BergerVenuesOf(std::int32_t teamCount, ReturnLeg returnLeg, bool venuesSwapped,
+                            bool roundsReversed) {
     const std::int32_t dayCount = CountsFor(teamCount).matchdayCount;
     BergerVenues result;
     for (std::int32_t day = 1; day <= dayCount; ++day) {
-        const std::int32_t round = FirstLegRound(day, dayCount, returnLeg);
-        result.homeOn.push_back(VenuesOfRound(teamCount, round, venuesSwapped).home);
+        const std::int32_t round = FirstLegRound(day, dayCount, returnLeg, roundsReversed);
+        result.homeOn.push_back(VenuesOfRound(teamCount, round, venuesSwapped, roundsReversed).home);
     }
     if (returnLeg != ReturnLeg::kNone) {
-        for (std::int32_t round = 1; round <= dayCount; ++round) {
-            result.homeOn.push_back(VenuesOfRound(teamCount, round, venuesSwapped).away);
+        for (std::int32_t day = 1; day <= dayCount; ++day) {
+            const std::int32_t round = SecondLegRound(day, dayCount, returnLeg, roundsReversed);
+            result.homeOn.push_back(VenuesOfRound(teamCount, round, venuesSwapped, roundsReversed).away);
         }
     }
     for (std::int32_t number = 1; number <= teamCount; ++number) {

@@ -55,8 +55,11 @@ struct BergerVenues {
     std::array<NumberSet, kMaxTeams> partners{};
 };
 
-// For n teams (2..kMaxTeams), the return leg and whether the whole table
-// has its venues swapped, as the calendar walk lays the matchdays out.
-BergerVenues BergerVenuesOf(std::int32_t teamCount, ReturnLeg returnLeg, bool venuesSwapped);
+// For n teams (2..kMaxTeams), the return leg, whether the whole table has
+// its venues swapped and whether it is read from its last round, as the
+// calendar walk lays the matchdays out. The order of the rounds changes the
+// home sets of the matchdays but not the partners.
+BergerVenues BergerVenuesOf(std::int32_t teamCount, ReturnLeg returnLeg, bool venuesSwapped,
+                            bool roundsReversed = false);
 
 }  // namespace sferandi

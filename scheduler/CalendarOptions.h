@@ -31,6 +31,11 @@ struct BergerNumbering {
     std::vector<std::int32_t> teamOfNumber;
     // The same table with every venue the other way round.
     bool venuesSwapped = false;
+    // The table read from its last round to its first: still a round robin
+    // with the same breaks per team, but they fall on other matchdays. The
+    // federation's return leg then moves its exchange to the second leg
+    // (see LegRounds.h).
+    bool roundsReversed = false;
 };
 
 struct CalendarOptions {

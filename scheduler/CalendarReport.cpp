@@ -18,7 +18,7 @@ public:
 
     void Begin(const FixtureTable& table, const CalendarPlan& plan) override {
         composer_.Header({stamp_, plan, table.MatchesPerMatchday(), options_.onlyTeam,
-                          options_.drawSeed});
+                          options_.drawSeed, options_.calendar.numbering});
         if (options_.teamSummary) {
             tally_.Reset(table.TeamCount());
         }

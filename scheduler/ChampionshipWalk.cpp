@@ -42,9 +42,11 @@ bool WalkChampionship(std::size_t teamCount, ChampionshipEvents& events,
 
     // The first leg by round, so the second can mirror it in table order.
     std::array<Matchday, kMaxTeams> rounds{};
+    const bool reversed =
+        options.method == Method::kBerger && options.numbering.roundsReversed;
     for (std::int32_t day = 1; day <= dayCount; ++day) {
         events.MatchdayOpened(day, Leg::kFirst);
-        const std::int32_t round = FirstLegRound(day, dayCount, options.returnLeg);
+        const std::int32_t round = FirstLegRound(day, dayCount, options.returnLeg, reversed);
         Matchday matchday = options.method == Method::kBerger
                                 ? BergerMatchday(table, round, options.numbering)
                                 : BuildMatchday(table);
@@ -56,10 +58,10 @@ bool WalkChampionship(std::size_t teamCount, ChampionshipEvents& events,
         rounds[At(round - 1)] = matchday;
     }
     if (legs == 2) {
-        for (std::int32_t round = 1; round <= dayCount; ++round) {
-            const std::int32_t day = dayCount + round;
-            events.MatchdayOpened(day, Leg::kSecond);
-            events.MatchdayCompleted(day, ReturnMatchday(rounds[At(round - 1)]), table);
+        for (std::int32_t day = 1; day <= dayCount; ++day) {
+            const std::int32_t round = SecondLegRound(day, dayCount, options.returnLeg, reversed);
+            events.MatchdayOpened(dayCount + day, Leg::kSecond);
+            events.MatchdayCompleted(dayCount + day, ReturnMatchday(rounds[At(round - 1)]), table);
         }
     }
     return true;

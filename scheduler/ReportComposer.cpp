@@ -31,6 +31,13 @@ void ReportComposer::Header(const ReportHeader& header) {
     if (header.drawSeed) {
         Labelled("Sorteggio: seme ", std::to_string(*header.drawSeed));
     }
+    // The published table, plain or with the venues swapped, is what the
+    // method always gave; only a table read backwards is named.
+    if (header.plan.method == Method::kBerger && header.numbering.roundsReversed) {
+        Line(header.numbering.venuesSwapped
+                 ? "Tabella: dall'ultimo turno al primo, casa e trasferta scambiate"
+                 : "Tabella: dall'ultimo turno al primo");
+    }
     namesLegs_ = header.plan.returnLeg != ReturnLeg::kNone;
     onlyTeam_ = header.onlyTeam;
 }

@@ -33,6 +33,9 @@ struct ReportHeader {
     // The seed of the draw that gave the Berger numbers, so that anyone can
     // repeat the draw.
     std::optional<std::uint64_t> drawSeed;
+    // The Berger numbering used: the header says when the table is read
+    // from its last round to its first.
+    BergerNumbering numbering;
 };
 
 // Call Header once, then for each matchday OpenMatchday followed by its

@@ -4,7 +4,6 @@
 #include <random>
 
 #include "BergerDraw.h"
-#include "NumberingSolver.h"
 #include "Validate.h"
 
 namespace sferandi::season {
@@ -43,7 +42,7 @@ std::optional<std::uint64_t> FixSeed(SeasonSpec& spec) {
     return spec.seed;
 }
 
-PlanResult Plan(const SeasonSpec& spec) {
+PlanResult Plan(const SeasonSpec& spec, std::chrono::milliseconds timeAllowed) {
     std::optional<SeasonDates> dates = ScheduleDates(spec);
     CalendarOptions calendar{spec.method, spec.returnLeg, {}};
     std::optional<std::uint64_t> drawSeed;
@@ -59,7 +58,14 @@ PlanResult Plan(const SeasonSpec& spec) {
         for (const ConstraintSpec& constraint : spec.constraints) {
             problem.constraints.push_back(Resolved(constraint, dates));
         }
-        NumberingOutcome outcome = SolveNumbering(problem);
+        NumberingOutcome outcome = SolveNumbering(problem, timeAllowed);
+        if (outcome.timedOut) {
+            Conflict undecided{{}, true};
+            for (std::size_t i = 0; i < spec.constraints.size(); ++i) {
+                undecided.constraints.push_back(i);
+            }
+            return undecided;
+        }
         if (!outcome.numbering) {
             return Conflict{std::move(outcome.conflict)};
         }

@@ -3,27 +3,34 @@
 // Turns what the user asks into the season: the dates, the Berger numbers
 // that the draw and the constraints give, and the calendar collected once.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <variant>
 #include <vector>
 
+#include "NumberingSolver.h"
 #include "Season.h"
 #include "SeasonSpec.h"
 
 namespace sferandi::season {
 
 // The constraints that cannot all hold: positions in spec.constraints of a
-// set that no longer conflicts if any one is left out.
+// set that no longer conflicts if any one is left out. When the solver ran
+// out of time, every constraint, since no smaller set is known to be at
+// fault.
 struct Conflict {
     std::vector<std::size_t> constraints;
+    bool timedOut = false;
 };
 
 using PlanResult = std::variant<Season, Conflict>;
 
 // `spec` must be valid (Validate finds nothing) and, with a draw, have its
-// seed (see FixSeed).
-PlanResult Plan(const SeasonSpec& spec);
+// seed (see FixSeed). The draw and constraints are given `timeAllowed` to be
+// decided.
+PlanResult Plan(const SeasonSpec& spec,
+                std::chrono::milliseconds timeAllowed = kNumberingDeadline);
 
 // A seed for a draw asked without one, different from run to run.
 std::uint64_t PickSeed();

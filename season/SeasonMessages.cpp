@@ -258,4 +258,14 @@ std::string ConflictMessage(std::span<const std::size_t> conflict, const SeasonS
     return message + ".";
 }
 
+std::string UndecidedMessage(std::int64_t milliseconds, const SeasonSpec& spec,
+                             std::span<const std::string> labels) {
+    std::string message = "Non è stato possibile decidere entro " + Number(milliseconds) +
+                          " ms se questi vincoli valgono insieme:";
+    for (std::size_t i = 0; i < spec.constraints.size(); ++i) {
+        message += (i == 0 ? " " : "; ") + Label(spec, labels, i);
+    }
+    return message + (spec.constraints.empty() ? " --sorteggio." : ".");
+}
+
 }  // namespace sferandi::season

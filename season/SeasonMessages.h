@@ -50,4 +50,9 @@ std::string UnknownTeamNumberMessage(std::string_view label, std::string_view re
 std::string ConflictMessage(std::span<const std::size_t> conflict, const SeasonSpec& spec,
                             std::span<const std::string> labels = {});
 
+// The draw and constraints could not be decided in `milliseconds`: every
+// constraint is named, or the draw alone.
+std::string UndecidedMessage(std::int64_t milliseconds, const SeasonSpec& spec,
+                             std::span<const std::string> labels = {});
+
 }  // namespace sferandi::season

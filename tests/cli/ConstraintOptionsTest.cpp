@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -177,6 +178,26 @@ TEST(ConstraintPlan, NamesTheConflictAsGivenOrPutsTheSeedInTheSeason) {
     EXPECT_EQ(season.drawSeed, 42u);
     ASSERT_EQ(season.calendar.numbering.teamOfNumber.size(), 4u);
     EXPECT_EQ(season.calendar.numbering.teamOfNumber[0], 3);
+}
+
+// Out of time, every constraint given is named, and only the draw when it
+// is all there is.
+TEST(ConstraintPlan, NamesTheWholeSetWhenTimeRunsOut) {
+    const auto undecided = [](const std::vector<std::string_view>& arguments) {
+        const auto input = Read(arguments);
+        const auto& request = std::get<DriverRequest>(input);
+        const auto plan = sferandi::season::Plan(request.spec, std::chrono::milliseconds{0});
+        EXPECT_TRUE(std::holds_alternative<sferandi::season::Conflict>(plan));
+        EXPECT_TRUE(std::get<sferandi::season::Conflict>(plan).timedOut);
+        return sferandi::season::UndecidedMessage(0, request.spec, request.constraintLabels);
+    };
+    EXPECT_EQ(undecided({"--metodo=berger", "--stesso-campo=A,B", "--in-casa", "#3:2",
+                         "--sorteggio=5", "A", "B", "C", "D"}),
+              "Non è stato possibile decidere entro 0 ms se questi vincoli valgono insieme: "
+              "--stesso-campo \"A,B\"; --in-casa \"#3:2\".");
+    EXPECT_EQ(undecided({"--metodo=berger", "--sorteggio=5", "A", "B", "C", "D"}),
+              "Non è stato possibile decidere entro 0 ms se questi vincoli valgono insieme: "
+              "--sorteggio.");
 }
 
 }  // namespace

@@ -118,6 +118,39 @@ TEST(CalendarDraw, APickedSeedIsToldAndRepeatsTheDraw) {
     EXPECT_EQ(repeated.standardOutput, picked.standardOutput);
 }
 
+// The published table, plain or swapped, never has a team away on
+// matchdays 6 and 7 of 8 teams; read backwards it does, and the header
+// says so. Away on matchdays 5 and 6, which the published table allows,
+// the header has no such line.
+TEST(CalendarConstraints, TheTableReadBackwardsIsUsedAndNamedOnlyWhenNeeded) {
+    const std::vector<std::string> names = {"T01", "T02", "T03", "T04",
+                                            "T05", "T06", "T07", "T08"};
+    std::vector<std::string> arguments = {"--metodo", "berger", "--stamp", "X", "--in-trasferta",
+                                          "T01:6", "--in-trasferta", "T01:7"};
+    arguments.insert(arguments.end(), names.begin(), names.end());
+    const DriverRun run = RunInProcess(arguments);
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    EXPECT_NE(run.standardOutput.find("\nMetodo: Berger\nGirone: sola andata\n"
+                                      "Tabella: dall'ultimo turno al primo, casa e trasferta "
+                                      "scambiate\n"),
+              std::string::npos);
+    namespace kit = sferandi::testing;
+    const CalendarRecord calendar = kit::CalendarFromReport(run.standardOutput, names);
+    const auto plan = kit::PlanOf(8, sferandi::Method::kBerger, ReturnLeg::kNone);
+    EXPECT_EQ(kit::BrokenRules(kit::IndexedCalendar(calendar, names, plan)),
+              std::vector<std::string>{});
+    const auto homeByDay = HomeByDay(calendar);
+    ASSERT_EQ(homeByDay.size(), 7u);
+    EXPECT_FALSE(homeByDay[5].contains("T01"));
+    EXPECT_FALSE(homeByDay[6].contains("T01"));
+
+    arguments[5] = "T01:5";
+    arguments[7] = "T01:6";
+    const DriverRun published = RunInProcess(arguments);
+    ASSERT_EQ(published.exitStatus, 0) << published.standardError;
+    EXPECT_EQ(published.standardOutput.find("Tabella:"), std::string::npos);
+}
+
 TEST(CalendarConstraints, AnImpossibleSetEndsWithStatusTwoAndTheConflict) {
     const DriverRun run = RunInProcess(
         {"--metodo=berger", "--andata-ritorno", "--in-trasferta=Ascoli:2", "--stesso-campo=Ascoli,Bari",

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -177,6 +179,44 @@ TEST_P(BergerProperties, FideReturnLegHasNoRunOfThree) {
         const VenueTally tally = VenueTallyOf(fide);
         for (const TeamVenues& team : tally.Teams()) {
             EXPECT_LE(team.longestRun, 2);
+        }
+    }
+}
+
+// Per team, over a whole calendar: home and away matches (as the fewer and
+// the more of them, which a swap of every venue keeps), rests, breaks and
+// the longest run at one venue.
+std::multiset<std::vector<std::int32_t>> VenueProfile(const RecordedCalendar& calendar) {
+    std::multiset<std::vector<std::int32_t>> profile;
+    for (const TeamVenues& team : VenueTallyOf(calendar).Teams()) {
+        profile.insert({std::min(team.home, team.away), std::max(team.home, team.away),
+                        team.rests, team.breaks, team.longestRun});
+    }
+    return profile;
+}
+
+// Read backwards, matchday d plays round N - d of the published table, and
+// with either return leg every team keeps its venue profile: the
+// federation's table is then the published one played in reverse.
+TEST_P(BergerProperties, ReversedTablePlaysTheRoundsBackwardsAndKeepsTheVenueProfile) {
+    const int n = GetParam();
+    CalendarOptions reversed = Berger();
+    reversed.numbering.roundsReversed = true;
+    const RecordedCalendar backwards = ValidCalendar(n, reversed);
+    const RecordedCalendar plain = ValidCalendar(n, Berger());
+    const std::size_t days = plain.matchdays.size();
+    ASSERT_EQ(backwards.matchdays.size(), days);
+    for (std::size_t d = 0; d < days; ++d) {
+        EXPECT_EQ(backwards.matchdays[d].matches, plain.matchdays[days - 1 - d].matches)
+            << "day " << d + 1;
+        EXPECT_EQ(backwards.matchdays[d].resting, plain.matchdays[days - 1 - d].resting);
+    }
+    for (const ReturnLeg leg : {ReturnLeg::kNone, ReturnLeg::kMirrored, ReturnLeg::kFide}) {
+        for (const bool swapped : {false, true}) {
+            CalendarOptions options = Berger(leg);
+            options.numbering = {{}, swapped, true};
+            EXPECT_EQ(VenueProfile(ValidCalendar(n, options)), VenueProfile(ValidCalendar(n, Berger(leg))))
+                << "return leg " << static_cast<int>(leg) << (swapped ? ", swapped" : "");
         }
     }
 }

@@ -22,6 +22,7 @@ struct VenueCase {
     std::int32_t teams;
     ReturnLeg returnLeg;
     bool swapped;
+    bool reversed;  // the rounds read backwards: same partners, other home sets
 };
 
 std::string CaseTitle(const ::testing::TestParamInfo<VenueCase>& info) {
@@ -29,7 +30,8 @@ std::string CaseTitle(const ::testing::TestParamInfo<VenueCase>& info) {
     const char* leg = c.returnLeg == ReturnLeg::kNone       ? "FirstLeg"
                       : c.returnLeg == ReturnLeg::kMirrored ? "Mirrored"
                                                             : "Fide";
-    return "Teams" + std::to_string(c.teams) + leg + (c.swapped ? "Swapped" : "");
+    return "Teams" + std::to_string(c.teams) + leg + (c.swapped ? "Swapped" : "") +
+           (c.reversed ? "Reversed" : "");
 }
 
 std::vector<VenueCase> AllCases() {
@@ -37,7 +39,9 @@ std::vector<VenueCase> AllCases() {
     for (std::int32_t teams = 2; teams <= kMaxTeams; ++teams) {
         for (const ReturnLeg leg : {ReturnLeg::kNone, ReturnLeg::kMirrored, ReturnLeg::kFide}) {
             for (const bool swapped : {false, true}) {
-                cases.push_back({teams, leg, swapped});
+                for (const bool reversed : {false, true}) {
+                    cases.push_back({teams, leg, swapped, reversed});
+                }
             }
         }
     }
@@ -121,7 +125,7 @@ class NeverHomeTogether : public ::testing::TestWithParam<VenueCase> {};
 
 TEST_P(NeverHomeTogether, FollowsTheWorkedOutRuleAndTheWalkedCalendar) {
     const VenueCase& c = GetParam();
-    const BergerVenues venues = BergerVenuesOf(c.teams, c.returnLeg, c.swapped);
+    const BergerVenues venues = BergerVenuesOf(c.teams, c.returnLeg, c.swapped, c.reversed);
     const NumberPairs brute = NeverHomeTogetherByBrute(c);
     EXPECT_EQ(brute, NeverHomeTogetherByRule(c));
     EXPECT_EQ(PartnersAsPairs(venues, c.teams), brute);
@@ -132,7 +136,8 @@ TEST_P(NeverHomeTogether, FollowsTheWorkedOutRuleAndTheWalkedCalendar) {
 
     // With team k as number k + 1, the home sets are the calendar's own.
     const auto days =
-        testing::ValidCalendar(c.teams, {Method::kBerger, c.returnLeg, {{}, c.swapped}}).matchdays;
+        testing::ValidCalendar(c.teams, {Method::kBerger, c.returnLeg, {{}, c.swapped, c.reversed}})
+            .matchdays;
     ASSERT_EQ(days.size(), venues.homeOn.size());
     for (std::size_t d = 0; d < days.size(); ++d) {
         NumberSet home = 0;

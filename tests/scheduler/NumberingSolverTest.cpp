@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -37,6 +38,8 @@ struct SolverCase {
     std::vector<NumberingConstraint> constraints;
     // Empty: a numbering must be found. Otherwise the conflict named.
     std::vector<std::size_t> conflict;
+    // Found only on the table read backwards.
+    bool reversed = false;
 };
 
 NumberingProblem ProblemOf(const SolverCase& c) {
@@ -72,24 +75,30 @@ std::vector<std::int32_t> DrawKey(const NumberingProblem& problem,
     return key;
 }
 
-// Every numbering and orientation tried: the draw's favourite that meets
-// every constraint, the published orientation first on a tie.
+// Every numbering and reading tried: the draw's favourite that meets every
+// constraint on the published table, plain or swapped, the plain one first
+// on a tie; only when there is none, the same on the table read backwards.
 std::optional<BergerNumbering> BruteForce(const NumberingProblem& problem) {
-    std::optional<BergerNumbering> best;
-    for (const bool swapped : {false, true}) {
-        BergerNumbering numbering{std::vector<std::int32_t>(
-                                      static_cast<std::size_t>(problem.teamCount)),
-                                  swapped};
-        std::iota(numbering.teamOfNumber.begin(), numbering.teamOfNumber.end(), 0);
-        do {
-            if (BrokenConstraints(problem, numbering).empty() &&
-                (!best || DrawKey(problem, numbering) < DrawKey(problem, *best))) {
-                best = numbering;
-            }
-        } while (std::next_permutation(numbering.teamOfNumber.begin(),
-                                       numbering.teamOfNumber.end()));
+    for (const bool reversed : {false, true}) {
+        std::optional<BergerNumbering> best;
+        for (const bool swapped : {false, true}) {
+            BergerNumbering numbering{std::vector<std::int32_t>(
+                                          static_cast<std::size_t>(problem.teamCount)),
+                                      swapped, reversed};
+            std::iota(numbering.teamOfNumber.begin(), numbering.teamOfNumber.end(), 0);
+            do {
+                if (BrokenConstraints(problem, numbering).empty() &&
+                    (!best || DrawKey(problem, numbering) < DrawKey(problem, *best))) {
+                    best = numbering;
+                }
+            } while (std::next_permutation(numbering.teamOfNumber.begin(),
+                                           numbering.teamOfNumber.end()));
+        }
+        if (best) {
+            return best;
+        }
     }
-    return best;
+    return std::nullopt;
 }
 
 // Per team: matches, rests, breaks, longest run, and the home count (as
@@ -144,6 +153,7 @@ TEST_P(NumberingSolver, MeetsEveryConstraintOrNamesAMinimalConflict) {
     ASSERT_EQ(teamsSorted, identity) << "not a permutation";
 
     EXPECT_EQ(BrokenConstraints(problem, numbering), std::vector<std::size_t>{});
+    EXPECT_EQ(numbering.roundsReversed, c.reversed) << "the table read backwards";
     // A valid calendar, by the test kit's rules, with the plain table's venues.
     const auto calendar = testing::ValidCalendar(c.teams, {Method::kBerger, c.returnLeg, numbering});
     EXPECT_EQ(ProfileOf(calendar),
@@ -154,12 +164,14 @@ TEST_P(NumberingSolver, MeetsEveryConstraintOrNamesAMinimalConflict) {
     ASSERT_TRUE(again.numbering);
     EXPECT_EQ(again.numbering->teamOfNumber, numbering.teamOfNumber);
     EXPECT_EQ(again.numbering->venuesSwapped, numbering.venuesSwapped);
+    EXPECT_EQ(again.numbering->roundsReversed, numbering.roundsReversed);
 
     if (affordable) {
         const auto best = BruteForce(problem);
         ASSERT_TRUE(best);
         EXPECT_EQ(numbering.teamOfNumber, best->teamOfNumber) << "not the draw's choice";
         EXPECT_EQ(numbering.venuesSwapped, best->venuesSwapped);
+        EXPECT_EQ(numbering.roundsReversed, best->roundsReversed);
     }
 }
 
@@ -210,6 +222,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         SolverCase{"ThirtyNineTeamsPairsTileTheCycle", 39, ReturnLeg::kNone, 11,
                    With(ForEachPair(19), {Number(38, 20), Away(0, 3), Home(1, 30)}), {}},
+        // The published table has its breaks between matchdays d and d + 1
+        // with d odd only; read backwards, with d even.
+        SolverCase{"EightTeamsAwayOnTheSixthAndSeventhDays", 8, ReturnLeg::kNone, {},
+                   {Away(0, 6), Away(0, 7)}, {}, true},
+        SolverCase{"SixTeamsAwayOnTheSecondAndThirdDaysWithADraw", 6, ReturnLeg::kNone, 5,
+                   {Away(2, 2), Away(2, 3), Shared(0, 1)}, {}, true},
+        SolverCase{"SixTeamsHomeOnTheSecondAndThirdDaysWithANumber", 6, ReturnLeg::kNone, {},
+                   {Home(4, 2), Home(4, 3), Number(1, 1)}, {}, true},
+        SolverCase{"SixTeamsFideAwayInBothLegsBesideASharedGround", 6, ReturnLeg::kFide, 2,
+                   {Home(0, 2), Away(0, 8), Shared(1, 2), Away(1, 2)}, {}, true},
+        SolverCase{"SixTeamsMirroredAwayOnTheSecondAndThirdDays", 6, ReturnLeg::kMirrored, {},
+                   {Away(0, 2), Away(0, 3), Shared(1, 2), Away(1, 2)}, {}, true},
         // Refused.
         SolverCase{"FourTeamsThreePairsShareOneGround", 4, ReturnLeg::kNone, {},
                    {Shared(0, 1), Shared(1, 2), Shared(0, 2)}, {0, 1, 2}},
@@ -231,6 +255,73 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"EvenTeamsWithoutRestsCannotBeAwayInBothLegsOfARound", 12,
                    ReturnLeg::kMirrored, {}, {Away(6, 1), Shared(0, 1), Away(6, 12)}, {0, 2}}),
     [](const ::testing::TestParamInfo<SolverCase>& row) { return row.param.name; });
+
+// Beyond brute force: each team, in draw order, has the lowest number it
+// can have once the teams before it hold theirs. Fixing the earlier teams'
+// numbers and a lower one for it must leave no numbering on the same pair
+// of readings; any numbering the solver then offers is checked on its own
+// calendar.
+class FirstInDrawOrder : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(FirstInDrawOrder, NoTeamCouldHaveALowerNumber) {
+    const NumberingProblem problem = ProblemOf(GetParam());
+    const NumberingOutcome outcome = SolveNumbering(problem);
+    ASSERT_TRUE(outcome.numbering);
+    EXPECT_EQ(outcome.numbering->roundsReversed, GetParam().reversed);
+    const std::vector<std::int32_t> key = DrawKey(problem, *outcome.numbering);
+    const std::vector<std::int32_t> order = DrawOrderOf(problem);
+    NumberingProblem narrowed = problem;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        for (std::int32_t lower = 1; lower < key[i]; ++lower) {
+            if (std::find(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(i), lower) !=
+                key.begin() + static_cast<std::ptrdiff_t>(i)) {
+                continue;  // an earlier team's
+            }
+            NumberingProblem trial = narrowed;
+            trial.constraints.push_back(Number(order[i], lower));
+            const NumberingOutcome lowered = SolveNumbering(trial);
+            if (lowered.numbering) {
+                EXPECT_EQ(BrokenConstraints(trial, *lowered.numbering), std::vector<std::size_t>{});
+                EXPECT_TRUE(lowered.numbering->roundsReversed && !outcome.numbering->roundsReversed)
+                    << "team " << order[i] << " could have number " << lower;
+            }
+        }
+        narrowed.constraints.push_back(Number(order[i], key[i]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, FirstInDrawOrder,
+    ::testing::Values(
+        SolverCase{"TwelveClubsDrawn", 12, ReturnLeg::kMirrored, 20261215, kTwelveClubs, {}},
+        SolverCase{"FifteenTeamsChainsNumbersAndDays", 15, ReturnLeg::kNone, 8,
+                   {Shared(0, 1), Shared(1, 2), Shared(3, 4), Number(5, 7), Away(6, 2),
+                    Home(7, 2), Home(8, 2), Away(2, 9)},
+                   {}},
+        SolverCase{"SixteenTeamsFidePairsAndDays", 16, ReturnLeg::kFide, 3,
+                   With(ForEachPair(5), {Away(10, 1), Away(11, 1), Home(12, 20), Number(13, 16)}),
+                   {}},
+        SolverCase{"EighteenTeamsOnlyTheTableReadBackwards", 18, ReturnLeg::kNone, 41,
+                   {Away(0, 4), Away(0, 5), Shared(1, 2), Home(3, 6), Home(3, 7)}, {}, true}),
+    [](const ::testing::TestParamInfo<SolverCase>& row) { return row.param.name; });
+
+// With no time left the solver gives up, whatever the set: neither a
+// numbering nor a conflict, only the outcome that says so.
+TEST(NumberingDeadline, NoTimeLeftAnswersNeitherWay) {
+    const NumberingProblem solvable{12, ReturnLeg::kMirrored, DrawOrder(12, 1), kTwelveClubs};
+    const NumberingProblem refused{
+        4, ReturnLeg::kNone, {}, {Shared(0, 1), Shared(1, 2), Shared(0, 2)}};
+    for (const NumberingProblem& problem : {solvable, refused}) {
+        const NumberingOutcome outcome = SolveNumbering(problem, std::chrono::milliseconds{0});
+        EXPECT_TRUE(outcome.timedOut);
+        EXPECT_FALSE(outcome.numbering);
+        EXPECT_EQ(outcome.conflict, std::vector<std::size_t>{});
+
+        const NumberingOutcome inTime = SolveNumbering(problem);
+        EXPECT_FALSE(inTime.timedOut);
+        EXPECT_NE(inTime.numbering.has_value(), !inTime.conflict.empty());
+    }
+}
 
 }  // namespace
 }  // namespace sferandi

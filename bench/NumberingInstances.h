@@ -1,0 +1,39 @@
+#pragma once
+
+// Sets of constraints for the numbering solver's benchmarks and for the
+// hunt for its slowest case: a family of hostile but realistic shapes, each
+// drawn from a seed, so that any case found can be rebuilt from its family
+// and seed.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "NumberingConstraints.h"
+
+namespace sferandi::bench {
+
+enum class Family {
+    kRing,          // clubs sharing grounds round a ring, plus days at home
+    kRandom,        // constraints of every kind, at random
+    kChains,        // shared grounds only, in chains of clubs
+    kDenseGroups,   // pairs, groups of three and four, fixed numbers, days
+    kCrowdedDays,   // many teams wanting the same days at home or away
+    kPackedPairs,   // pairs of clubs and fixed numbers cutting the partners apart
+};
+
+inline constexpr Family kFamilies[] = {Family::kRing,        Family::kRandom,
+                                       Family::kChains,      Family::kDenseGroups,
+                                       Family::kCrowdedDays, Family::kPackedPairs};
+
+std::string_view FamilyName(Family family);
+
+// A set of the family, with its count, legs, draw and size all drawn from
+// the seed.
+NumberingProblem DrawInstance(Family family, std::uint64_t seed);
+
+// The problem as C++ source, to be pasted into a benchmark.
+std::string AsSource(const NumberingProblem& problem);
+
+}  // namespace sferandi::bench

@@ -1,0 +1,75 @@
+#include "MinimalConflict.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace sferandi {
+
+namespace {
+
+// A try the whole problem's model has not settled after this many
+// conflicts is given to a model of its own: a few milliseconds of search.
+constexpr int kQuickConflicts = 200;
+
+// The reading's verdict on the constraints at `kept`, and on a refusal the
+// constraints of `kept` it rested on, added to `refused`.
+Verdict ReadingMeets(const NumberingProblem& problem, NumberingModel& model, Deadline deadline,
+                     const std::vector<std::size_t>& kept, std::vector<std::size_t>& refused) {
+    Verdict verdict = model.Solve(kept, {}, nullptr, kQuickConflicts);
+    if (verdict == Verdict::kUnsatisfiable) {
+        refused.insert(refused.end(), model.Core().begin(), model.Core().end());
+    }
+    if (verdict != Verdict::kOverBudget) {
+        return verdict;
+    }
+    NumberingProblem fewer{problem.teamCount, problem.returnLeg, {}, {}};
+    for (const std::size_t index : kept) {
+        fewer.constraints.push_back(problem.constraints[index]);
+    }
+    std::vector<std::size_t> all(kept.size());
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    NumberingModel own(fewer, model.Reading(), deadline);
+    verdict = own.Solve(all, {});
+    if (verdict == Verdict::kUnsatisfiable) {
+        for (const std::size_t position : own.Core()) {
+            refused.push_back(kept[position]);
+        }
+    }
+    return verdict;
+}
+
+}  // namespace
+
+Verdict ShrinkConflict(const NumberingProblem& problem, std::span<NumberingModel* const> models,
+                       Deadline deadline, std::vector<std::size_t>& conflict) {
+    // conflict[0..i) are each needed: without any one of them, some
+    // reading meets the rest.
+    for (std::size_t i = 0; i < conflict.size();) {
+        std::vector<std::size_t> without = conflict;
+        without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
+        std::vector<std::size_t> refused;
+        Verdict verdict = Verdict::kUnsatisfiable;
+        for (NumberingModel* model : models) {
+            verdict = ReadingMeets(problem, *model, deadline, without, refused);
+            if (verdict != Verdict::kUnsatisfiable) {
+                break;
+            }
+        }
+        if (verdict == Verdict::kOutOfTime) {
+            return verdict;
+        }
+        if (verdict == Verdict::kUnsatisfiable) {
+            // The refusals may rest on fewer still; the constraints found
+            // needed so far are among them, since any set without one of
+            // them is met.
+            std::ranges::sort(refused);
+            refused.erase(std::unique(refused.begin(), refused.end()), refused.end());
+            conflict = std::move(refused);
+        } else {
+            ++i;
+        }
+    }
+    return Verdict::kUnsatisfiable;
+}
+
+}  // namespace sferandi
