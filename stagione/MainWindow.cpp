@@ -16,6 +16,7 @@
 #include "SeasonFiles.h"
 #include "SettingsPage.h"
 #include "TeamsPage.h"
+#include "WindowPlacement.h"
 
 namespace sferandi::stagione {
 
@@ -137,7 +138,7 @@ void MainWindow::rebuildRecentMenu() {
 
 void MainWindow::restoreSettings() {
     const QSettings settings;
-    restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    PlaceWindow(*this, settings.value(kGeometryKey).toByteArray());
     restoreState(settings.value(kStateKey).toByteArray());
     ui_.splitter->restoreState(settings.value(kSplitterKey).toByteArray());
 }

@@ -10,6 +10,11 @@
 
 namespace sferandi::stagione {
 
+namespace {
+// Pixels above and below a row's text.
+constexpr int kRowPadding = 6;
+}  // namespace
+
 PreviewPane::PreviewPane(QWidget* parent)
     : QWidget(parent),
       calendar_(new CalendarModel(this)),
@@ -24,6 +29,12 @@ PreviewPane::PreviewPane(QWidget* parent)
     for (QTableView* view : {ui_.calendarView, ui_.summaryView, ui_.teamView}) {
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         view->setAlternatingRowColors(true);
+    }
+    // Rows one line of text high, so that a whole matchday of 40 teams (and
+    // the whole grid) shows at once; the style's default is twice that.
+    for (QTableView* view : {ui_.calendarView, ui_.gridView, ui_.summaryView, ui_.teamView}) {
+        view->verticalHeader()->setMinimumSectionSize(0);
+        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + kRowPadding);
     }
     ui_.calendarView->verticalHeader()->hide();
     ui_.teamView->verticalHeader()->hide();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,13 +17,20 @@ namespace sferandi::stagione {
 namespace {
 // A team file is a short list of names: anything larger is not one.
 constexpr qint64 kMaxImportBytes = 64 * 1024;
+
+// A red that reads on the window's background: dark on a light theme,
+// light on a dark one.
+QString RefusalColour(const QPalette& palette) {
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    return dark ? QStringLiteral("#ff8a80") : QStringLiteral("#b02020");
+}
 }  // namespace
 
 TeamsPage::TeamsPage(SeasonDocument* document, QWidget* parent)
     : QWidget(parent), document_(document), model_(new TeamsModel(document, this)) {
     ui_.setupUi(this);
     ui_.teamList->setModel(model_);
-    ui_.refusalLabel->setStyleSheet(QStringLiteral("color: #d03030; font-weight: bold;"));
+    colourRefusal();
     ui_.refusalLabel->hide();
     connectSignals();
     refresh();
@@ -40,6 +48,19 @@ void TeamsPage::connectSignals() {
     connect(ui_.importButton, &QPushButton::clicked, this, &TeamsPage::importFile);
     connect(model_, &TeamsModel::nameRefused, this, &TeamsPage::showRefusal);
     connect(document_, &SeasonDocument::specChanged, this, &TeamsPage::refresh);
+}
+
+void TeamsPage::colourRefusal() {
+    ui_.refusalLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold;").arg(RefusalColour(palette())));
+}
+
+void TeamsPage::changeEvent(QEvent* event) {
+    // The desktop's theme may change while the window is open.
+    if (event->type() == QEvent::PaletteChange) {
+        colourRefusal();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TeamsPage::showRefusal(const QString& reason) {

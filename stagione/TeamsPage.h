@@ -33,7 +33,11 @@ public slots:
     void pasteColumn();
     void importFile();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void colourRefusal();
     void connectSignals();
     void showRefusal(const QString& reason);
     void moveCurrent(int step);
