@@ -188,7 +188,9 @@ TEST_P(BergerProperties, FideReturnLegHasNoRunOfThree) {
 // the longest run at one venue.
 std::multiset<std::vector<std::int32_t>> VenueProfile(const RecordedCalendar& calendar) {
     std::multiset<std::vector<std::int32_t>> profile;
-    for (const TeamVenues& team : VenueTallyOf(calendar).Teams()) {
+    // The tally outlives the loop: Teams() is a view into it.
+    const auto tally = VenueTallyOf(calendar);
+    for (const TeamVenues& team : tally.Teams()) {
         profile.insert({std::min(team.home, team.away), std::max(team.home, team.away),
                         team.rests, team.breaks, team.longestRun});
     }
