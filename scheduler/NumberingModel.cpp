@@ -227,7 +227,10 @@ Verdict NumberingModel::SolveOnce(std::span<const std::size_t> active,
         solver_->assume(Constrained(placement.team) ? TeamTakes(placement.team, placement.number)
                                                     : NumberLeftFree(placement.number));
     }
-    for (const auto& [path, untouched] : untouched_) {
+    for (const auto& group : untouched_) {
+        // Named apart, not bound: Clang 14 cannot capture a structured binding.
+        const std::vector<std::int32_t>& path = group.first;
+        const int untouched = group.second;
         const auto in = [&](std::int32_t team) { return std::ranges::count(path, team) != 0; };
         if (std::ranges::none_of(placed, [&](const Placement& p) { return in(p.team); }) &&
             (wanted == nullptr || !in(wanted->team))) {
