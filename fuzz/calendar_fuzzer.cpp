@@ -151,7 +151,15 @@ void CheckOutputs(const season::Season& season, const std::optional<std::int32_t
         Require(fromJson.calendar == calendar, "JSON shows the engine's calendar");
         Require(testing::CalendarFromCsv(csvRun.text) == calendar,
                 "CSV shows the engine's calendar");
-        Require(textRun.text == testing::ReportFromRecord(fromJson), "the text report shows it too");
+        // A table read backwards is named in the header, which the report
+        // rebuilt from the JSON does not know: the line is checked apart.
+        std::string text = textRun.text;
+        if (season.calendar.numbering.roundsReversed) {
+            const std::size_t line = text.find("\nTabella: dall'ultimo turno al primo");
+            Require(line != std::string::npos, "the report names a table read backwards");
+            text.erase(line, text.find('\n', line + 1) - line);
+        }
+        Require(text == testing::ReportFromRecord(fromJson), "the text report shows it too");
     } catch (const std::runtime_error& error) {
         Require(false, error.what());
     }
