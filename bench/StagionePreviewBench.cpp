@@ -18,25 +18,25 @@ using namespace sferandi;
 using Kind = season::ConstraintSpec::Kind;
 
 season::SeasonSpec FortyTeams() {
-    season::SeasonSpec spec = stagione::SeasonDocument::emptySpec();
+    season::SeasonSpec asked = stagione::SeasonDocument::emptySpec();
     for (int i = 1; i <= 40; ++i) {
-        spec.teams.push_back("Squadra " + std::to_string(i));
+        asked.teams.push_back("Squadra " + std::to_string(i));
     }
-    spec.returnLeg = ReturnLeg::kMirrored;
-    spec.start = QDate(2027, 8, 29);
-    spec.draw = true;
-    spec.seed = 20261216;
+    asked.returnLeg = ReturnLeg::kMirrored;
+    asked.start = QDate(2027, 8, 29);
+    asked.draw = true;
+    asked.seed = 20261216;
     // Five pairs of clubs on one ground, ten days away, five at home.
     for (int pair = 0; pair < 5; ++pair) {
-        spec.constraints.push_back({Kind::kSharedGround, 2 * pair, 2 * pair + 1, std::nullopt});
+        asked.constraints.push_back({Kind::kSharedGround, 2 * pair, 2 * pair + 1, std::nullopt});
     }
     for (int i = 0; i < 10; ++i) {
-        spec.constraints.push_back({Kind::kAway, 10 + i, 1 + 3 * i, std::nullopt});
+        asked.constraints.push_back({Kind::kAway, 10 + i, 1 + 3 * i, std::nullopt});
     }
     for (int i = 0; i < 5; ++i) {
-        spec.constraints.push_back({Kind::kHome, 20 + i, 2 + 5 * i, std::nullopt});
+        asked.constraints.push_back({Kind::kHome, 20 + i, 2 + 5 * i, std::nullopt});
     }
-    return spec;
+    return asked;
 }
 
 void BM_PreviewAfterOneEdit(benchmark::State& state) {
@@ -52,9 +52,9 @@ void BM_PreviewAfterOneEdit(benchmark::State& state) {
     }
     int edit = 0;
     for (auto _ : state) {
-        // Renaming a team: a new spec, so a whole new plan and preview.
-        window.document()->edit(QStringLiteral("Rinomina"), [&](season::SeasonSpec& spec) {
-            spec.teams[0] = "Squadra 1 " + std::to_string(++edit);
+        // Renaming a team: a new SeasonSpec, so a whole new plan and preview.
+        window.document()->edit(QStringLiteral("Rinomina"), [&](season::SeasonSpec& asked) {
+            asked.teams[0] = "Squadra 1 " + std::to_string(++edit);
         });
         loop.exec();
     }

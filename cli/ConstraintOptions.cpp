@@ -86,9 +86,9 @@ std::optional<std::int32_t> ResolveTeam(const Entry& entry, std::string_view ref
 
 // What follows the team: a number, a team, or a matchday given by number
 // or by date. Ranges are the season's to check.
-std::optional<DriverInputError> ReadOther(const Entry& entry, const season::SeasonSpec& spec,
+std::optional<DriverInputError> ReadOther(const Entry& entry, const season::SeasonSpec& asked,
                                           season::ConstraintSpec& constraint) {
-    const auto teamCount = static_cast<std::int32_t>(spec.teams.size());
+    const auto teamCount = static_cast<std::int32_t>(asked.teams.size());
     switch (entry.kind) {
         case Kind::kNumber: {
             const auto number = season::ParseInteger(entry.other);
@@ -100,7 +100,7 @@ std::optional<DriverInputError> ReadOther(const Entry& entry, const season::Seas
         }
         case Kind::kSharedGround: {
             std::optional<DriverInputError> error;
-            const auto other = ResolveTeam(entry, entry.other, spec.teams, error);
+            const auto other = ResolveTeam(entry, entry.other, asked.teams, error);
             if (!other) {
                 return error;
             }
@@ -117,7 +117,7 @@ std::optional<DriverInputError> ReadOther(const Entry& entry, const season::Seas
     }
     if (IsWholeNumber(entry.other)) {
         // Too large even to be read: out of range all the same.
-        return UsageError(season::MatchdayRangeMessage(Describe(entry), season::MatchdayCount(spec)));
+        return UsageError(season::MatchdayRangeMessage(Describe(entry), season::MatchdayCount(asked)));
     }
     constraint.date = season::ParseIsoDate(entry.other);
     if (!constraint.date) {

@@ -30,8 +30,8 @@ std::optional<DriverInputError> AddDayHome(std::optional<std::string_view> value
 
 // After the names and dates: resolves each entry's team (by name, or "#K"
 // for the K-th name) and matchday (a number, or a date), appends it to
-// spec.constraints with the label the messages give it, and checks it
-// against the calendar, entry after entry. The spec's teams and schedule
+// SeasonSpec.constraints with the label the messages give it, and checks it
+// against the calendar, entry after entry. The SeasonSpec's teams and schedule
 // must already hold.
 std::optional<DriverInputError> ResolveConstraints(
     const std::vector<ConstraintRequest::Entry>& entries, season::SeasonSpec& spec,

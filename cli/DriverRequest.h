@@ -47,7 +47,7 @@ struct DriverCommand {
 struct DriverRequest {
     bool showHelp = false;
     season::SeasonSpec spec;
-    // How the messages name each of spec.constraints: the option and the
+    // How the messages name each of SeasonSpec.constraints: the option and the
     // value as typed, or as the season file gives it.
     std::vector<std::string> constraintLabels;
     std::optional<std::string> stamp;

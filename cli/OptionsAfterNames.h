@@ -12,7 +12,7 @@ namespace sferandi::cli {
 
 // The request the command makes, checked in the order the messages
 // follow; or the first reason it cannot be made. `base` is the season file's
-// spec, or a default one; the command's names must already be read.
+// SeasonSpec, or a default one; the command's names must already be read.
 DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonSpec base);
 
 }  // namespace sferandi::cli

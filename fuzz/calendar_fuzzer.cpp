@@ -174,7 +174,7 @@ void CheckOutputs(const season::Season& season, const std::optional<std::int32_t
     }
 }
 
-// A valid spec, planned: either the constraints that clash, named in one
+// A valid SeasonSpec, planned: either the constraints that clash, named in one
 // line, or a season whose calendar and outputs hold every check.
 void CheckPlanned(season::SeasonSpec spec, std::span<const std::string> labels,
                   const std::optional<std::int32_t>& onlyTeam, std::string_view stamp) {
@@ -197,8 +197,8 @@ void CheckPlanned(season::SeasonSpec spec, std::span<const std::string> labels,
     CheckOutputs(season, onlyTeam, stamp);
 }
 
-// The standard input as a season file: refused with a reason, or a spec
-// that writes back to a file that reads as the same spec, and that, when
+// The standard input as a season file: refused with a reason, or a SeasonSpec
+// that writes back to a file that reads as the same SeasonSpec, and that, when
 // valid and small enough to plan at fuzzing speed, plans like any other.
 void CheckSeasonFile(std::string_view bytes) {
     const season::SeasonFileRead read =

@@ -15,7 +15,7 @@
 
 namespace sferandi::season {
 
-// The constraints that cannot all hold: positions in spec.constraints of a
+// The constraints that cannot all hold: positions in SeasonSpec.constraints of a
 // set that no longer conflicts if any one is left out. When the solver ran
 // out of time, every constraint, since no smaller set is known to be at
 // fault.
@@ -26,7 +26,7 @@ struct Conflict {
 
 using PlanResult = std::variant<Season, Conflict>;
 
-// `spec` must be valid (Validate finds nothing) and, with a draw, have its
+// `SeasonSpec` must be valid (Validate finds nothing) and, with a draw, have its
 // seed (see FixSeed). The draw and constraints are given `timeAllowed` to be
 // decided.
 PlanResult Plan(const SeasonSpec& spec,
@@ -36,7 +36,7 @@ PlanResult Plan(const SeasonSpec& spec,
 std::uint64_t PickSeed();
 
 // With a draw and no seed, picks one and returns it; otherwise nothing.
-// The spec then records the seed actually drawn, so that saving it keeps
+// The SeasonSpec then records the seed actually drawn, so that saving it keeps
 // the draw.
 std::optional<std::uint64_t> FixSeed(SeasonSpec& spec);
 

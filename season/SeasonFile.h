@@ -36,7 +36,7 @@ using SeasonFileRead = std::variant<SeasonSpec, SeasonFileError>;
 // The document's bytes: indented UTF-8 JSON ending with a line feed.
 QByteArray SeasonFileBytes(const SeasonSpec& spec);
 
-// The spec a document holds. Its structure and values are checked here;
+// The SeasonSpec a document holds. Its structure and values are checked here;
 // what makes a season impossible (41 teams, a matchday out of range) is
 // left to Validate.
 SeasonFileRead ParseSeasonFile(QByteArrayView bytes);

@@ -26,7 +26,7 @@ std::string Quoted(std::string_view text, std::string_view before = " ");
 // file, as that option with the team's place in the list ("#3").
 std::string ConstraintLabel(const SeasonSpec& spec, std::size_t index);
 
-// The sentence for one problem of `spec`. `labels` names the constraints
+// The sentence for one problem of `SeasonSpec`. `labels` names the constraints
 // (ConstraintLabel for those it leaves out).
 std::string ProblemMessage(const Problem& problem, const SeasonSpec& spec,
                            std::span<const std::string> labels = {});

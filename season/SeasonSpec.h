@@ -4,7 +4,7 @@
 // the calendar is made, when the matchdays are played, the draw of the
 // Berger numbers and the league's constraints. Teams are referred to by
 // their index in `teams`. Nothing here is checked: Validate says what is
-// wrong, Plan turns a valid spec into a season.
+// wrong, Plan turns a valid SeasonSpec into a season.
 
 #include <QDate>
 #include <QTime>

@@ -4,7 +4,7 @@
 // the index they concern, and no text: each front end shows them its own
 // way (SeasonMessages.h gives the driver's words). The checks run in the
 // order the driver reports them, and each group is also offered alone, so
-// that a front end that gathers the spec in steps can report in the same
+// that a front end that gathers the SeasonSpec in steps can report in the same
 // order.
 
 #include <cstddef>
@@ -60,7 +60,7 @@ struct Problem {
 
 // Every problem, in order: teams, the schedule's options, the matchdays'
 // dates (once the options hold), the draw and constraints (once the dates
-// hold). Empty: Plan can take the spec.
+// hold). Empty: Plan can take the SeasonSpec.
 std::vector<Problem> Validate(const SeasonSpec& spec);
 
 // The groups of Validate, each assuming the ones before it found nothing.
@@ -69,14 +69,14 @@ std::vector<Problem> ValidateScheduleOptions(const SeasonSpec& spec);
 std::vector<Problem> ValidateDates(const SeasonSpec& spec);
 // The draw and constraints at all (they need the Berger method).
 std::optional<Problem> ValidateConstraintsAllowed(const SeasonSpec& spec);
-// spec.constraints[index] alone.
+// SeasonSpec.constraints[index] alone.
 std::optional<Problem> ValidateConstraint(const SeasonSpec& spec, std::size_t index);
 
 // Matchdays of the whole calendar, return leg included.
 std::int32_t MatchdayCount(const SeasonSpec& spec);
 
 // The dates of every matchday, with the kick-off, zone and duration, for a
-// spec whose schedule options hold; nothing without a start date.
+// SeasonSpec whose schedule options hold; nothing without a start date.
 std::optional<SeasonDates> ScheduleDates(const SeasonSpec& spec);
 
 // The matchday a constraint means: its number, or the one played on its

@@ -17,11 +17,11 @@
 namespace sferandi::stagione {
 
 struct Preview {
-    season::SeasonSpec spec;  // the spec it was computed from
+    season::SeasonSpec spec;  // the SeasonSpec it was computed from
     std::optional<season::Season> season;
     // Why there is no season: one sentence for the user.
     QString problem;
-    // Positions in spec.constraints of a set that cannot hold together.
+    // Positions in SeasonSpec.constraints of a set that cannot hold together.
     std::vector<std::size_t> conflict;
     // Positions of constraints that are wrong in themselves (a matchday out
     // of range, a date with no matchday).
@@ -30,7 +30,7 @@ struct Preview {
 
 using PreviewPtr = std::shared_ptr<const Preview>;
 
-// Checks and plans `spec`. A draw without a seed is planned with none: the
+// Checks and plans `SeasonSpec`. A draw without a seed is planned with none: the
 // window always records the seed it draws.
 Preview ComputePreview(const season::SeasonSpec& spec);
 

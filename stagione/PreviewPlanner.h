@@ -2,7 +2,7 @@
 
 // Plans the season off the interface thread whenever it changes. One plan
 // runs at a time; an edit made meanwhile supersedes it: the running plan's
-// result is thrown away and only the latest spec is planned next, however
+// result is thrown away and only the latest SeasonSpec is planned next, however
 // many edits came in between. So a slow set of constraints never freezes
 // the window, and the preview always ends on the season as it stands.
 
@@ -20,7 +20,7 @@ public:
     explicit PreviewPlanner(QObject* parent = nullptr);
     ~PreviewPlanner() override;
 
-    // Plans `spec` as soon as the running plan, if any, is over.
+    // Plans `SeasonSpec` as soon as the running plan, if any, is over.
     void request(const season::SeasonSpec& spec);
     bool isBusy() const { return watcher_.isRunning(); }
 
@@ -33,7 +33,7 @@ private:
     void finished();
 
     QFutureWatcher<PreviewPtr> watcher_;
-    season::SeasonSpec latest_;  // the last spec asked for
+    season::SeasonSpec latest_;  // the last SeasonSpec asked for
     bool pending_ = false;       // asked for while another plan ran
 };
 

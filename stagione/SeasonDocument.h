@@ -1,7 +1,7 @@
 #pragma once
 
-// The season being edited: its spec, the file it came from and the undo
-// stack every edit goes through. Pages read the spec and redraw themselves
+// The season being edited: its SeasonSpec, the file it came from and the undo
+// stack every edit goes through. Pages read the SeasonSpec and redraw themselves
 // on specChanged; they change it only through edit(), so that each change
 // can be undone and marks the window as modified.
 
@@ -25,7 +25,7 @@ public:
     QString filePath() const { return filePath_; }
     bool isModified() const { return !undoStack_.isClean(); }
 
-    // Applies `change` to a copy of the spec and pushes it as one undoable
+    // Applies `change` to a copy of the SeasonSpec and pushes it as one undoable
     // step named `text`. Steps with the same `mergeId` (not -1) that follow
     // each other become one, as typing in a field does. A change that
     // changes nothing is not pushed.
@@ -34,13 +34,13 @@ public:
 
     // A new or opened season: the undo history starts again, unmodified.
     void reset(season::SeasonSpec spec, const QString& filePath);
-    // After a save under `filePath`: the spec as it is now is the clean one.
+    // After a save under `filePath`: the SeasonSpec as it is now is the clean one.
     void markSaved(const QString& filePath);
 
     // Used by the undo commands only.
     void setSpec(const season::SeasonSpec& spec);
 
-    // The spec a new season starts from: no teams, the Berger method.
+    // The SeasonSpec a new season starts from: no teams, the Berger method.
     static season::SeasonSpec emptySpec();
 
 signals:

@@ -1,6 +1,6 @@
 #pragma once
 
-// One undoable edit of the season: the spec before and after it. A season
+// One undoable edit of the season: the SeasonSpec before and after it. A season
 // is small (40 names, a few constraints), so holding it whole is simpler
 // and safer than undoing each kind of change by hand.
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The changes the team list makes to a season, as plain functions on the
-// spec: constraints refer to teams by position, so removing or moving a
+// SeasonSpec: constraints refer to teams by position, so removing or moving a
 // team carries its constraints along.
 
 #include <QString>

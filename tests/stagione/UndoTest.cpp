@@ -1,5 +1,5 @@
 // Undo and redo of the season window's edits: each step goes back to the
-// spec before it, typing in one field is one step, and the window's
+// SeasonSpec before it, typing in one field is one step, and the window's
 // modified mark follows the undo stack's saved point.
 
 #include <QStandardPaths>

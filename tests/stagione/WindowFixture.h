@@ -13,7 +13,7 @@ namespace sferandi::stagione::test {
 // Types each name in the team field and presses Enter.
 void TypeTeams(MainWindow& window, const QStringList& names);
 
-// Waits until the planner is idle and the preview shows the current spec.
+// Waits until the planner is idle and the preview shows the current SeasonSpec.
 [[nodiscard]] bool WaitForPreview(MainWindow& window);
 
 // The text a preview model shows at (row, column).
