@@ -1,6 +1,6 @@
 #include "SeasonDocument.h"
 
-#include "SpecCommand.h"
+#include "SeasonEditCommand.h"
 
 namespace sferandi::stagione {
 
@@ -22,7 +22,7 @@ void SeasonDocument::edit(const QString& text,
     if (after == spec_) {
         return;
     }
-    undoStack_.push(new SpecCommand(this, spec_, std::move(after), text, mergeId));
+    undoStack_.push(new SeasonEditCommand(this, spec_, std::move(after), text, mergeId));
 }
 
 void SeasonDocument::setSpec(const season::SeasonSpec& spec) {

@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "Plan.h"
-#include "SeasonSpecs.h"
+#include "SmallSeasons.h"
 #include "Validate.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "CaseName.h"
 #include "SeasonFile.h"
-#include "SeasonSpecs.h"
+#include "SmallSeasons.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "CaseName.h"
 #include "SeasonMessages.h"
-#include "SeasonSpecs.h"
+#include "SmallSeasons.h"
 
 namespace {
 

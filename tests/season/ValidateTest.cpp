@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CaseName.h"
-#include "SeasonSpecs.h"
+#include "SmallSeasons.h"
 #include "Validate.h"
 
 namespace {

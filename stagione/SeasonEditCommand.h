@@ -12,9 +12,9 @@ namespace sferandi::stagione {
 
 class SeasonDocument;
 
-class SpecCommand : public QUndoCommand {
+class SeasonEditCommand : public QUndoCommand {
 public:
-    SpecCommand(SeasonDocument* document, season::SeasonSpec before, season::SeasonSpec after,
+    SeasonEditCommand(SeasonDocument* document, season::SeasonSpec before, season::SeasonSpec after,
                 const QString& text, int mergeId);
 
     void undo() override;

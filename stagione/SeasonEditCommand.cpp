@@ -1,10 +1,10 @@
-#include "SpecCommand.h"
+#include "SeasonEditCommand.h"
 
 #include "SeasonDocument.h"
 
 namespace sferandi::stagione {
 
-SpecCommand::SpecCommand(SeasonDocument* document, season::SeasonSpec before,
+SeasonEditCommand::SeasonEditCommand(SeasonDocument* document, season::SeasonSpec before,
                          season::SeasonSpec after, const QString& text, int mergeId)
     : QUndoCommand(text),
       document_(document),
@@ -12,14 +12,14 @@ SpecCommand::SpecCommand(SeasonDocument* document, season::SeasonSpec before,
       after_(std::move(after)),
       mergeId_(mergeId) {}
 
-void SpecCommand::undo() { document_->setSpec(before_); }
+void SeasonEditCommand::undo() { document_->setSpec(before_); }
 
-void SpecCommand::redo() { document_->setSpec(after_); }
+void SeasonEditCommand::redo() { document_->setSpec(after_); }
 
-bool SpecCommand::mergeWith(const QUndoCommand* other) {
+bool SeasonEditCommand::mergeWith(const QUndoCommand* other) {
     // Same id: the same field edited again, so the later value wins and one
     // undo goes back to before the first.
-    after_ = static_cast<const SpecCommand*>(other)->after_;
+    after_ = static_cast<const SeasonEditCommand*>(other)->after_;
     return true;
 }
 
