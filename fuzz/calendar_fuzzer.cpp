@@ -24,6 +24,7 @@
 #include "CsvReader.h"
 #include "DriverInput.h"
 #include "FuzzInput.h"
+#include "IcsCalendar.h"
 #include "JsonReader.h"
 #include "Plan.h"
 #include "ReportFromRecord.h"
@@ -122,8 +123,11 @@ void CheckOutputs(const season::Season& season, const std::optional<std::int32_t
     undrawn.drawSeed.reset();
     undrawn.dates.reset();
     if (season.dates) {
+        // Past the year 3000 the calendar file is refused, not written with zeros.
+        const bool icsHolds = outputs::CalendarFileHolds(season);
         for (const auto format : {outputs::OutputFormat::kText, outputs::OutputFormat::kCsv,
                                   outputs::OutputFormat::kJson, outputs::OutputFormat::kIcs}) {
+            if (format == outputs::OutputFormat::kIcs && !icsHolds) continue;
             outputs::RunContext dated = context;
             dated.generated = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
             Require(fuzz::IsWellFormedUtf8(outputs::CalendarOutput(format, season, dated).text),

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "IcsCalendar.h"
 #include "PreviewPane.h"
 #include "SeasonExport.h"
 #include "SeasonFiles.h"
@@ -54,6 +55,11 @@ QString ExportAction::exportTo(const QString& path, std::optional<int> onlyTeam)
     if (outputs::InfoOf(*format).needsDates && !preview->season->dates) {
         return QStringLiteral(
             "Il calendario per il telefono ha bisogno delle date: impostate la data d'inizio.");
+    }
+    if (*format == outputs::OutputFormat::kIcs && !outputs::CalendarFileHolds(*preview->season)) {
+        return QStringLiteral(
+            "Il calendario per il telefono non ammette partite dopo il 31 dicembre 3000: "
+            "scegliete una data d'inizio precedente.");
     }
     if (const auto reason = ExportSeason(*format, *preview->season, onlyTeam, CurrentContext(), path)) {
         return QStringLiteral("Il file \"%1\" non si può scrivere: %2.").arg(name, *reason);

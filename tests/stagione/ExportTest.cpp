@@ -2,7 +2,8 @@
 // byte, the calendar the fixture folder holds for it (written by the
 // driver's writers with the same stamp), in every text format; a file
 // without a known extension, and an iCalendar file of a season without
-// dates, are refused with a sentence and nothing is written.
+// dates or with dates past what the file can hold, are refused with a
+// sentence and nothing is written.
 
 #include <QDir>
 #include <QFile>
@@ -94,20 +95,30 @@ void ExportTest::exportEqualsTheFixture() {
 }
 
 void ExportTest::refusedExportWritesNothing_data() {
-    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("seasonFile");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("reason");  // part of the sentence
-    QTest::newRow("unknown extension") << "vincoli" << "calendario.odt" << "estensione";
-    QTest::newRow("iCalendar without dates") << "classico-3" << "calendario.ics" << "date";
+    QTest::newRow("unknown extension")
+        << FixturePath("vincoli", "stagione.sferandi") << "calendario.odt" << "estensione";
+    QTest::newRow("iCalendar without dates")
+        << FixturePath("classico-3", "stagione.sferandi") << "calendario.ics" << "date";
+    // Every other format holds a season of the year 3001; the phone's file cannot.
+    const QString late = folder_.filePath("anno-3001.sferandi");
+    QFile file(late);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"formato": "sferandi-stagione", "versione": 1, "metodo": "berger",
+                  "ritorno": "nessuno", "squadre": ["Atalanta", "Bologna", "Cagliari"],
+                  "date": {"inizio": "3000-12-24"}})");
+    file.close();
+    QTest::newRow("iCalendar past the year 3000") << late << "calendario.ics" << "3000";
 }
 
 void ExportTest::refusedExportWritesNothing() {
-    QFETCH(QString, fixture);
+    QFETCH(QString, seasonFile);
     QFETCH(QString, fileName);
     QFETCH(QString, reason);
     MainWindow window;
-    QCOMPARE(window.files()->load(FixturePath(fixture, QStringLiteral("stagione.sferandi"))),
-             QString());
+    QCOMPARE(window.files()->load(seasonFile), QString());
     QVERIFY(test::WaitForPreview(window));
     const QString path = folder_.filePath(fileName);
     const QString message = window.exporter()->exportTo(path);
