@@ -15,10 +15,10 @@
 namespace {
 
 using namespace sferandi;
-using Kind = season::ConstraintSpec::Kind;
+using Kind = season::SeasonConstraint::Kind;
 
 season::SeasonSpec FortyTeams() {
-    season::SeasonSpec asked = stagione::SeasonDocument::emptySpec();
+    season::SeasonSpec asked = stagione::SeasonDocument::nothingAsked();
     for (int i = 1; i <= 40; ++i) {
         asked.teams.push_back("Squadra " + std::to_string(i));
     }

@@ -87,7 +87,7 @@ std::optional<std::int32_t> ResolveTeam(const Entry& entry, std::string_view ref
 // What follows the team: a number, a team, or a matchday given by number
 // or by date. Ranges are the season's to check.
 std::optional<DriverInputError> ReadOther(const Entry& entry, const season::SeasonSpec& asked,
-                                          season::ConstraintSpec& constraint) {
+                                          season::SeasonConstraint& constraint) {
     const auto teamCount = static_cast<std::int32_t>(asked.teams.size());
     switch (entry.kind) {
         case Kind::kNumber: {
@@ -166,23 +166,23 @@ std::optional<DriverInputError> AddDayHome(std::optional<std::string_view> value
 }
 
 std::optional<DriverInputError> ResolveConstraints(const std::vector<Entry>& entries,
-                                                   season::SeasonSpec& spec,
+                                                   season::SeasonSpec& asked,
                                                    std::vector<std::string>& labels) {
     for (const Entry& entry : entries) {
         std::optional<DriverInputError> error;
-        const auto team = ResolveTeam(entry, entry.team, spec.teams, error);
+        const auto team = ResolveTeam(entry, entry.team, asked.teams, error);
         if (!team) {
             return error;
         }
-        season::ConstraintSpec constraint{entry.kind, *team, 0, std::nullopt};
-        if (auto otherError = ReadOther(entry, spec, constraint)) {
+        season::SeasonConstraint constraint{entry.kind, *team, 0, std::nullopt};
+        if (auto otherError = ReadOther(entry, asked, constraint)) {
             return otherError;
         }
-        spec.constraints.push_back(constraint);
+        asked.constraints.push_back(constraint);
         labels.push_back(Describe(entry));
-        const std::size_t index = spec.constraints.size() - 1;
-        if (const auto problem = season::ValidateConstraint(spec, index)) {
-            return UsageError(season::ProblemMessage(*problem, spec, labels));
+        const std::size_t index = asked.constraints.size() - 1;
+        if (const auto problem = season::ValidateConstraint(asked, index)) {
+            return UsageError(season::ProblemMessage(*problem, asked, labels));
         }
     }
     return std::nullopt;

@@ -34,7 +34,7 @@ std::optional<DriverInputError> AddDayHome(std::optional<std::string_view> value
 // against the calendar, entry after entry. The SeasonSpec's teams and schedule
 // must already hold.
 std::optional<DriverInputError> ResolveConstraints(
-    const std::vector<ConstraintRequest::Entry>& entries, season::SeasonSpec& spec,
+    const std::vector<ConstraintRequest::Entry>& entries, season::SeasonSpec& asked,
     std::vector<std::string>& labels);
 
 }  // namespace sferandi::cli

@@ -46,7 +46,7 @@ struct DriverCommand {
 // seed and the constraints' conflicts, which only planning shows.
 struct DriverRequest {
     bool showHelp = false;
-    season::SeasonSpec spec;
+    season::SeasonSpec asked;
     // How the messages name each of SeasonSpec.constraints: the option and the
     // value as typed, or as the season file gives it.
     std::vector<std::string> constraintLabels;

@@ -27,11 +27,11 @@ DriverRun Refused(std::string standardError, std::string_view message, bool sugg
 // The season as the file keeps it: with a kick-off time, the zone the run
 // used, so that the file gives the same times on a machine set to another
 // zone.
-season::SeasonSpec SpecToSave(season::SeasonSpec spec, const season::Season& planned) {
-    if (spec.kickOff && !spec.zone && planned.dates) {
-        spec.zone = planned.dates->zone.id().toStdString();
+season::SeasonSpec SeasonToSave(season::SeasonSpec asked, const season::Season& planned) {
+    if (asked.kickOff && !asked.zone && planned.dates) {
+        asked.zone = planned.dates->zone.id().toStdString();
     }
-    return spec;
+    return asked;
 }
 
 }  // namespace
@@ -57,18 +57,18 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
         run.standardOutput = UsageText();
         return run;
     }
-    if (const auto seed = season::FixSeed(request.spec)) {
+    if (const auto seed = season::FixSeed(request.asked)) {
         const std::string text = std::to_string(*seed);
         run.standardError = DriverMessage("seme del sorteggio " + text +
                                           " (per ripeterlo: --sorteggio=" + text + ")");
     }
-    season::PlanResult plan = season::Plan(request.spec);
+    season::PlanResult plan = season::Plan(request.asked);
     if (const auto* conflict = std::get_if<season::Conflict>(&plan)) {
         return Refused(std::move(run.standardError),
                        conflict->timedOut
-                           ? season::UndecidedMessage(kNumberingDeadline.count(), request.spec,
+                           ? season::UndecidedMessage(kNumberingDeadline.count(), request.asked,
                                                       request.constraintLabels)
-                           : season::ConflictMessage(conflict->constraints, request.spec,
+                           : season::ConflictMessage(conflict->constraints, request.asked,
                                                      request.constraintLabels),
                        false, kExitUsage);
     }
@@ -83,7 +83,7 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
     if (request.saveSeasonFile) {
         const QString path = QString::fromStdString(*request.saveSeasonFile);
         if (const auto error =
-                season::WriteSeasonFile(path, SpecToSave(request.spec, planned))) {
+                season::WriteSeasonFile(path, SeasonToSave(request.asked, planned))) {
             return Refused(std::move(run.standardError),
                            "Il file di stagione" + season::Quoted(*request.saveSeasonFile) + " " +
                                error->reason + ".",

@@ -15,32 +15,32 @@ namespace {
 
 // What the command line gives replaces what the season file holds; a list
 // option given at all replaces the file's whole list.
-void Override(const DriverCommand& command, season::SeasonSpec& spec) {
+void Override(const DriverCommand& command, season::SeasonSpec& asked) {
     if (command.namesGiven || !command.seasonFile) {
-        spec.teams = command.names;
+        asked.teams = command.names;
     }
-    if (command.method) spec.method = *command.method;
-    if (command.returnLeg) spec.returnLeg = *command.returnLeg;
+    if (command.method) asked.method = *command.method;
+    if (command.returnLeg) asked.returnLeg = *command.returnLeg;
     const SeasonOptions& season = command.season;
-    if (season.start) spec.start = season.start;
-    if (season.cadenceDays) spec.cadenceDays = season.cadenceDays;
-    if (!season.skipped.empty()) spec.skipped = season.skipped;
-    if (season.kickOff) spec.kickOff = season.kickOff;
-    if (season.zone) spec.zone = season.zone;
-    if (season.durationMinutes) spec.durationMinutes = season.durationMinutes;
+    if (season.start) asked.start = season.start;
+    if (season.cadenceDays) asked.cadenceDays = season.cadenceDays;
+    if (!season.skipped.empty()) asked.skipped = season.skipped;
+    if (season.kickOff) asked.kickOff = season.kickOff;
+    if (season.zone) asked.zone = season.zone;
+    if (season.durationMinutes) asked.durationMinutes = season.durationMinutes;
     if (command.constraints.draw) {
-        spec.draw = true;
-        spec.seed = command.constraints.seed;
+        asked.draw = true;
+        asked.seed = command.constraints.seed;
     }
 }
 
 std::optional<DriverInputError> FirstProblem(const std::vector<season::Problem>& problems,
-                                             const season::SeasonSpec& spec,
+                                             const season::SeasonSpec& asked,
                                              const std::vector<std::string>& labels) {
     if (problems.empty()) {
         return std::nullopt;
     }
-    return UsageError(season::ProblemMessage(problems.front(), spec, labels));
+    return UsageError(season::ProblemMessage(problems.front(), asked, labels));
 }
 
 std::optional<DriverInputError> ResolveOnlyTeam(const DriverCommand& command,
@@ -76,49 +76,49 @@ DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonS
     request.format = command.format;
     request.teamSummary = command.teamSummary;
     request.saveSeasonFile = command.saveSeasonFile;
-    season::SeasonSpec& spec = request.spec;
-    spec = std::move(base);
-    Override(command, spec);
+    season::SeasonSpec& asked = request.asked;
+    asked = std::move(base);
+    Override(command, asked);
     // Constraints typed on the command line replace the file's, which the
     // messages name by their place in the list.
     std::vector<std::string>& labels = request.constraintLabels;
     if (!command.constraints.entries.empty()) {
-        spec.constraints.clear();
+        asked.constraints.clear();
     }
 
-    if (auto error = FirstProblem(season::ValidateTeams(spec), spec, labels)) {
+    if (auto error = FirstProblem(season::ValidateTeams(asked), asked, labels)) {
         return *error;
     }
-    if (auto error = FirstProblem(season::ValidateScheduleOptions(spec), spec, labels)) {
+    if (auto error = FirstProblem(season::ValidateScheduleOptions(asked), asked, labels)) {
         return *error;
     }
-    if (command.format == OutputFormat::kIcs && !spec.start) {
+    if (command.format == OutputFormat::kIcs && !asked.start) {
         return UsageError("Il formato ics richiede le date: indicare --inizio.");
     }
-    if (auto error = ResolveOnlyTeam(command, spec.teams, request.onlyTeam)) {
+    if (auto error = ResolveOnlyTeam(command, asked.teams, request.onlyTeam)) {
         return *error;
     }
-    if (auto error = FirstProblem(season::ValidateDates(spec), spec, labels)) {
+    if (auto error = FirstProblem(season::ValidateDates(asked), asked, labels)) {
         return *error;
     }
     // Typed constraints count before they are resolved: with the classic
     // method, nothing about them matters.
     const bool typed = !command.constraints.entries.empty();
-    if (const auto problem = season::ValidateConstraintsAllowed(spec);
-        problem || (typed && spec.method != Method::kBerger)) {
+    if (const auto problem = season::ValidateConstraintsAllowed(asked);
+        problem || (typed && asked.method != Method::kBerger)) {
         const season::Problem needsBerger{season::ProblemCode::kConstraintsNeedBerger,
                                           season::Field::kMethod};
-        return UsageError(season::ProblemMessage(problem.value_or(needsBerger), spec, labels));
+        return UsageError(season::ProblemMessage(problem.value_or(needsBerger), asked, labels));
     }
     if (command.constraints.entries.empty()) {
         // The season file's own constraints, checked as a whole.
-        for (std::size_t i = 0; i < spec.constraints.size(); ++i) {
-            labels.push_back(season::ConstraintLabel(spec, i));
-            if (const auto problem = season::ValidateConstraint(spec, i)) {
-                return UsageError(season::ProblemMessage(*problem, spec, labels));
+        for (std::size_t i = 0; i < asked.constraints.size(); ++i) {
+            labels.push_back(season::ConstraintLabel(asked, i));
+            if (const auto problem = season::ValidateConstraint(asked, i)) {
+                return UsageError(season::ProblemMessage(*problem, asked, labels));
             }
         }
-    } else if (auto error = ResolveConstraints(command.constraints.entries, spec, labels)) {
+    } else if (auto error = ResolveConstraints(command.constraints.entries, asked, labels)) {
         return *error;
     }
     return request;

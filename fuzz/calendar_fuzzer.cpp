@@ -90,11 +90,11 @@ testing::CalendarRecord WalkedAndChecked(const season::Season& season) {
 }
 
 // Every constraint holds on the numbering the plan chose.
-void CheckConstraintsHold(const season::SeasonSpec& spec, const season::Season& season) {
+void CheckConstraintsHold(const season::SeasonSpec& asked, const season::Season& season) {
     NumberingProblem problem;
     problem.teamCount = season.TeamCount();
-    problem.returnLeg = spec.returnLeg;
-    for (const season::ConstraintSpec& constraint : spec.constraints) {
+    problem.returnLeg = asked.returnLeg;
+    for (const season::SeasonConstraint& constraint : asked.constraints) {
         NumberingConstraint resolved{constraint.kind, constraint.team, constraint.value};
         if (constraint.date) {
             const auto day = season::ConstraintMatchday(constraint, season.dates);
@@ -180,24 +180,24 @@ void CheckOutputs(const season::Season& season, const std::optional<std::int32_t
 
 // A valid SeasonSpec, planned: either the constraints that clash, named in one
 // line, or a season whose calendar and outputs hold every check.
-void CheckPlanned(season::SeasonSpec spec, std::span<const std::string> labels,
+void CheckPlanned(season::SeasonSpec asked, std::span<const std::string> labels,
                   const std::optional<std::int32_t>& onlyTeam, std::string_view stamp) {
-    if (spec.draw && !spec.seed) {
-        spec.seed = 0;  // the driver would pick one; keep runs repeatable
+    if (asked.draw && !asked.seed) {
+        asked.seed = 0;  // the driver would pick one; keep runs repeatable
     }
-    const season::PlanResult plan = season::Plan(spec);
+    const season::PlanResult plan = season::Plan(asked);
     if (const auto* conflict = std::get_if<season::Conflict>(&plan)) {
         Require(!conflict->constraints.empty(), "a conflict names constraints");
         for (const std::size_t index : conflict->constraints) {
-            Require(index < spec.constraints.size(), "a conflict names the spec's constraints");
+            Require(index < asked.constraints.size(), "a conflict names the constraints asked for");
         }
-        const std::string message = season::ConflictMessage(conflict->constraints, spec, labels);
+        const std::string message = season::ConflictMessage(conflict->constraints, asked, labels);
         Require(fuzz::IsWellFormedUtf8(message) && !HoldsLineBreak(message),
                 "a conflict is told in one line");
         return;
     }
     const auto& season = std::get<season::Season>(plan);
-    CheckConstraintsHold(spec, season);
+    CheckConstraintsHold(asked, season);
     CheckOutputs(season, onlyTeam, stamp);
 }
 
@@ -213,19 +213,19 @@ void CheckSeasonFile(std::string_view bytes) {
                 "a refused season file is told in one line");
         return;
     }
-    const auto& spec = std::get<season::SeasonSpec>(read);
-    const season::SeasonFileRead again = season::ParseSeasonFile(season::SeasonFileBytes(spec));
+    const auto& asked = std::get<season::SeasonSpec>(read);
+    const season::SeasonFileRead again = season::ParseSeasonFile(season::SeasonFileBytes(asked));
     Require(std::holds_alternative<season::SeasonSpec>(again) &&
-                std::get<season::SeasonSpec>(again) == spec,
+                std::get<season::SeasonSpec>(again) == asked,
             "a season file reads back as the season written");
-    const std::vector<season::Problem> problems = season::Validate(spec);
+    const std::vector<season::Problem> problems = season::Validate(asked);
     for (const season::Problem& problem : problems) {
-        const std::string message = season::ProblemMessage(problem, spec);
+        const std::string message = season::ProblemMessage(problem, asked);
         Require(fuzz::IsWellFormedUtf8(message) && !HoldsLineBreak(message),
                 "a problem is told in one line");
     }
     if (problems.empty()) {
-        CheckPlanned(spec, {}, std::nullopt, kFuzzStamp);
+        CheckPlanned(asked, {}, std::nullopt, kFuzzStamp);
     }
 }
 
@@ -253,9 +253,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (request.showHelp) {
         return 0;
     }
-    CheckNames(request.spec.teams, request.stamp);
-    Require(season::Validate(request.spec).empty(), "the driver passes on only a valid season");
-    CheckPlanned(request.spec, request.constraintLabels, request.onlyTeam,
+    CheckNames(request.asked.teams, request.stamp);
+    Require(season::Validate(request.asked).empty(), "the driver passes on only a valid season");
+    CheckPlanned(request.asked, request.constraintLabels, request.onlyTeam,
                  request.stamp.value_or(std::string(kFuzzStamp)));
     return 0;
 }

@@ -10,11 +10,11 @@ namespace sferandi::season {
 
 namespace {
 
-NumberingConstraint Resolved(const ConstraintSpec& constraint,
+NumberingConstraint Resolved(const SeasonConstraint& constraint,
                              const std::optional<SeasonDates>& dates) {
     NumberingConstraint resolved{constraint.kind, constraint.team, constraint.value};
-    if (constraint.kind == ConstraintSpec::Kind::kAway ||
-        constraint.kind == ConstraintSpec::Kind::kHome) {
+    if (constraint.kind == SeasonConstraint::Kind::kAway ||
+        constraint.kind == SeasonConstraint::Kind::kHome) {
         resolved.value = ConstraintMatchday(constraint, dates).value_or(0);
     }
     return resolved;
@@ -34,34 +34,34 @@ std::uint64_t PickSeed() {
     return seed;
 }
 
-std::optional<std::uint64_t> FixSeed(SeasonSpec& spec) {
-    if (!spec.draw || spec.seed) {
+std::optional<std::uint64_t> FixSeed(SeasonSpec& asked) {
+    if (!asked.draw || asked.seed) {
         return std::nullopt;
     }
-    spec.seed = PickSeed();
-    return spec.seed;
+    asked.seed = PickSeed();
+    return asked.seed;
 }
 
-PlanResult Plan(const SeasonSpec& spec, std::chrono::milliseconds timeAllowed) {
-    std::optional<SeasonDates> dates = ScheduleDates(spec);
-    CalendarOptions calendar{spec.method, spec.returnLeg, {}};
+PlanResult Plan(const SeasonSpec& asked, std::chrono::milliseconds timeAllowed) {
+    std::optional<SeasonDates> dates = ScheduleDates(asked);
+    CalendarOptions calendar{asked.method, asked.returnLeg, {}};
     std::optional<std::uint64_t> drawSeed;
-    if (spec.draw || !spec.constraints.empty()) {
+    if (asked.draw || !asked.constraints.empty()) {
         NumberingProblem problem;
-        problem.teamCount = static_cast<std::int32_t>(spec.teams.size());
-        problem.returnLeg = spec.returnLeg;
-        if (spec.draw) {
-            drawSeed = spec.seed.value_or(0);
+        problem.teamCount = static_cast<std::int32_t>(asked.teams.size());
+        problem.returnLeg = asked.returnLeg;
+        if (asked.draw) {
+            drawSeed = asked.seed.value_or(0);
             problem.drawOrder = DrawOrder(problem.teamCount, *drawSeed);
         }
-        problem.constraints.reserve(spec.constraints.size());
-        for (const ConstraintSpec& constraint : spec.constraints) {
+        problem.constraints.reserve(asked.constraints.size());
+        for (const SeasonConstraint& constraint : asked.constraints) {
             problem.constraints.push_back(Resolved(constraint, dates));
         }
         NumberingOutcome outcome = SolveNumbering(problem, timeAllowed);
         if (outcome.timedOut) {
             Conflict undecided{{}, true};
-            for (std::size_t i = 0; i < spec.constraints.size(); ++i) {
+            for (std::size_t i = 0; i < asked.constraints.size(); ++i) {
                 undecided.constraints.push_back(i);
             }
             return undecided;
@@ -71,7 +71,7 @@ PlanResult Plan(const SeasonSpec& spec, std::chrono::milliseconds timeAllowed) {
         }
         calendar.numbering = std::move(*outcome.numbering);
     }
-    return CollectSeason(spec.teams, calendar, std::move(dates), drawSeed);
+    return CollectSeason(asked.teams, calendar, std::move(dates), drawSeed);
 }
 
 }  // namespace sferandi::season

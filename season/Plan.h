@@ -29,7 +29,7 @@ using PlanResult = std::variant<Season, Conflict>;
 // `SeasonSpec` must be valid (Validate finds nothing) and, with a draw, have its
 // seed (see FixSeed). The draw and constraints are given `timeAllowed` to be
 // decided.
-PlanResult Plan(const SeasonSpec& spec,
+PlanResult Plan(const SeasonSpec& asked,
                 std::chrono::milliseconds timeAllowed = kNumberingDeadline);
 
 // A seed for a draw asked without one, different from run to run.
@@ -38,6 +38,6 @@ std::uint64_t PickSeed();
 // With a draw and no seed, picks one and returns it; otherwise nothing.
 // The SeasonSpec then records the seed actually drawn, so that saving it keeps
 // the draw.
-std::optional<std::uint64_t> FixSeed(SeasonSpec& spec);
+std::optional<std::uint64_t> FixSeed(SeasonSpec& asked);
 
 }  // namespace sferandi::season

@@ -18,7 +18,7 @@ namespace sferandi::season {
 
 namespace {
 
-using Kind = ConstraintSpec::Kind;
+using Kind = SeasonConstraint::Kind;
 
 constexpr const char* kFormatName = "sferandi-stagione";
 
@@ -42,22 +42,22 @@ QString IsoText(QDate date) { return Q(IsoDate(date)); }
 
 // ---- Writing
 
-QJsonObject ScheduleObject(const SeasonSpec& spec) {
+QJsonObject ScheduleObject(const SeasonSpec& asked) {
     QJsonObject schedule;
-    schedule["inizio"] = IsoText(*spec.start);
-    if (spec.cadenceDays) schedule["cadenza"] = *spec.cadenceDays;
-    if (!spec.skipped.empty()) {
+    schedule["inizio"] = IsoText(*asked.start);
+    if (asked.cadenceDays) schedule["cadenza"] = *asked.cadenceDays;
+    if (!asked.skipped.empty()) {
         QJsonArray skipped;
-        for (const QDate date : spec.skipped) skipped.append(IsoText(date));
+        for (const QDate date : asked.skipped) skipped.append(IsoText(date));
         schedule["salta"] = skipped;
     }
-    if (spec.kickOff) schedule["ora"] = Q(ClockTime(*spec.kickOff));
-    if (spec.zone) schedule["fuso"] = Q(*spec.zone);
-    if (spec.durationMinutes) schedule["durata"] = *spec.durationMinutes;
+    if (asked.kickOff) schedule["ora"] = Q(ClockTime(*asked.kickOff));
+    if (asked.zone) schedule["fuso"] = Q(*asked.zone);
+    if (asked.durationMinutes) schedule["durata"] = *asked.durationMinutes;
     return schedule;
 }
 
-QJsonObject ConstraintObject(const ConstraintSpec& constraint) {
+QJsonObject ConstraintObject(const SeasonConstraint& constraint) {
     QJsonObject object;
     for (const KindWord& word : kKindWords) {
         if (word.kind == constraint.kind) object["tipo"] = word.word;
@@ -160,62 +160,62 @@ constexpr std::int32_t kMaxConstraints = 10000;
 constexpr std::int32_t kMaxSkipped = 10000;
 constexpr std::int32_t kMaxReference = 1000000;
 
-void ReadTeams(const QJsonObject& root, SeasonSpec& spec) {
+void ReadTeams(const QJsonObject& root, SeasonSpec& asked) {
     const QJsonArray teams = Array(root["squadre"], "squadre");
     if (teams.size() > kMaxListedTeams) Fail(Field("squadre") + " elenca troppe squadre");
     for (qsizetype i = 0; i < teams.size(); ++i) {
-        spec.teams.push_back(Text(teams[i], "squadre[" + std::to_string(i + 1) + "]"));
+        asked.teams.push_back(Text(teams[i], "squadre[" + std::to_string(i + 1) + "]"));
     }
 }
 
-void ReadSchedule(const QJsonObject& root, SeasonSpec& spec) {
+void ReadSchedule(const QJsonObject& root, SeasonSpec& asked) {
     if (!root.contains("date")) return;
     const QJsonObject schedule = Object(root["date"], "date");
     OnlyKeys(schedule, {"inizio", "cadenza", "salta", "ora", "fuso", "durata"}, "date.");
     if (!schedule.contains("inizio")) Fail(Field("date.inizio") + " manca");
-    spec.start = Date(schedule["inizio"], "date.inizio");
+    asked.start = Date(schedule["inizio"], "date.inizio");
     if (schedule.contains("cadenza")) {
-        spec.cadenceDays = WholeNumber(schedule["cadenza"], "date.cadenza", 1, kMaxCadenceDays);
+        asked.cadenceDays = WholeNumber(schedule["cadenza"], "date.cadenza", 1, kMaxCadenceDays);
     }
     if (schedule.contains("salta")) {
         const QJsonArray skipped = Array(schedule["salta"], "date.salta");
         if (skipped.size() > kMaxSkipped) Fail(Field("date.salta") + " elenca troppe date");
         for (qsizetype i = 0; i < skipped.size(); ++i) {
-            spec.skipped.push_back(Date(skipped[i], "date.salta[" + std::to_string(i + 1) + "]"));
+            asked.skipped.push_back(Date(skipped[i], "date.salta[" + std::to_string(i + 1) + "]"));
         }
     }
     if (schedule.contains("ora")) {
         const std::optional<QTime> time = ParseClockTime(Text(schedule["ora"], "date.ora"));
         if (!time) Fail(Field("date.ora") + " deve essere un'ora HH:MM da 00:00 a 23:59");
-        spec.kickOff = time;
+        asked.kickOff = time;
     }
     if (schedule.contains("fuso")) {
-        spec.zone = Text(schedule["fuso"], "date.fuso");
+        asked.zone = Text(schedule["fuso"], "date.fuso");
     }
     if (schedule.contains("durata")) {
-        spec.durationMinutes =
+        asked.durationMinutes =
             WholeNumber(schedule["durata"], "date.durata", 1, kMaxDurationMinutes);
     }
 }
 
-void ReadDraw(const QJsonObject& root, SeasonSpec& spec) {
+void ReadDraw(const QJsonObject& root, SeasonSpec& asked) {
     if (!root.contains("sorteggio")) return;
     const QJsonObject draw = Object(root["sorteggio"], "sorteggio");
     OnlyKeys(draw, {"seme"}, "sorteggio.");
-    spec.draw = true;
+    asked.draw = true;
     if (draw.contains("seme")) {
         // A text: JSON numbers lose the digits of the larger seeds.
-        spec.seed = ParseWholeNumber64(Text(draw["seme"], "sorteggio.seme"));
-        if (!spec.seed) {
+        asked.seed = ParseWholeNumber64(Text(draw["seme"], "sorteggio.seme"));
+        if (!asked.seed) {
             Fail(Field("sorteggio.seme") +
                  " deve essere un numero intero da 0 a 18446744073709551615, scritto come testo");
         }
     }
 }
 
-ConstraintSpec ReadConstraint(const QJsonValue& value, const std::string& path) {
+SeasonConstraint ReadConstraint(const QJsonValue& value, const std::string& path) {
     const QJsonObject object = Object(value, path);
-    ConstraintSpec constraint;
+    SeasonConstraint constraint;
     constraint.kind = Word<Kind>(object["tipo"], path + ".tipo",
                                  {{"numero", Kind::kNumber},
                                   {"stesso-campo", Kind::kSharedGround},
@@ -248,12 +248,12 @@ ConstraintSpec ReadConstraint(const QJsonValue& value, const std::string& path) 
     return constraint;
 }
 
-void ReadConstraints(const QJsonObject& root, SeasonSpec& spec) {
+void ReadConstraints(const QJsonObject& root, SeasonSpec& asked) {
     if (!root.contains("vincoli")) return;
     const QJsonArray constraints = Array(root["vincoli"], "vincoli");
     if (constraints.size() > kMaxConstraints) Fail(Field("vincoli") + " elenca troppi vincoli");
     for (qsizetype i = 0; i < constraints.size(); ++i) {
-        spec.constraints.push_back(
+        asked.constraints.push_back(
             ReadConstraint(constraints[i], "vincoli[" + std::to_string(i + 1) + "]"));
     }
 }
@@ -273,41 +273,41 @@ SeasonSpec ReadRoot(const QJsonObject& root) {
     OnlyKeys(root, {"formato", "versione", "squadre", "metodo", "ritorno", "date", "sorteggio",
                     "vincoli"},
              "");
-    SeasonSpec spec;
-    ReadTeams(root, spec);
-    spec.method = Word<Method>(root["metodo"], "metodo",
+    SeasonSpec asked;
+    ReadTeams(root, asked);
+    asked.method = Word<Method>(root["metodo"], "metodo",
                                {{MethodName(Method::kClassic), Method::kClassic},
                                 {MethodName(Method::kBerger), Method::kBerger}});
-    spec.returnLeg = Word<ReturnLeg>(root["ritorno"], "ritorno",
+    asked.returnLeg = Word<ReturnLeg>(root["ritorno"], "ritorno",
                                      {{ReturnLegName(ReturnLeg::kNone), ReturnLeg::kNone},
                                       {ReturnLegName(ReturnLeg::kMirrored), ReturnLeg::kMirrored},
                                       {ReturnLegName(ReturnLeg::kFide), ReturnLeg::kFide}});
-    ReadSchedule(root, spec);
-    ReadDraw(root, spec);
-    ReadConstraints(root, spec);
-    return spec;
+    ReadSchedule(root, asked);
+    ReadDraw(root, asked);
+    ReadConstraints(root, asked);
+    return asked;
 }
 
 }  // namespace
 
-QByteArray SeasonFileBytes(const SeasonSpec& spec) {
+QByteArray SeasonFileBytes(const SeasonSpec& asked) {
     QJsonObject root;
     root["formato"] = kFormatName;
     root["versione"] = kSeasonFileVersion;
     QJsonArray teams;
-    for (const std::string& team : spec.teams) teams.append(Q(team));
+    for (const std::string& team : asked.teams) teams.append(Q(team));
     root["squadre"] = teams;
-    root["metodo"] = Q(MethodName(spec.method));
-    root["ritorno"] = Q(ReturnLegName(spec.returnLeg));
-    if (spec.start) root["date"] = ScheduleObject(spec);
-    if (spec.draw) {
+    root["metodo"] = Q(MethodName(asked.method));
+    root["ritorno"] = Q(ReturnLegName(asked.returnLeg));
+    if (asked.start) root["date"] = ScheduleObject(asked);
+    if (asked.draw) {
         QJsonObject draw;
-        if (spec.seed) draw["seme"] = QString::number(*spec.seed);
+        if (asked.seed) draw["seme"] = QString::number(*asked.seed);
         root["sorteggio"] = draw;
     }
-    if (!spec.constraints.empty()) {
+    if (!asked.constraints.empty()) {
         QJsonArray constraints;
-        for (const ConstraintSpec& constraint : spec.constraints) {
+        for (const SeasonConstraint& constraint : asked.constraints) {
             constraints.append(ConstraintObject(constraint));
         }
         root["vincoli"] = constraints;
@@ -352,12 +352,12 @@ SeasonFileRead ReadSeasonFile(const QString& path) {
     return ParseSeasonFile(bytes);
 }
 
-std::optional<SeasonFileError> WriteSeasonFile(const QString& path, const SeasonSpec& spec) {
+std::optional<SeasonFileError> WriteSeasonFile(const QString& path, const SeasonSpec& asked) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return SeasonFileError{"non si può creare"};
     }
-    const QByteArray bytes = SeasonFileBytes(spec);
+    const QByteArray bytes = SeasonFileBytes(asked);
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         return SeasonFileError{"non si può scrivere"};
     }

@@ -34,7 +34,7 @@ struct SeasonFileError {
 using SeasonFileRead = std::variant<SeasonSpec, SeasonFileError>;
 
 // The document's bytes: indented UTF-8 JSON ending with a line feed.
-QByteArray SeasonFileBytes(const SeasonSpec& spec);
+QByteArray SeasonFileBytes(const SeasonSpec& asked);
 
 // The SeasonSpec a document holds. Its structure and values are checked here;
 // what makes a season impossible (41 teams, a matchday out of range) is
@@ -46,6 +46,6 @@ SeasonFileRead ReadSeasonFile(const QString& path);
 
 // Writes the file through a temporary one, so that a failed write leaves
 // what was on disk untouched. Returns the reason of a failure, or nothing.
-std::optional<SeasonFileError> WriteSeasonFile(const QString& path, const SeasonSpec& spec);
+std::optional<SeasonFileError> WriteSeasonFile(const QString& path, const SeasonSpec& asked);
 
 }  // namespace sferandi::season

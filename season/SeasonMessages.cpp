@@ -7,7 +7,7 @@ namespace sferandi::season {
 
 namespace {
 
-using Kind = ConstraintSpec::Kind;
+using Kind = SeasonConstraint::Kind;
 
 std::string Number(std::int64_t value) { return std::to_string(value); }
 
@@ -52,16 +52,16 @@ std::string_view ConstraintOption(Kind kind) {
     return "--in-casa";
 }
 
-std::string Label(const SeasonSpec& spec, std::span<const std::string> labels,
+std::string Label(const SeasonSpec& asked, std::span<const std::string> labels,
                   std::size_t index) {
-    return index < labels.size() ? labels[index] : ConstraintLabel(spec, index);
+    return index < labels.size() ? labels[index] : ConstraintLabel(asked, index);
 }
 
-std::string ConstraintProblem(const Problem& problem, const SeasonSpec& spec,
+std::string ConstraintProblem(const Problem& problem, const SeasonSpec& asked,
                               std::span<const std::string> labels) {
-    const ConstraintSpec& constraint = spec.constraints.at(problem.index);
-    const std::string label = Label(spec, labels, problem.index);
-    const auto teamCount = static_cast<std::int32_t>(spec.teams.size());
+    const SeasonConstraint& constraint = asked.constraints.at(problem.index);
+    const std::string label = Label(asked, labels, problem.index);
+    const auto teamCount = static_cast<std::int32_t>(asked.teams.size());
     switch (problem.code) {
         case ProblemCode::kUnknownTeam: {
             const bool teamWrong = constraint.team < 0 || constraint.team >= teamCount;
@@ -73,7 +73,7 @@ std::string ConstraintProblem(const Problem& problem, const SeasonSpec& spec,
         case ProblemCode::kSameTeamTwice:
             return "In " + label + " la squadra è la stessa due volte.";
         case ProblemCode::kMatchdayOutOfRange:
-            return MatchdayRangeMessage(label, MatchdayCount(spec));
+            return MatchdayRangeMessage(label, MatchdayCount(asked));
         case ProblemCode::kDateWithoutSchedule:
             return "In " + label +
                    " la giornata è una data: le date delle giornate vengono da --inizio.";
@@ -86,14 +86,14 @@ std::string ConstraintProblem(const Problem& problem, const SeasonSpec& spec,
     return "In " + label + " il vincolo non è valido.";
 }
 
-std::string ScheduleValue(Field field, const SeasonSpec& spec) {
+std::string ScheduleValue(Field field, const SeasonSpec& asked) {
     switch (field) {
         case Field::kCadence:
-            return Number(spec.cadenceDays.value_or(0));
+            return Number(asked.cadenceDays.value_or(0));
         case Field::kDuration:
-            return Number(spec.durationMinutes.value_or(0));
+            return Number(asked.durationMinutes.value_or(0));
         case Field::kZone:
-            return spec.zone.value_or("");
+            return asked.zone.value_or("");
         default:
             break;
     }
@@ -111,8 +111,8 @@ std::string Quoted(std::string_view text, std::string_view before) {
     return std::string(before) + "\"" + EscapeControlCharacters(text) + "\"";
 }
 
-std::string ConstraintLabel(const SeasonSpec& spec, std::size_t index) {
-    const ConstraintSpec& constraint = spec.constraints.at(index);
+std::string ConstraintLabel(const SeasonSpec& asked, std::size_t index) {
+    const SeasonConstraint& constraint = asked.constraints.at(index);
     const std::string team = "#" + Number(std::int64_t{constraint.team} + 1);
     std::string value;
     switch (constraint.kind) {
@@ -197,12 +197,12 @@ std::string UnknownTeamNumberMessage(std::string_view label, std::string_view re
            " non esiste: le squadre sono " + Number(teamCount) + ".";
 }
 
-std::string ProblemMessage(const Problem& problem, const SeasonSpec& spec,
+std::string ProblemMessage(const Problem& problem, const SeasonSpec& asked,
                            std::span<const std::string> labels) {
     const std::string team = "La squadra " + Number(static_cast<std::int64_t>(problem.index) + 1);
     switch (problem.code) {
         case ProblemCode::kTeamCount:
-            return TeamCountError(spec.teams.size()).what();
+            return TeamCountError(asked.teams.size()).what();
         case ProblemCode::kNameNotUtf8:
             return NameFaultMessage(TextFault::kNotUtf8, team);
         case ProblemCode::kNameTooLong:
@@ -219,12 +219,12 @@ std::string ProblemMessage(const Problem& problem, const SeasonSpec& spec,
             return "L'opzione " + std::string(OptionName(problem.field)) + " richiede --ora.";
         case ProblemCode::kOutOfRange:
         case ProblemCode::kUnknownZone:
-            return InvalidValueMessage(problem.field, ScheduleValue(problem.field, spec));
+            return InvalidValueMessage(problem.field, ScheduleValue(problem.field, asked));
         case ProblemCode::kDatesOutOfRange: {
-            const std::optional<SeasonDates> dates = ScheduleDates(spec);
+            const std::optional<SeasonDates> dates = ScheduleDates(asked);
             const std::string span =
                 dates && !dates->matchdays.empty()
-                    ? ": con --inizio " + IsoDate(spec.start.value_or(QDate())) +
+                    ? ": con --inizio " + IsoDate(asked.start.value_or(QDate())) +
                           " le giornate andrebbero dal " + IsoDate(dates->matchdays.front()) +
                           " al " + IsoDate(dates->matchdays.back())
                     : std::string();
@@ -232,10 +232,10 @@ std::string ProblemMessage(const Problem& problem, const SeasonSpec& spec,
                    "9999" + span + ".";
         }
         case ProblemCode::kKickOffMissing: {
-            const std::optional<SeasonDates> dates = ScheduleDates(spec);
+            const std::optional<SeasonDates> dates = ScheduleDates(asked);
             const QDate date = dates ? dates->matchdays.at(problem.index) : QDate();
             const std::string zone = dates ? dates->zone.id().toStdString() : std::string();
-            return "L'ora " + ClockTime(spec.kickOff.value_or(QTime())) + " del giorno " +
+            return "L'ora " + ClockTime(asked.kickOff.value_or(QTime())) + " del giorno " +
                    IsoDate(date) + " non esiste nel fuso " + zone +
                    " (cambio dell'ora): scegliere un'altra ora.";
         }
@@ -246,26 +246,26 @@ std::string ProblemMessage(const Problem& problem, const SeasonSpec& spec,
         default:
             break;
     }
-    return ConstraintProblem(problem, spec, labels);
+    return ConstraintProblem(problem, asked, labels);
 }
 
-std::string ConflictMessage(std::span<const std::size_t> conflict, const SeasonSpec& spec,
+std::string ConflictMessage(std::span<const std::size_t> conflict, const SeasonSpec& asked,
                             std::span<const std::string> labels) {
     std::string message = "Nessuna numerazione rispetta insieme questi vincoli:";
     for (std::size_t i = 0; i < conflict.size(); ++i) {
-        message += (i == 0 ? " " : "; ") + Label(spec, labels, conflict[i]);
+        message += (i == 0 ? " " : "; ") + Label(asked, labels, conflict[i]);
     }
     return message + ".";
 }
 
-std::string UndecidedMessage(std::int64_t milliseconds, const SeasonSpec& spec,
+std::string UndecidedMessage(std::int64_t milliseconds, const SeasonSpec& asked,
                              std::span<const std::string> labels) {
     std::string message = "Non è stato possibile decidere entro " + Number(milliseconds) +
                           " ms se questi vincoli valgono insieme:";
-    for (std::size_t i = 0; i < spec.constraints.size(); ++i) {
-        message += (i == 0 ? " " : "; ") + Label(spec, labels, i);
+    for (std::size_t i = 0; i < asked.constraints.size(); ++i) {
+        message += (i == 0 ? " " : "; ") + Label(asked, labels, i);
     }
-    return message + (spec.constraints.empty() ? " --sorteggio." : ".");
+    return message + (asked.constraints.empty() ? " --sorteggio." : ".");
 }
 
 }  // namespace sferandi::season

@@ -24,11 +24,11 @@ std::string Quoted(std::string_view text, std::string_view before = " ");
 // How a constraint is named in the messages: as the driver's option with
 // the value the user typed, or, for a constraint that comes from a season
 // file, as that option with the team's place in the list ("#3").
-std::string ConstraintLabel(const SeasonSpec& spec, std::size_t index);
+std::string ConstraintLabel(const SeasonSpec& asked, std::size_t index);
 
 // The sentence for one problem of `SeasonSpec`. `labels` names the constraints
 // (ConstraintLabel for those it leaves out).
-std::string ProblemMessage(const Problem& problem, const SeasonSpec& spec,
+std::string ProblemMessage(const Problem& problem, const SeasonSpec& asked,
                            std::span<const std::string> labels = {});
 
 // `origin` ("L'argomento 3", "La squadra 2") and what keeps it from being a
@@ -47,12 +47,12 @@ std::string UnknownTeamNumberMessage(std::string_view label, std::string_view re
 
 // The constraints, named by their labels, of a set that cannot hold
 // together.
-std::string ConflictMessage(std::span<const std::size_t> conflict, const SeasonSpec& spec,
+std::string ConflictMessage(std::span<const std::size_t> conflict, const SeasonSpec& asked,
                             std::span<const std::string> labels = {});
 
 // The draw and constraints could not be decided in `milliseconds`: every
 // constraint is named, or the draw alone.
-std::string UndecidedMessage(std::int64_t milliseconds, const SeasonSpec& spec,
+std::string UndecidedMessage(std::int64_t milliseconds, const SeasonSpec& asked,
                              std::span<const std::string> labels = {});
 
 }  // namespace sferandi::season

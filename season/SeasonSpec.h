@@ -18,7 +18,7 @@
 
 namespace sferandi::season {
 
-struct ConstraintSpec {
+struct SeasonConstraint {
     using Kind = NumberingConstraint::Kind;
     Kind kind = Kind::kNumber;
     std::int32_t team = 0;
@@ -27,7 +27,7 @@ struct ConstraintSpec {
     std::int32_t value = 0;
     // kAway and kHome: the matchday played on this date.
     std::optional<QDate> date;
-    friend bool operator==(const ConstraintSpec&, const ConstraintSpec&) = default;
+    friend bool operator==(const SeasonConstraint&, const SeasonConstraint&) = default;
 };
 
 struct SeasonSpec {
@@ -47,7 +47,7 @@ struct SeasonSpec {
     // The draw of the Berger numbers: planned only once the seed is known.
     bool draw = false;
     std::optional<std::uint64_t> seed;
-    std::vector<ConstraintSpec> constraints;
+    std::vector<SeasonConstraint> constraints;
 
     friend bool operator==(const SeasonSpec&, const SeasonSpec&) = default;
 };

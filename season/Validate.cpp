@@ -11,7 +11,7 @@ namespace sferandi::season {
 
 namespace {
 
-using Kind = ConstraintSpec::Kind;
+using Kind = SeasonConstraint::Kind;
 
 // Every date written, in any format and in UTC, keeps a four-digit year:
 // a day either side covers the zone's offset and the event's end.
@@ -46,77 +46,77 @@ bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) {
 
 }  // namespace
 
-std::int32_t MatchdayCount(const SeasonSpec& spec) {
-    const std::int32_t oneLeg = CountsFor(static_cast<std::int32_t>(spec.teams.size())).matchdayCount;
-    return spec.returnLeg == ReturnLeg::kNone ? oneLeg : 2 * oneLeg;
+std::int32_t MatchdayCount(const SeasonSpec& asked) {
+    const std::int32_t oneLeg = CountsFor(static_cast<std::int32_t>(asked.teams.size())).matchdayCount;
+    return asked.returnLeg == ReturnLeg::kNone ? oneLeg : 2 * oneLeg;
 }
 
-std::vector<Problem> ValidateTeams(const SeasonSpec& spec) {
+std::vector<Problem> ValidateTeams(const SeasonSpec& asked) {
     std::vector<Problem> problems;
-    const std::size_t count = spec.teams.size();
+    const std::size_t count = asked.teams.size();
     if (count < static_cast<std::size_t>(kMinTeams) || count > static_cast<std::size_t>(kMaxTeams)) {
         problems.push_back({ProblemCode::kTeamCount, Field::kTeams});
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (const auto code = NameProblem(spec.teams[i])) {
+        if (const auto code = NameProblem(asked.teams[i])) {
             problems.push_back({*code, Field::kTeams, i});
         }
     }
     return problems;
 }
 
-std::vector<Problem> ValidateScheduleOptions(const SeasonSpec& spec) {
+std::vector<Problem> ValidateScheduleOptions(const SeasonSpec& asked) {
     std::vector<Problem> problems;
     // Options that change nothing without the one they refine are refused,
     // so that a mistake does not pass for a calendar with dates.
-    if (!spec.start) {
+    if (!asked.start) {
         for (const auto& [given, field] :
-             {std::pair{spec.cadenceDays.has_value(), Field::kCadence},
-              std::pair{!spec.skipped.empty(), Field::kSkipped},
-              std::pair{spec.kickOff.has_value(), Field::kKickOff},
-              std::pair{spec.zone.has_value(), Field::kZone},
-              std::pair{spec.durationMinutes.has_value(), Field::kDuration}}) {
+             {std::pair{asked.cadenceDays.has_value(), Field::kCadence},
+              std::pair{!asked.skipped.empty(), Field::kSkipped},
+              std::pair{asked.kickOff.has_value(), Field::kKickOff},
+              std::pair{asked.zone.has_value(), Field::kZone},
+              std::pair{asked.durationMinutes.has_value(), Field::kDuration}}) {
             if (given) {
                 problems.push_back({ProblemCode::kNeedsStart, field});
             }
         }
     }
-    if (!spec.kickOff) {
-        if (spec.zone) {
+    if (!asked.kickOff) {
+        if (asked.zone) {
             problems.push_back({ProblemCode::kNeedsKickOff, Field::kZone});
         }
-        if (spec.durationMinutes) {
+        if (asked.durationMinutes) {
             problems.push_back({ProblemCode::kNeedsKickOff, Field::kDuration});
         }
     }
-    if (spec.cadenceDays && !InRange(*spec.cadenceDays, 1, kMaxCadenceDays)) {
+    if (asked.cadenceDays && !InRange(*asked.cadenceDays, 1, kMaxCadenceDays)) {
         problems.push_back({ProblemCode::kOutOfRange, Field::kCadence});
     }
-    if (spec.durationMinutes && !InRange(*spec.durationMinutes, 1, kMaxDurationMinutes)) {
+    if (asked.durationMinutes && !InRange(*asked.durationMinutes, 1, kMaxDurationMinutes)) {
         problems.push_back({ProblemCode::kOutOfRange, Field::kDuration});
     }
-    if (spec.zone && !ParseTimeZone(*spec.zone)) {
+    if (asked.zone && !ParseTimeZone(*asked.zone)) {
         problems.push_back({ProblemCode::kUnknownZone, Field::kZone});
     }
     return problems;
 }
 
-std::optional<SeasonDates> ScheduleDates(const SeasonSpec& spec) {
-    if (!spec.start) {
+std::optional<SeasonDates> ScheduleDates(const SeasonSpec& asked) {
+    if (!asked.start) {
         return std::nullopt;
     }
     SeasonDates dates;
-    dates.matchdays = MatchdayDates(*spec.start, spec.cadenceDays.value_or(kDefaultCadenceDays),
-                                    spec.skipped, MatchdayCount(spec));
-    dates.kickOff = spec.kickOff;
-    const std::optional<QTimeZone> zone = spec.zone ? ParseTimeZone(*spec.zone) : std::nullopt;
+    dates.matchdays = MatchdayDates(*asked.start, asked.cadenceDays.value_or(kDefaultCadenceDays),
+                                    asked.skipped, MatchdayCount(asked));
+    dates.kickOff = asked.kickOff;
+    const std::optional<QTimeZone> zone = asked.zone ? ParseTimeZone(*asked.zone) : std::nullopt;
     dates.zone = zone.value_or(QTimeZone::systemTimeZone());
-    dates.durationMinutes = spec.durationMinutes.value_or(kDefaultDurationMinutes);
+    dates.durationMinutes = asked.durationMinutes.value_or(kDefaultDurationMinutes);
     return dates;
 }
 
-std::vector<Problem> ValidateDates(const SeasonSpec& spec) {
-    const std::optional<SeasonDates> dates = ScheduleDates(spec);
+std::vector<Problem> ValidateDates(const SeasonSpec& asked) {
+    const std::optional<SeasonDates> dates = ScheduleDates(asked);
     if (!dates || dates->matchdays.empty()) {
         return {};
     }
@@ -134,14 +134,14 @@ std::vector<Problem> ValidateDates(const SeasonSpec& spec) {
     return {};
 }
 
-std::optional<Problem> ValidateConstraintsAllowed(const SeasonSpec& spec) {
-    if ((spec.draw || !spec.constraints.empty()) && spec.method != Method::kBerger) {
+std::optional<Problem> ValidateConstraintsAllowed(const SeasonSpec& asked) {
+    if ((asked.draw || !asked.constraints.empty()) && asked.method != Method::kBerger) {
         return Problem{ProblemCode::kConstraintsNeedBerger, Field::kMethod};
     }
     return std::nullopt;
 }
 
-std::optional<std::int32_t> ConstraintMatchday(const ConstraintSpec& constraint,
+std::optional<std::int32_t> ConstraintMatchday(const SeasonConstraint& constraint,
                                                const std::optional<SeasonDates>& dates) {
     if (!constraint.date) {
         return constraint.value;
@@ -156,9 +156,9 @@ std::optional<std::int32_t> ConstraintMatchday(const ConstraintSpec& constraint,
     return std::nullopt;
 }
 
-std::optional<Problem> ValidateConstraint(const SeasonSpec& spec, std::size_t index) {
-    const ConstraintSpec& constraint = spec.constraints[index];
-    const auto teamCount = static_cast<std::int32_t>(spec.teams.size());
+std::optional<Problem> ValidateConstraint(const SeasonSpec& asked, std::size_t index) {
+    const SeasonConstraint& constraint = asked.constraints[index];
+    const auto teamCount = static_cast<std::int32_t>(asked.teams.size());
     const auto problem = [&](ProblemCode code) {
         return std::optional(Problem{code, Field::kConstraints, index});
     };
@@ -182,12 +182,12 @@ std::optional<Problem> ValidateConstraint(const SeasonSpec& spec, std::size_t in
         case Kind::kAway:
         case Kind::kHome:
             if (!constraint.date) {
-                if (!InRange(constraint.value, 1, MatchdayCount(spec))) {
+                if (!InRange(constraint.value, 1, MatchdayCount(asked))) {
                     return problem(ProblemCode::kMatchdayOutOfRange);
                 }
-            } else if (!spec.start) {
+            } else if (!asked.start) {
                 return problem(ProblemCode::kDateWithoutSchedule);
-            } else if (!ConstraintMatchday(constraint, ScheduleDates(spec))) {
+            } else if (!ConstraintMatchday(constraint, ScheduleDates(asked))) {
                 return problem(ProblemCode::kNoMatchdayOnDate);
             }
             break;
@@ -195,24 +195,24 @@ std::optional<Problem> ValidateConstraint(const SeasonSpec& spec, std::size_t in
     return std::nullopt;
 }
 
-std::vector<Problem> Validate(const SeasonSpec& spec) {
-    std::vector<Problem> problems = ValidateTeams(spec);
+std::vector<Problem> Validate(const SeasonSpec& asked) {
+    std::vector<Problem> problems = ValidateTeams(asked);
     if (!problems.empty()) {
         return problems;
     }
-    problems = ValidateScheduleOptions(spec);
+    problems = ValidateScheduleOptions(asked);
     if (!problems.empty()) {
         return problems;
     }
-    problems = ValidateDates(spec);
+    problems = ValidateDates(asked);
     if (!problems.empty()) {
         return problems;
     }
-    if (const auto problem = ValidateConstraintsAllowed(spec)) {
+    if (const auto problem = ValidateConstraintsAllowed(asked)) {
         return {*problem};
     }
-    for (std::size_t i = 0; i < spec.constraints.size(); ++i) {
-        if (const auto problem = ValidateConstraint(spec, i)) {
+    for (std::size_t i = 0; i < asked.constraints.size(); ++i) {
+        if (const auto problem = ValidateConstraint(asked, i)) {
             problems.push_back(*problem);
         }
     }

@@ -61,27 +61,27 @@ struct Problem {
 // Every problem, in order: teams, the schedule's options, the matchdays'
 // dates (once the options hold), the draw and constraints (once the dates
 // hold). Empty: Plan can take the SeasonSpec.
-std::vector<Problem> Validate(const SeasonSpec& spec);
+std::vector<Problem> Validate(const SeasonSpec& asked);
 
 // The groups of Validate, each assuming the ones before it found nothing.
-std::vector<Problem> ValidateTeams(const SeasonSpec& spec);
-std::vector<Problem> ValidateScheduleOptions(const SeasonSpec& spec);
-std::vector<Problem> ValidateDates(const SeasonSpec& spec);
+std::vector<Problem> ValidateTeams(const SeasonSpec& asked);
+std::vector<Problem> ValidateScheduleOptions(const SeasonSpec& asked);
+std::vector<Problem> ValidateDates(const SeasonSpec& asked);
 // The draw and constraints at all (they need the Berger method).
-std::optional<Problem> ValidateConstraintsAllowed(const SeasonSpec& spec);
+std::optional<Problem> ValidateConstraintsAllowed(const SeasonSpec& asked);
 // SeasonSpec.constraints[index] alone.
-std::optional<Problem> ValidateConstraint(const SeasonSpec& spec, std::size_t index);
+std::optional<Problem> ValidateConstraint(const SeasonSpec& asked, std::size_t index);
 
 // Matchdays of the whole calendar, return leg included.
-std::int32_t MatchdayCount(const SeasonSpec& spec);
+std::int32_t MatchdayCount(const SeasonSpec& asked);
 
 // The dates of every matchday, with the kick-off, zone and duration, for a
 // SeasonSpec whose schedule options hold; nothing without a start date.
-std::optional<SeasonDates> ScheduleDates(const SeasonSpec& spec);
+std::optional<SeasonDates> ScheduleDates(const SeasonSpec& asked);
 
 // The matchday a constraint means: its number, or the one played on its
 // date. Nothing when no matchday is played on that date.
-std::optional<std::int32_t> ConstraintMatchday(const ConstraintSpec& constraint,
+std::optional<std::int32_t> ConstraintMatchday(const SeasonConstraint& constraint,
                                                const std::optional<SeasonDates>& dates);
 
 }  // namespace sferandi::season

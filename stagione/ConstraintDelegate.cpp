@@ -10,7 +10,7 @@
 namespace sferandi::stagione {
 
 namespace {
-using Kind = season::ConstraintSpec::Kind;
+using Kind = season::SeasonConstraint::Kind;
 }
 
 ConstraintDelegate::ConstraintDelegate(SeasonDocument* document, QObject* parent)
@@ -18,15 +18,15 @@ ConstraintDelegate::ConstraintDelegate(SeasonDocument* document, QObject* parent
 
 QWidget* ConstraintDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                           const QModelIndex& index) const {
-    const season::SeasonSpec& spec = document_->spec();
+    const season::SeasonSpec& asked = document_->asked();
     const auto row = static_cast<std::size_t>(index.row());
-    if (row >= spec.constraints.size()) {
+    if (row >= asked.constraints.size()) {
         return nullptr;
     }
-    const Kind kind = spec.constraints[row].kind;
+    const Kind kind = asked.constraints[row].kind;
     auto teamList = [&] {
         auto* combo = new QComboBox(parent);
-        for (const std::string& team : spec.teams) {
+        for (const std::string& team : asked.teams) {
             combo->addItem(QString::fromStdString(team));
         }
         combo->setAccessibleName(QStringLiteral("Squadra"));
@@ -49,7 +49,7 @@ QWidget* ConstraintDelegate::createEditor(QWidget* parent, const QStyleOptionVie
             }
             if (kind == Kind::kNumber) {
                 auto* spin = new QSpinBox(parent);
-                spin->setRange(1, std::max<int>(1, static_cast<int>(spec.teams.size())));
+                spin->setRange(1, std::max<int>(1, static_cast<int>(asked.teams.size())));
                 spin->setAccessibleName(QStringLiteral("Numero"));
                 return spin;
             } else {

@@ -16,7 +16,7 @@ QColor HighlightColour() { return QColor(0xf4, 0xb4, 0xb0); }
 
 }  // namespace
 
-bool ReadMatchdayText(const QString& text, season::ConstraintSpec& constraint) {
+bool ReadMatchdayText(const QString& text, season::SeasonConstraint& constraint) {
     const QString trimmed = text.trimmed();
     if (const auto number = season::ParseInteger(trimmed.toStdString())) {
         constraint.value = *number;
@@ -37,8 +37,8 @@ bool ReadMatchdayText(const QString& text, season::ConstraintSpec& constraint) {
 
 ConstraintsModel::ConstraintsModel(SeasonDocument* document, QObject* parent)
     : QAbstractTableModel(parent), document_(document) {
-    shownCount_ = static_cast<int>(document_->spec().constraints.size());
-    connect(document_, &SeasonDocument::specChanged, this, &ConstraintsModel::specChanged);
+    shownCount_ = static_cast<int>(document_->asked().constraints.size());
+    connect(document_, &SeasonDocument::askedChanged, this, &ConstraintsModel::askedChanged);
 }
 
 const std::vector<ConstraintsModel::Kind>& ConstraintsModel::kinds() {
@@ -61,19 +61,19 @@ QString ConstraintsModel::kindText(Kind kind) {
     return QStringLiteral("Numero fisso");
 }
 
-season::ConstraintSpec ConstraintsModel::newConstraint(Kind kind, const season::SeasonSpec& spec) {
-    season::ConstraintSpec constraint;
+season::SeasonConstraint ConstraintsModel::newConstraint(Kind kind, const season::SeasonSpec& asked) {
+    season::SeasonConstraint constraint;
     constraint.kind = kind;
     constraint.team = 0;
     // The other team for a shared ground, else the first matchday or number.
-    constraint.value = kind == Kind::kSharedGround && spec.teams.size() > 1 ? 1
+    constraint.value = kind == Kind::kSharedGround && asked.teams.size() > 1 ? 1
                        : kind == Kind::kSharedGround                        ? 0
                                                                             : 1;
     return constraint;
 }
 
-void ConstraintsModel::specChanged() {
-    const int count = static_cast<int>(document_->spec().constraints.size());
+void ConstraintsModel::askedChanged() {
+    const int count = static_cast<int>(document_->asked().constraints.size());
     if (count == shownCount_) {
         if (count > 0) {
             emit dataChanged(index(0, 0), index(count - 1, kColumnCount - 1));
@@ -111,14 +111,14 @@ int ConstraintsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString ConstraintsModel::teamName(std::int32_t team) const {
-    const auto& teams = document_->spec().teams;
+    const auto& teams = document_->asked().teams;
     if (team < 0 || static_cast<std::size_t>(team) >= teams.size()) {
         return QStringLiteral("(squadra %1)").arg(team + 1);
     }
     return QString::fromStdString(teams[static_cast<std::size_t>(team)]);
 }
 
-QString ConstraintsModel::valueText(const season::ConstraintSpec& constraint) const {
+QString ConstraintsModel::valueText(const season::SeasonConstraint& constraint) const {
     switch (constraint.kind) {
         case Kind::kSharedGround:
             return teamName(constraint.value);
@@ -133,11 +133,11 @@ QString ConstraintsModel::valueText(const season::ConstraintSpec& constraint) co
 }
 
 QVariant ConstraintsModel::data(const QModelIndex& index, int role) const {
-    const auto& constraints = document_->spec().constraints;
+    const auto& constraints = document_->asked().constraints;
     if (!index.isValid() || static_cast<std::size_t>(index.row()) >= constraints.size()) {
         return {};
     }
-    const season::ConstraintSpec& constraint = constraints[static_cast<std::size_t>(index.row())];
+    const season::SeasonConstraint& constraint = constraints[static_cast<std::size_t>(index.row())];
     if (isHighlighted(index.row())) {
         if (role == Qt::BackgroundRole) {
             return HighlightColour();
@@ -181,7 +181,7 @@ bool ConstraintsModel::setData(const QModelIndex& index, const QVariant& value, 
         return false;
     }
     const auto row = static_cast<std::size_t>(index.row());
-    season::ConstraintSpec constraint = document_->spec().constraints[row];
+    season::SeasonConstraint constraint = document_->asked().constraints[row];
     switch (index.column()) {
         case kKind: {
             const int kind = value.toInt();
@@ -190,7 +190,7 @@ bool ConstraintsModel::setData(const QModelIndex& index, const QVariant& value, 
             }
             const std::int32_t team = constraint.team;
             constraint = newConstraint(kinds()[static_cast<std::size_t>(kind)],
-                                       document_->spec());
+                                       document_->asked());
             constraint.team = team;
             break;
         }
@@ -213,7 +213,7 @@ bool ConstraintsModel::setData(const QModelIndex& index, const QVariant& value, 
     }
     emit valueRefused(QString());
     document_->edit(QStringLiteral("Modifica vincolo"),
-                    [&](season::SeasonSpec& spec) { spec.constraints[row] = constraint; });
+                    [&](season::SeasonSpec& asked) { asked.constraints[row] = constraint; });
     return true;
 }
 

@@ -21,7 +21,7 @@ class ConstraintsModel : public QAbstractTableModel {
 
 public:
     enum Column { kKind, kTeam, kValue, kColumnCount };
-    using Kind = season::ConstraintSpec::Kind;
+    using Kind = season::SeasonConstraint::Kind;
 
     explicit ConstraintsModel(SeasonDocument* document, QObject* parent = nullptr);
 
@@ -29,7 +29,7 @@ public:
     static const std::vector<Kind>& kinds();
     static QString kindText(Kind kind);
     // A new row of `kind` for the first team, with a value that fits it.
-    static season::ConstraintSpec newConstraint(Kind kind, const season::SeasonSpec& spec);
+    static season::SeasonConstraint newConstraint(Kind kind, const season::SeasonSpec& asked);
 
     void setHighlighted(std::vector<std::size_t> rows, const QString& reason);
     const std::vector<std::size_t>& highlighted() const { return highlighted_; }
@@ -45,8 +45,8 @@ signals:
     void valueRefused(const QString& reason);
 
 private:
-    void specChanged();
-    QString valueText(const season::ConstraintSpec& constraint) const;
+    void askedChanged();
+    QString valueText(const season::SeasonConstraint& constraint) const;
     QString teamName(std::int32_t team) const;
     bool isHighlighted(int row) const;
 
@@ -58,6 +58,6 @@ private:
 
 // A matchday written by number ("5") or date ("10/01/2027", "2027-01-10"):
 // the constraint's value or date, or nothing when it is neither.
-bool ReadMatchdayText(const QString& text, season::ConstraintSpec& constraint);
+bool ReadMatchdayText(const QString& text, season::SeasonConstraint& constraint);
 
 }  // namespace sferandi::stagione

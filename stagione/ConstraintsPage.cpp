@@ -23,17 +23,17 @@ ConstraintsPage::ConstraintsPage(SeasonDocument* document, QWidget* parent)
 }
 
 void ConstraintsPage::connectSignals() {
-    connect(document_, &SeasonDocument::specChanged, this, &ConstraintsPage::refresh);
+    connect(document_, &SeasonDocument::askedChanged, this, &ConstraintsPage::refresh);
     connect(ui_.addButton, &QPushButton::clicked, this, &ConstraintsPage::addConstraint);
     connect(ui_.removeButton, &QPushButton::clicked, this, &ConstraintsPage::removeCurrent);
     connect(model_, &ConstraintsModel::valueRefused, this, &ConstraintsPage::showMessage);
 }
 
 void ConstraintsPage::refresh() {
-    const season::SeasonSpec& spec = document_->spec();
-    const bool berger = spec.method == Method::kBerger;
+    const season::SeasonSpec& asked = document_->asked();
+    const bool berger = asked.method == Method::kBerger;
     setEnabled(berger);
-    ui_.addButton->setEnabled(spec.teams.size() >= 2);
+    ui_.addButton->setEnabled(asked.teams.size() >= 2);
     if (!berger) {
         showMessage(QStringLiteral("I vincoli valgono solo con il metodo di Berger."));
     }
@@ -44,7 +44,7 @@ void ConstraintsPage::showMessage(const QString& message) {
 }
 
 void ConstraintsPage::showPreview(const PreviewPtr& preview) {
-    if (preview->spec != document_->spec()) {
+    if (preview->asked != document_->asked()) {
         return;  // a newer edit is being planned
     }
     if (!preview->conflict.empty()) {
@@ -58,8 +58,8 @@ void ConstraintsPage::showPreview(const PreviewPtr& preview) {
         return;
     }
     model_->setHighlighted({}, {});
-    if (document_->spec().method == Method::kBerger) {
-        showMessage(document_->spec().constraints.empty()
+    if (document_->asked().method == Method::kBerger) {
+        showMessage(document_->asked().constraints.empty()
                         ? QStringLiteral("Nessun vincolo.")
                         : QStringLiteral("Tutti i vincoli sono rispettati."));
     }
@@ -68,8 +68,8 @@ void ConstraintsPage::showPreview(const PreviewPtr& preview) {
 void ConstraintsPage::addConstraint() {
     const auto kind = ConstraintsModel::kinds()[static_cast<std::size_t>(
         std::max(0, ui_.kindCombo->currentIndex()))];
-    document_->edit(QStringLiteral("Aggiungi vincolo"), [kind](season::SeasonSpec& spec) {
-        spec.constraints.push_back(ConstraintsModel::newConstraint(kind, spec));
+    document_->edit(QStringLiteral("Aggiungi vincolo"), [kind](season::SeasonSpec& asked) {
+        asked.constraints.push_back(ConstraintsModel::newConstraint(kind, asked));
     });
     const QModelIndex added = model_->index(model_->rowCount() - 1, ConstraintsModel::kTeam);
     ui_.constraintTable->setCurrentIndex(added);
@@ -81,9 +81,9 @@ void ConstraintsPage::removeCurrent() {
         return;
     }
     const auto row = static_cast<std::size_t>(current.row());
-    document_->edit(QStringLiteral("Rimuovi vincolo"), [row](season::SeasonSpec& spec) {
-        if (row < spec.constraints.size()) {
-            spec.constraints.erase(spec.constraints.begin() + static_cast<std::ptrdiff_t>(row));
+    document_->edit(QStringLiteral("Rimuovi vincolo"), [row](season::SeasonSpec& asked) {
+        if (row < asked.constraints.size()) {
+            asked.constraints.erase(asked.constraints.begin() + static_cast<std::ptrdiff_t>(row));
         }
     });
 }

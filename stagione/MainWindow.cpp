@@ -54,7 +54,7 @@ MainWindow::MainWindow(QWidget* parent)
     rebuildRecentMenu();
     showFilePath(QString());
     restoreSettings();
-    planner_->request(document_->spec());
+    planner_->request(document_->asked());
 }
 
 MainWindow::~MainWindow() = default;
@@ -111,8 +111,8 @@ void MainWindow::connectSignals() {
     // The document: the title, and a new plan on every change.
     connect(document_, &SeasonDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(document_, &SeasonDocument::filePathChanged, this, &MainWindow::showFilePath);
-    connect(document_, &SeasonDocument::specChanged, this,
-            [this] { planner_->request(document_->spec()); });
+    connect(document_, &SeasonDocument::askedChanged, this,
+            [this] { planner_->request(document_->asked()); });
 
     // The planner's results.
     connect(planner_, &PreviewPlanner::busyChanged, previewPane_, &PreviewPane::setBusy);

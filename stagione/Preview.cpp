@@ -8,12 +8,12 @@
 
 namespace sferandi::stagione {
 
-Preview ComputePreview(const season::SeasonSpec& spec) {
+Preview ComputePreview(const season::SeasonSpec& asked) {
     Preview preview;
-    preview.spec = spec;
-    const std::vector<season::Problem> problems = season::Validate(spec);
+    preview.asked = asked;
+    const std::vector<season::Problem> problems = season::Validate(asked);
     if (!problems.empty()) {
-        preview.problem = ProblemText(problems.front(), spec);
+        preview.problem = ProblemText(problems.front(), asked);
         for (const season::Problem& problem : problems) {
             if (problem.field == season::Field::kConstraints &&
                 problem.code != season::ProblemCode::kConstraintsNeedBerger) {
@@ -22,11 +22,11 @@ Preview ComputePreview(const season::SeasonSpec& spec) {
         }
         return preview;
     }
-    if (spec.draw && !spec.seed) {
+    if (asked.draw && !asked.seed) {
         preview.problem = QStringLiteral("Manca il seme del sorteggio.");
         return preview;
     }
-    season::PlanResult plan = season::Plan(spec);
+    season::PlanResult plan = season::Plan(asked);
     if (auto* conflict = std::get_if<season::Conflict>(&plan)) {
         preview.conflict = std::move(conflict->constraints);
         preview.problem = ConflictText(preview.conflict);

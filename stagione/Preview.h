@@ -17,7 +17,7 @@
 namespace sferandi::stagione {
 
 struct Preview {
-    season::SeasonSpec spec;  // the SeasonSpec it was computed from
+    season::SeasonSpec asked;  // the SeasonSpec it was computed from
     std::optional<season::Season> season;
     // Why there is no season: one sentence for the user.
     QString problem;
@@ -32,6 +32,6 @@ using PreviewPtr = std::shared_ptr<const Preview>;
 
 // Checks and plans `SeasonSpec`. A draw without a seed is planned with none: the
 // window always records the seed it draws.
-Preview ComputePreview(const season::SeasonSpec& spec);
+Preview ComputePreview(const season::SeasonSpec& asked);
 
 }  // namespace sferandi::stagione

@@ -15,8 +15,8 @@ PreviewPlanner::~PreviewPlanner() {
     watcher_.waitForFinished();
 }
 
-void PreviewPlanner::request(const season::SeasonSpec& spec) {
-    latest_ = spec;
+void PreviewPlanner::request(const season::SeasonSpec& asked) {
+    latest_ = asked;
     if (watcher_.isRunning()) {
         pending_ = true;
         return;
@@ -25,15 +25,15 @@ void PreviewPlanner::request(const season::SeasonSpec& spec) {
     emit busyChanged(true);
 }
 
-void PreviewPlanner::start(season::SeasonSpec spec) {
-    watcher_.setFuture(QtConcurrent::run([spec = std::move(spec)]() -> PreviewPtr {
-        return std::make_shared<const Preview>(ComputePreview(spec));
+void PreviewPlanner::start(season::SeasonSpec asked) {
+    watcher_.setFuture(QtConcurrent::run([asked = std::move(asked)]() -> PreviewPtr {
+        return std::make_shared<const Preview>(ComputePreview(asked));
     }));
 }
 
 void PreviewPlanner::finished() {
     PreviewPtr preview = watcher_.result();
-    if (pending_ || preview->spec != latest_) {
+    if (pending_ || preview->asked != latest_) {
         // Superseded: what was planned is no longer the season.
         pending_ = false;
         start(latest_);

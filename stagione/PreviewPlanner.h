@@ -21,7 +21,7 @@ public:
     ~PreviewPlanner() override;
 
     // Plans `SeasonSpec` as soon as the running plan, if any, is over.
-    void request(const season::SeasonSpec& spec);
+    void request(const season::SeasonSpec& asked);
     bool isBusy() const { return watcher_.isRunning(); }
 
 signals:
@@ -29,7 +29,7 @@ signals:
     void busyChanged(bool busy);
 
 private:
-    void start(season::SeasonSpec spec);
+    void start(season::SeasonSpec asked);
     void finished();
 
     QFutureWatcher<PreviewPtr> watcher_;

@@ -4,38 +4,38 @@
 
 namespace sferandi::stagione {
 
-SeasonDocument::SeasonDocument(QObject* parent) : QObject(parent), spec_(emptySpec()) {
+SeasonDocument::SeasonDocument(QObject* parent) : QObject(parent), asked_(nothingAsked()) {
     connect(&undoStack_, &QUndoStack::cleanChanged, this,
             [this](bool clean) { emit modifiedChanged(!clean); });
 }
 
-season::SeasonSpec SeasonDocument::emptySpec() {
-    season::SeasonSpec spec;
-    spec.method = Method::kBerger;
-    return spec;
+season::SeasonSpec SeasonDocument::nothingAsked() {
+    season::SeasonSpec asked;
+    asked.method = Method::kBerger;
+    return asked;
 }
 
 void SeasonDocument::edit(const QString& text,
                           const std::function<void(season::SeasonSpec&)>& change, int mergeId) {
-    season::SeasonSpec after = spec_;
+    season::SeasonSpec after = asked_;
     change(after);
-    if (after == spec_) {
+    if (after == asked_) {
         return;
     }
-    undoStack_.push(new SeasonEditCommand(this, spec_, std::move(after), text, mergeId));
+    undoStack_.push(new SeasonEditCommand(this, asked_, std::move(after), text, mergeId));
 }
 
-void SeasonDocument::setSpec(const season::SeasonSpec& spec) {
-    spec_ = spec;
-    emit specChanged();
+void SeasonDocument::setAsked(const season::SeasonSpec& asked) {
+    asked_ = asked;
+    emit askedChanged();
 }
 
-void SeasonDocument::reset(season::SeasonSpec spec, const QString& filePath) {
+void SeasonDocument::reset(season::SeasonSpec asked, const QString& filePath) {
     undoStack_.clear();
-    spec_ = std::move(spec);
+    asked_ = std::move(asked);
     filePath_ = filePath;
     emit filePathChanged(filePath_);
-    emit specChanged();
+    emit askedChanged();
     emit modifiedChanged(false);
 }
 

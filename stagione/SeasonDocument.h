@@ -2,7 +2,7 @@
 
 // The season being edited: its SeasonSpec, the file it came from and the undo
 // stack every edit goes through. Pages read the SeasonSpec and redraw themselves
-// on specChanged; they change it only through edit(), so that each change
+// on askedChanged; they change it only through edit(), so that each change
 // can be undone and marks the window as modified.
 
 #include <QObject>
@@ -20,7 +20,7 @@ class SeasonDocument : public QObject {
 public:
     explicit SeasonDocument(QObject* parent = nullptr);
 
-    const season::SeasonSpec& spec() const { return spec_; }
+    const season::SeasonSpec& asked() const { return asked_; }
     QUndoStack* undoStack() { return &undoStack_; }
     QString filePath() const { return filePath_; }
     bool isModified() const { return !undoStack_.isClean(); }
@@ -33,23 +33,23 @@ public:
               int mergeId = -1);
 
     // A new or opened season: the undo history starts again, unmodified.
-    void reset(season::SeasonSpec spec, const QString& filePath);
+    void reset(season::SeasonSpec asked, const QString& filePath);
     // After a save under `filePath`: the SeasonSpec as it is now is the clean one.
     void markSaved(const QString& filePath);
 
     // Used by the undo commands only.
-    void setSpec(const season::SeasonSpec& spec);
+    void setAsked(const season::SeasonSpec& asked);
 
     // The SeasonSpec a new season starts from: no teams, the Berger method.
-    static season::SeasonSpec emptySpec();
+    static season::SeasonSpec nothingAsked();
 
 signals:
-    void specChanged();
+    void askedChanged();
     void filePathChanged(const QString& filePath);
     void modifiedChanged(bool modified);
 
 private:
-    season::SeasonSpec spec_;
+    season::SeasonSpec asked_;
     QString filePath_;
     QUndoStack undoStack_;
 };

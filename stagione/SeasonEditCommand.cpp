@@ -12,9 +12,9 @@ SeasonEditCommand::SeasonEditCommand(SeasonDocument* document, season::SeasonSpe
       after_(std::move(after)),
       mergeId_(mergeId) {}
 
-void SeasonEditCommand::undo() { document_->setSpec(before_); }
+void SeasonEditCommand::undo() { document_->setAsked(before_); }
 
-void SeasonEditCommand::redo() { document_->setSpec(after_); }
+void SeasonEditCommand::redo() { document_->setAsked(after_); }
 
 bool SeasonEditCommand::mergeWith(const QUndoCommand* other) {
     // Same id: the same field edited again, so the later value wins and one

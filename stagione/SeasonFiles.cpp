@@ -31,13 +31,13 @@ QString Quoted(const QString& path) {
 
 // What the window cannot hold at all, beyond what the file's own checks
 // refuse: more teams than a season has, or names it cannot show.
-QString WindowRefusal(const season::SeasonSpec& spec) {
-    if (spec.teams.size() > static_cast<std::size_t>(kMaxTeams)) {
+QString WindowRefusal(const season::SeasonSpec& asked) {
+    if (asked.teams.size() > static_cast<std::size_t>(kMaxTeams)) {
         return QStringLiteral("ha %1 squadre, più delle %2 ammesse")
-            .arg(spec.teams.size())
+            .arg(asked.teams.size())
             .arg(kMaxTeams);
     }
-    for (const season::Problem& problem : season::ValidateTeams(spec)) {
+    for (const season::Problem& problem : season::ValidateTeams(asked)) {
         if (problem.code != season::ProblemCode::kTeamCount) {
             return QStringLiteral("il nome della squadra %1 non è valido").arg(problem.index + 1);
         }
@@ -56,21 +56,21 @@ QString SeasonFiles::load(const QString& path) {
         return QStringLiteral("Il file %1 non si può aprire: %2.")
             .arg(Quoted(path), QString::fromStdString(error->reason));
     }
-    season::SeasonSpec spec = std::get<season::SeasonSpec>(std::move(read));
-    if (const QString refusal = WindowRefusal(spec); !refusal.isEmpty()) {
+    season::SeasonSpec asked = std::get<season::SeasonSpec>(std::move(read));
+    if (const QString refusal = WindowRefusal(asked); !refusal.isEmpty()) {
         return QStringLiteral("Il file %1 non si può aprire: %2.").arg(Quoted(path), refusal);
     }
     // A draw saved without its seed is drawn now, so that the season shown
     // is the one saved next.
-    season::FixSeed(spec);
-    document_->reset(std::move(spec), QFileInfo(path).absoluteFilePath());
+    season::FixSeed(asked);
+    document_->reset(std::move(asked), QFileInfo(path).absoluteFilePath());
     addRecent(path);
     rememberFolder(QFileInfo(path).absolutePath());
     return {};
 }
 
 QString SeasonFiles::save(const QString& path) {
-    if (const auto error = season::WriteSeasonFile(path, document_->spec())) {
+    if (const auto error = season::WriteSeasonFile(path, document_->asked())) {
         return QStringLiteral("Il file %1 non si può salvare: %2.")
             .arg(Quoted(path), QString::fromStdString(error->reason));
     }
@@ -124,7 +124,7 @@ bool SeasonFiles::maybeSave() {
 
 void SeasonFiles::newSeason() {
     if (maybeSave()) {
-        document_->reset(SeasonDocument::emptySpec(), QString());
+        document_->reset(SeasonDocument::nothingAsked(), QString());
     }
 }
 

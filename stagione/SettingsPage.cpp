@@ -51,7 +51,7 @@ SettingsPage::SettingsPage(SeasonDocument* document, QWidget* parent)
 }
 
 void SettingsPage::connectSignals() {
-    connect(document_, &SeasonDocument::specChanged, this, &SettingsPage::refresh);
+    connect(document_, &SeasonDocument::askedChanged, this, &SettingsPage::refresh);
     connect(ui_.methodCombo, &QComboBox::currentIndexChanged, this, &SettingsPage::setMethod);
     connect(ui_.legsCombo, &QComboBox::currentIndexChanged, this, &SettingsPage::setLegs);
     connect(ui_.drawButton, &QPushButton::clicked, this, &SettingsPage::draw);
@@ -59,18 +59,18 @@ void SettingsPage::connectSignals() {
     connect(ui_.datesGroup, &QGroupBox::toggled, this, &SettingsPage::setDatesOn);
     connect(ui_.startEdit, &QDateEdit::dateChanged, this, [this](QDate date) {
         document_->edit(QStringLiteral("Data d'inizio"),
-                        [date](season::SeasonSpec& spec) {
-                            if (spec.start) {  // a date chosen while dates are off waits
-                                spec.start = date;
+                        [date](season::SeasonSpec& asked) {
+                            if (asked.start) {  // a date chosen while dates are off waits
+                                asked.start = date;
                             }
                         },
                         kStartMerge);
     });
     connect(ui_.cadenceSpin, &QSpinBox::valueChanged, this, [this](int days) {
         document_->edit(QStringLiteral("Cadenza"),
-                        [days](season::SeasonSpec& spec) {
-                            if (spec.start) {
-                                spec.cadenceDays = days;
+                        [days](season::SeasonSpec& asked) {
+                            if (asked.start) {
+                                asked.cadenceDays = days;
                             }
                         },
                         kCadenceMerge);
@@ -80,9 +80,9 @@ void SettingsPage::connectSignals() {
     connect(ui_.kickOffGroup, &QGroupBox::toggled, this, &SettingsPage::setKickOffOn);
     connect(ui_.kickOffEdit, &QTimeEdit::timeChanged, this, [this](QTime time) {
         document_->edit(QStringLiteral("Orario"),
-                        [time](season::SeasonSpec& spec) {
-                            if (spec.kickOff) {
-                                spec.kickOff = time;
+                        [time](season::SeasonSpec& asked) {
+                            if (asked.kickOff) {
+                                asked.kickOff = time;
                             }
                         },
                         kKickOffMerge);
@@ -92,9 +92,9 @@ void SettingsPage::connectSignals() {
             [this] { setZone(ui_.zoneCombo->currentText()); });
     connect(ui_.durationSpin, &QSpinBox::valueChanged, this, [this](int minutes) {
         document_->edit(QStringLiteral("Durata"),
-                        [minutes](season::SeasonSpec& spec) {
-                            if (spec.kickOff) {
-                                spec.durationMinutes = minutes;
+                        [minutes](season::SeasonSpec& asked) {
+                            if (asked.kickOff) {
+                                asked.durationMinutes = minutes;
                             }
                         },
                         kDurationMerge);
@@ -102,47 +102,47 @@ void SettingsPage::connectSignals() {
 }
 
 void SettingsPage::refresh() {
-    const season::SeasonSpec& spec = document_->spec();
+    const season::SeasonSpec& asked = document_->asked();
     const QSignalBlocker blockers[] = {
         QSignalBlocker(ui_.methodCombo), QSignalBlocker(ui_.legsCombo),
         QSignalBlocker(ui_.seedEdit),    QSignalBlocker(ui_.datesGroup),
         QSignalBlocker(ui_.startEdit),   QSignalBlocker(ui_.cadenceSpin),
         QSignalBlocker(ui_.kickOffGroup), QSignalBlocker(ui_.kickOffEdit),
         QSignalBlocker(ui_.zoneCombo),   QSignalBlocker(ui_.durationSpin)};
-    const bool berger = spec.method == Method::kBerger;
+    const bool berger = asked.method == Method::kBerger;
     ui_.methodCombo->setCurrentIndex(berger ? 0 : 1);
     ui_.legsCombo->setCurrentIndex(
-        static_cast<int>(std::find(std::begin(kLegs), std::end(kLegs), spec.returnLeg) -
+        static_cast<int>(std::find(std::begin(kLegs), std::end(kLegs), asked.returnLeg) -
                          std::begin(kLegs)));
     ui_.drawGroup->setEnabled(berger);
-    const QString seed = spec.draw && spec.seed ? QString::number(*spec.seed) : QString();
+    const QString seed = asked.draw && asked.seed ? QString::number(*asked.seed) : QString();
     if (ui_.seedEdit->text() != seed) {
         ui_.seedEdit->setText(seed);
     }
-    ui_.datesGroup->setChecked(spec.start.has_value());
+    ui_.datesGroup->setChecked(asked.start.has_value());
     // Only what differs is set again: setting a field moves its cursor,
     // which would break up what the user is typing there.
-    if (spec.start && ui_.startEdit->date() != *spec.start) {
-        ui_.startEdit->setDate(*spec.start);
+    if (asked.start && ui_.startEdit->date() != *asked.start) {
+        ui_.startEdit->setDate(*asked.start);
     }
-    const int cadence = spec.cadenceDays.value_or(season::kDefaultCadenceDays);
+    const int cadence = asked.cadenceDays.value_or(season::kDefaultCadenceDays);
     if (ui_.cadenceSpin->value() != cadence) {
         ui_.cadenceSpin->setValue(cadence);
     }
     ui_.skippedList->clear();
-    for (const QDate& date : spec.skipped) {
+    for (const QDate& date : asked.skipped) {
         ui_.skippedList->addItem(date.toString(QStringLiteral("dd/MM/yyyy")));
     }
-    ui_.kickOffGroup->setEnabled(spec.start.has_value());
-    ui_.kickOffGroup->setChecked(spec.kickOff.has_value());
-    if (spec.kickOff && ui_.kickOffEdit->time() != *spec.kickOff) {
-        ui_.kickOffEdit->setTime(*spec.kickOff);
+    ui_.kickOffGroup->setEnabled(asked.start.has_value());
+    ui_.kickOffGroup->setChecked(asked.kickOff.has_value());
+    if (asked.kickOff && ui_.kickOffEdit->time() != *asked.kickOff) {
+        ui_.kickOffEdit->setTime(*asked.kickOff);
     }
-    const QString zone = spec.zone ? QString::fromStdString(*spec.zone) : defaultZone();
+    const QString zone = asked.zone ? QString::fromStdString(*asked.zone) : defaultZone();
     if (ui_.zoneCombo->currentText() != zone) {
         ui_.zoneCombo->setCurrentText(zone);
     }
-    const int duration = spec.durationMinutes.value_or(season::kDefaultDurationMinutes);
+    const int duration = asked.durationMinutes.value_or(season::kDefaultDurationMinutes);
     if (ui_.durationSpin->value() != duration) {
         ui_.durationSpin->setValue(duration);
     }
@@ -150,13 +150,13 @@ void SettingsPage::refresh() {
 
 void SettingsPage::setMethod(int index) {
     const Method method = index == 0 ? Method::kBerger : Method::kClassic;
-    document_->edit(QStringLiteral("Metodo"), [method](season::SeasonSpec& spec) {
-        spec.method = method;
+    document_->edit(QStringLiteral("Metodo"), [method](season::SeasonSpec& asked) {
+        asked.method = method;
         // The classic method has no numbers to draw or to constrain.
         if (method == Method::kClassic) {
-            spec.draw = false;
-            spec.seed.reset();
-            spec.constraints.clear();
+            asked.draw = false;
+            asked.seed.reset();
+            asked.constraints.clear();
         }
     });
 }
@@ -167,14 +167,14 @@ void SettingsPage::setLegs(int index) {
     }
     const ReturnLeg legs = kLegs[index];
     document_->edit(QStringLiteral("Gironi"),
-                    [legs](season::SeasonSpec& spec) { spec.returnLeg = legs; });
+                    [legs](season::SeasonSpec& asked) { asked.returnLeg = legs; });
 }
 
 void SettingsPage::draw() {
     const std::uint64_t seed = season::PickSeed();
-    document_->edit(QStringLiteral("Sorteggio"), [seed](season::SeasonSpec& spec) {
-        spec.draw = true;
-        spec.seed = seed;
+    document_->edit(QStringLiteral("Sorteggio"), [seed](season::SeasonSpec& asked) {
+        asked.draw = true;
+        asked.seed = seed;
     });
 }
 
@@ -185,27 +185,27 @@ void SettingsPage::setSeed(const QString& text) {
     }
     document_->edit(
         QStringLiteral("Seme del sorteggio"),
-        [seed](season::SeasonSpec& spec) {
-            spec.draw = seed.has_value();
-            spec.seed = seed;
+        [seed](season::SeasonSpec& asked) {
+            asked.draw = seed.has_value();
+            asked.seed = seed;
         },
         kSeedMerge);
 }
 
 void SettingsPage::setDatesOn(bool on) {
     const QDate start = ui_.startEdit->date();
-    document_->edit(QStringLiteral("Date delle giornate"), [on, start](season::SeasonSpec& spec) {
+    document_->edit(QStringLiteral("Date delle giornate"), [on, start](season::SeasonSpec& asked) {
         if (on) {
-            spec.start = start;
+            asked.start = start;
             return;
         }
         // Everything about dates needs a start.
-        spec.start.reset();
-        spec.cadenceDays.reset();
-        spec.skipped.clear();
-        spec.kickOff.reset();
-        spec.zone.reset();
-        spec.durationMinutes.reset();
+        asked.start.reset();
+        asked.cadenceDays.reset();
+        asked.skipped.clear();
+        asked.kickOff.reset();
+        asked.zone.reset();
+        asked.durationMinutes.reset();
     });
 }
 
@@ -213,32 +213,32 @@ void SettingsPage::setKickOffOn(bool on) {
     const QTime time = ui_.kickOffEdit->time();
     const QString zone = ui_.zoneCombo->currentText();
     document_->edit(QStringLiteral("Orario delle partite"),
-                    [on, time, zone](season::SeasonSpec& spec) {
+                    [on, time, zone](season::SeasonSpec& asked) {
                         if (on) {
-                            spec.kickOff = time;
-                            spec.zone = zone.toStdString();
+                            asked.kickOff = time;
+                            asked.zone = zone.toStdString();
                             return;
                         }
-                        spec.kickOff.reset();
-                        spec.zone.reset();
-                        spec.durationMinutes.reset();
+                        asked.kickOff.reset();
+                        asked.zone.reset();
+                        asked.durationMinutes.reset();
                     });
 }
 
 void SettingsPage::setZone(const QString& text) {
-    if (!document_->spec().kickOff || !QTimeZone(text.toUtf8()).isValid()) {
+    if (!document_->asked().kickOff || !QTimeZone(text.toUtf8()).isValid()) {
         return;  // only a zone the list knows is taken
     }
     document_->edit(QStringLiteral("Fuso orario"),
-                    [zone = text.toStdString()](season::SeasonSpec& spec) { spec.zone = zone; });
+                    [zone = text.toStdString()](season::SeasonSpec& asked) { asked.zone = zone; });
 }
 
 void SettingsPage::addSkipped() {
     const QDate date = ui_.skipDateEdit->date();
-    document_->edit(QStringLiteral("Aggiungi data saltata"), [date](season::SeasonSpec& spec) {
-        if (std::find(spec.skipped.begin(), spec.skipped.end(), date) == spec.skipped.end()) {
-            spec.skipped.push_back(date);
-            std::sort(spec.skipped.begin(), spec.skipped.end());
+    document_->edit(QStringLiteral("Aggiungi data saltata"), [date](season::SeasonSpec& asked) {
+        if (std::find(asked.skipped.begin(), asked.skipped.end(), date) == asked.skipped.end()) {
+            asked.skipped.push_back(date);
+            std::sort(asked.skipped.begin(), asked.skipped.end());
         }
     });
 }
@@ -248,9 +248,9 @@ void SettingsPage::removeSkipped() {
     if (row < 0) {
         return;
     }
-    document_->edit(QStringLiteral("Rimuovi data saltata"), [row](season::SeasonSpec& spec) {
-        if (static_cast<std::size_t>(row) < spec.skipped.size()) {
-            spec.skipped.erase(spec.skipped.begin() + row);
+    document_->edit(QStringLiteral("Rimuovi data saltata"), [row](season::SeasonSpec& asked) {
+        if (static_cast<std::size_t>(row) < asked.skipped.size()) {
+            asked.skipped.erase(asked.skipped.begin() + row);
         }
     });
 }

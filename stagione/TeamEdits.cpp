@@ -10,7 +10,7 @@ namespace sferandi::stagione {
 
 namespace {
 
-using Kind = season::ConstraintSpec::Kind;
+using Kind = season::SeasonConstraint::Kind;
 
 QString FaultText(season::TextFault fault) {
     switch (fault) {
@@ -32,15 +32,15 @@ QString FaultText(season::TextFault fault) {
     return {};
 }
 
-bool NamesTeam(const season::ConstraintSpec& constraint, std::int32_t team) {
+bool NamesTeam(const season::SeasonConstraint& constraint, std::int32_t team) {
     return constraint.team == team ||
            (constraint.kind == Kind::kSharedGround && constraint.value == team);
 }
 
 // Applies `newIndex` to every team a constraint names.
 template <typename Map>
-void Renumber(season::SeasonSpec& spec, Map newIndex) {
-    for (auto& constraint : spec.constraints) {
+void Renumber(season::SeasonSpec& asked, Map newIndex) {
+    for (auto& constraint : asked.constraints) {
         constraint.team = newIndex(constraint.team);
         if (constraint.kind == Kind::kSharedGround) {
             constraint.value = newIndex(constraint.value);
@@ -71,7 +71,7 @@ QString FirstCsvField(const QString& line) {
 
 }  // namespace
 
-NameCheck CheckTeamName(const QString& typed, const season::SeasonSpec& spec, bool renaming) {
+NameCheck CheckTeamName(const QString& typed, const season::SeasonSpec& asked, bool renaming) {
     const season::TeamNameText text = season::CleanTeamName(typed.toStdString());
     if (text.fault != season::TextFault::kNone) {
         return {{}, FaultText(text.fault)};
@@ -79,18 +79,18 @@ NameCheck CheckTeamName(const QString& typed, const season::SeasonSpec& spec, bo
     if (text.name.empty()) {
         return {{}, QStringLiteral("Il nome è vuoto.")};
     }
-    if (!renaming && spec.teams.size() >= static_cast<std::size_t>(kMaxTeams)) {
+    if (!renaming && asked.teams.size() >= static_cast<std::size_t>(kMaxTeams)) {
         return {{}, QStringLiteral("Le squadre sono già %1, il massimo.").arg(kMaxTeams)};
     }
     return {text.name, {}};
 }
 
-QStringList AddTeams(season::SeasonSpec& spec, const QStringList& names) {
+QStringList AddTeams(season::SeasonSpec& asked, const QStringList& names) {
     QStringList refusals;
     for (const QString& typed : names) {
-        const NameCheck check = CheckTeamName(typed, spec, false);
+        const NameCheck check = CheckTeamName(typed, asked, false);
         if (check.refusal.isEmpty()) {
-            spec.teams.push_back(check.name);
+            asked.teams.push_back(check.name);
         } else {
             refusals << QStringLiteral("\"%1\": %2").arg(typed.left(40), check.refusal);
         }
@@ -98,20 +98,20 @@ QStringList AddTeams(season::SeasonSpec& spec, const QStringList& names) {
     return refusals;
 }
 
-void RemoveTeam(season::SeasonSpec& spec, std::size_t team) {
+void RemoveTeam(season::SeasonSpec& asked, std::size_t team) {
     const auto removed = static_cast<std::int32_t>(team);
-    spec.teams.erase(spec.teams.begin() + static_cast<std::ptrdiff_t>(team));
-    std::erase_if(spec.constraints, [removed](const season::ConstraintSpec& constraint) {
+    asked.teams.erase(asked.teams.begin() + static_cast<std::ptrdiff_t>(team));
+    std::erase_if(asked.constraints, [removed](const season::SeasonConstraint& constraint) {
         return NamesTeam(constraint, removed);
     });
-    Renumber(spec, [removed](std::int32_t index) { return index > removed ? index - 1 : index; });
+    Renumber(asked, [removed](std::int32_t index) { return index > removed ? index - 1 : index; });
 }
 
-void MoveTeam(season::SeasonSpec& spec, std::size_t from, std::size_t to) {
+void MoveTeam(season::SeasonSpec& asked, std::size_t from, std::size_t to) {
     if (from == to) {
         return;
     }
-    auto& teams = spec.teams;
+    auto& teams = asked.teams;
     const auto first = teams.begin();
     if (from < to) {
         std::rotate(first + static_cast<std::ptrdiff_t>(from),
@@ -124,7 +124,7 @@ void MoveTeam(season::SeasonSpec& spec, std::size_t from, std::size_t to) {
     }
     const auto moved = static_cast<std::int32_t>(from);
     const auto target = static_cast<std::int32_t>(to);
-    Renumber(spec, [moved, target](std::int32_t index) {
+    Renumber(asked, [moved, target](std::int32_t index) {
         if (index == moved) {
             return target;
         }

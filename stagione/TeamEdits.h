@@ -21,18 +21,18 @@ struct NameCheck {
     std::string name;
     QString refusal;  // empty when the name is taken
 };
-NameCheck CheckTeamName(const QString& typed, const season::SeasonSpec& spec, bool renaming);
+NameCheck CheckTeamName(const QString& typed, const season::SeasonSpec& asked, bool renaming);
 
 // Adds the names that pass, in order, and says why the others were left
 // out, one sentence for each.
-QStringList AddTeams(season::SeasonSpec& spec, const QStringList& names);
+QStringList AddTeams(season::SeasonSpec& asked, const QStringList& names);
 
 // Removes team `team`, with the constraints that name it; the teams after
 // it move up one place, and the constraints follow them.
-void RemoveTeam(season::SeasonSpec& spec, std::size_t team);
+void RemoveTeam(season::SeasonSpec& asked, std::size_t team);
 
 // Moves team `from` to position `to` (both within the list).
-void MoveTeam(season::SeasonSpec& spec, std::size_t from, std::size_t to);
+void MoveTeam(season::SeasonSpec& asked, std::size_t from, std::size_t to);
 
 // The names in a pasted column or an imported file: one per line; in a CSV
 // file (`csv`), the first field of each line, quotes removed. Blank lines

@@ -11,12 +11,12 @@ constexpr int kRenameMerge = -1;  // each rename is its own step
 
 TeamsModel::TeamsModel(SeasonDocument* document, QObject* parent)
     : QAbstractListModel(parent), document_(document) {
-    shownCount_ = static_cast<int>(document_->spec().teams.size());
-    connect(document_, &SeasonDocument::specChanged, this, &TeamsModel::specChanged);
+    shownCount_ = static_cast<int>(document_->asked().teams.size());
+    connect(document_, &SeasonDocument::askedChanged, this, &TeamsModel::askedChanged);
 }
 
-void TeamsModel::specChanged() {
-    const int count = static_cast<int>(document_->spec().teams.size());
+void TeamsModel::askedChanged() {
+    const int count = static_cast<int>(document_->asked().teams.size());
     if (count == shownCount_) {
         if (count > 0) {
             emit dataChanged(index(0), index(count - 1), {Qt::DisplayRole, Qt::EditRole});
@@ -33,7 +33,7 @@ int TeamsModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant TeamsModel::data(const QModelIndex& index, int role) const {
-    const auto& teams = document_->spec().teams;
+    const auto& teams = document_->asked().teams;
     if (!index.isValid() || static_cast<std::size_t>(index.row()) >= teams.size()) {
         return {};
     }
@@ -54,7 +54,7 @@ bool TeamsModel::setData(const QModelIndex& index, const QVariant& value, int ro
     if (role != Qt::EditRole || !index.isValid() || index.row() >= shownCount_) {
         return false;
     }
-    const NameCheck check = CheckTeamName(value.toString(), document_->spec(), true);
+    const NameCheck check = CheckTeamName(value.toString(), document_->asked(), true);
     if (!check.refusal.isEmpty()) {
         emit nameRefused(check.refusal);
         return false;
@@ -63,7 +63,7 @@ bool TeamsModel::setData(const QModelIndex& index, const QVariant& value, int ro
     const auto row = static_cast<std::size_t>(index.row());
     document_->edit(
         QStringLiteral("Rinomina squadra"),
-        [&](season::SeasonSpec& spec) { spec.teams[row] = check.name; }, kRenameMerge);
+        [&](season::SeasonSpec& asked) { asked.teams[row] = check.name; }, kRenameMerge);
     return true;
 }
 
@@ -86,8 +86,8 @@ bool TeamsModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int co
     if (target == sourceRow) {
         return true;
     }
-    document_->edit(QStringLiteral("Sposta squadra"), [&](season::SeasonSpec& spec) {
-        MoveTeam(spec, static_cast<std::size_t>(sourceRow), static_cast<std::size_t>(target));
+    document_->edit(QStringLiteral("Sposta squadra"), [&](season::SeasonSpec& asked) {
+        MoveTeam(asked, static_cast<std::size_t>(sourceRow), static_cast<std::size_t>(target));
     });
     return true;
 }

@@ -29,7 +29,7 @@ signals:
     void nameRefused(const QString& reason);
 
 private:
-    void specChanged();
+    void askedChanged();
 
     SeasonDocument* document_;
     int shownCount_ = 0;

@@ -47,7 +47,7 @@ void TeamsPage::connectSignals() {
     connect(ui_.pasteButton, &QPushButton::clicked, this, &TeamsPage::pasteColumn);
     connect(ui_.importButton, &QPushButton::clicked, this, &TeamsPage::importFile);
     connect(model_, &TeamsModel::nameRefused, this, &TeamsPage::showRefusal);
-    connect(document_, &SeasonDocument::specChanged, this, &TeamsPage::refresh);
+    connect(document_, &SeasonDocument::askedChanged, this, &TeamsPage::refresh);
 }
 
 void TeamsPage::colourRefusal() {
@@ -69,7 +69,7 @@ void TeamsPage::showRefusal(const QString& reason) {
 }
 
 void TeamsPage::refresh() {
-    const auto count = static_cast<int>(document_->spec().teams.size());
+    const auto count = static_cast<int>(document_->asked().teams.size());
     ui_.countLabel->setText(count == 1 ? QStringLiteral("1 squadra")
                                        : QStringLiteral("%1 squadre").arg(count));
     const bool full = count >= kMaxTeams;
@@ -83,14 +83,14 @@ int TeamsPage::currentRow() const {
 }
 
 void TeamsPage::addTypedName() {
-    const NameCheck check = CheckTeamName(ui_.nameEdit->text(), document_->spec(), false);
+    const NameCheck check = CheckTeamName(ui_.nameEdit->text(), document_->asked(), false);
     if (!check.refusal.isEmpty()) {
         showRefusal(check.refusal);
         return;
     }
     showRefusal(QString());
     document_->edit(QStringLiteral("Aggiungi squadra"),
-                    [&](season::SeasonSpec& spec) { spec.teams.push_back(check.name); });
+                    [&](season::SeasonSpec& asked) { asked.teams.push_back(check.name); });
     ui_.nameEdit->clear();
     ui_.teamList->setCurrentIndex(model_->index(model_->rowCount() - 1));
 }
@@ -98,7 +98,7 @@ void TeamsPage::addTypedName() {
 void TeamsPage::addNames(const QStringList& names) {
     QStringList refusals;
     document_->edit(QStringLiteral("Aggiungi squadre"),
-                    [&](season::SeasonSpec& spec) { refusals = AddTeams(spec, names); });
+                    [&](season::SeasonSpec& asked) { refusals = AddTeams(asked, names); });
     showRefusal(refusals.isEmpty()
                     ? QString()
                     : QStringLiteral("Nomi non aggiunti: %1").arg(refusals.join(QStringLiteral("; "))));
@@ -147,8 +147,8 @@ void TeamsPage::removeCurrent() {
     if (row < 0) {
         return;
     }
-    document_->edit(QStringLiteral("Rimuovi squadra"), [row](season::SeasonSpec& spec) {
-        RemoveTeam(spec, static_cast<std::size_t>(row));
+    document_->edit(QStringLiteral("Rimuovi squadra"), [row](season::SeasonSpec& asked) {
+        RemoveTeam(asked, static_cast<std::size_t>(row));
     });
     if (model_->rowCount() > 0) {
         ui_.teamList->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1)));

@@ -54,14 +54,14 @@ QString ConflictText(std::span<const std::size_t> conflict) {
         .arg(RowList(conflict));
 }
 
-QString ProblemText(const season::Problem& problem, const season::SeasonSpec& spec) {
+QString ProblemText(const season::Problem& problem, const season::SeasonSpec& asked) {
     const QString row = Row(problem.index);
     switch (problem.code) {
         case ProblemCode::kTeamCount:
             return QStringLiteral("Servono da %1 a %2 squadre (ora sono %3).")
                 .arg(kMinTeams)
                 .arg(kMaxTeams)
-                .arg(spec.teams.size());
+                .arg(asked.teams.size());
         case ProblemCode::kNameNotUtf8:
         case ProblemCode::kNameTooLong:
         case ProblemCode::kNameLineBreak:
@@ -92,14 +92,14 @@ QString ProblemText(const season::Problem& problem, const season::SeasonSpec& sp
         case ProblemCode::kNumberOutOfRange:
             return QStringLiteral("Nel vincolo della riga %1 il numero deve essere da 1 a %2.")
                 .arg(row)
-                .arg(spec.teams.size());
+                .arg(asked.teams.size());
         case ProblemCode::kSameTeamTwice:
             return QStringLiteral("Nel vincolo della riga %1 la squadra è la stessa due volte.")
                 .arg(row);
         case ProblemCode::kMatchdayOutOfRange:
             return QStringLiteral("Nel vincolo della riga %1 la giornata deve essere da 1 a %2.")
                 .arg(row)
-                .arg(season::MatchdayCount(spec));
+                .arg(season::MatchdayCount(asked));
         case ProblemCode::kDateWithoutSchedule:
             return QStringLiteral(
                        "Il vincolo della riga %1 indica una data, ma la stagione non ha date: "
@@ -109,7 +109,7 @@ QString ProblemText(const season::Problem& problem, const season::SeasonSpec& sp
             return QStringLiteral("Nel vincolo della riga %1 nessuna giornata cade in quella data.")
                 .arg(row);
     }
-    return QString::fromStdString(season::ProblemMessage(problem, spec));
+    return QString::fromStdString(season::ProblemMessage(problem, asked));
 }
 
 }  // namespace sferandi::stagione

@@ -13,7 +13,7 @@
 
 namespace sferandi::stagione {
 
-QString ProblemText(const season::Problem& problem, const season::SeasonSpec& spec);
+QString ProblemText(const season::Problem& problem, const season::SeasonSpec& asked);
 
 // The sentence under the constraints table for a set that cannot hold.
 QString ConflictText(std::span<const std::size_t> conflict);

@@ -42,7 +42,7 @@ TEST_P(ConstraintResolved, NamesTheTeamAndTheMatchday) {
     const DriverInput input = Read(GetParam().arguments);
     ASSERT_TRUE(std::holds_alternative<DriverRequest>(input))
         << std::get<DriverInputError>(input).message;
-    const auto& resolved = std::get<DriverRequest>(input).spec.constraints;
+    const auto& resolved = std::get<DriverRequest>(input).asked.constraints;
     ASSERT_EQ(resolved.size(), 1u);
     EXPECT_EQ(resolved[0].kind, GetParam().expected.kind);
     EXPECT_EQ(resolved[0].team, GetParam().expected.team);
@@ -146,10 +146,10 @@ TEST(ConstraintDates, AMatchdayDateIsLookedUpAmongTheMatchdays) {
                                     "--in-trasferta=B:2027-01-17", "A", "B", "C", "D"});
     ASSERT_TRUE(std::holds_alternative<DriverRequest>(input))
         << std::get<DriverInputError>(input).message;
-    const auto& spec = std::get<DriverRequest>(input).spec;
-    ASSERT_EQ(spec.constraints.size(), 1u);
-    EXPECT_EQ(sferandi::season::ConstraintMatchday(spec.constraints[0],
-                                                   sferandi::season::ScheduleDates(spec)),
+    const auto& asked = std::get<DriverRequest>(input).asked;
+    ASSERT_EQ(asked.constraints.size(), 1u);
+    EXPECT_EQ(sferandi::season::ConstraintMatchday(asked.constraints[0],
+                                                   sferandi::season::ScheduleDates(asked)),
               2);
 
     const DriverInput refused = Read({"--metodo=berger", "--inizio=2027-01-10",
@@ -163,16 +163,16 @@ TEST(ConstraintPlan, NamesTheConflictAsGivenOrPutsTheSeedInTheSeason) {
     auto input = Read({"--metodo=berger", "--stesso-campo=A,B", "--numero=D=1",
                        "--stesso-campo=B,C", "--stesso-campo", "#1,C", "A", "B", "C", "D"});
     auto& refused = std::get<DriverRequest>(input);
-    const auto conflict = sferandi::season::Plan(refused.spec);
+    const auto conflict = sferandi::season::Plan(refused.asked);
     ASSERT_TRUE(std::holds_alternative<sferandi::season::Conflict>(conflict));
     EXPECT_EQ(sferandi::season::ConflictMessage(
-                  std::get<sferandi::season::Conflict>(conflict).constraints, refused.spec,
+                  std::get<sferandi::season::Conflict>(conflict).constraints, refused.asked,
                   refused.constraintLabels),
               "Nessuna numerazione rispetta insieme questi vincoli: --stesso-campo \"A,B\"; "
               "--stesso-campo \"B,C\"; --stesso-campo \"#1,C\".");
 
     auto drawn = Read({"--metodo=berger", "--sorteggio=42", "--numero=D=1", "A", "B", "C", "D"});
-    const auto planned = sferandi::season::Plan(std::get<DriverRequest>(drawn).spec);
+    const auto planned = sferandi::season::Plan(std::get<DriverRequest>(drawn).asked);
     ASSERT_TRUE(std::holds_alternative<sferandi::season::Season>(planned));
     const auto& season = std::get<sferandi::season::Season>(planned);
     EXPECT_EQ(season.drawSeed, 42u);
@@ -186,10 +186,10 @@ TEST(ConstraintPlan, NamesTheWholeSetWhenTimeRunsOut) {
     const auto undecided = [](const std::vector<std::string_view>& arguments) {
         const auto input = Read(arguments);
         const auto& request = std::get<DriverRequest>(input);
-        const auto plan = sferandi::season::Plan(request.spec, std::chrono::milliseconds{0});
+        const auto plan = sferandi::season::Plan(request.asked, std::chrono::milliseconds{0});
         EXPECT_TRUE(std::holds_alternative<sferandi::season::Conflict>(plan));
         EXPECT_TRUE(std::get<sferandi::season::Conflict>(plan).timedOut);
-        return sferandi::season::UndecidedMessage(0, request.spec, request.constraintLabels);
+        return sferandi::season::UndecidedMessage(0, request.asked, request.constraintLabels);
     };
     EXPECT_EQ(undecided({"--metodo=berger", "--stesso-campo=A,B", "--in-casa", "#3:2",
                          "--sorteggio=5", "A", "B", "C", "D"}),

@@ -39,7 +39,7 @@ TEST(DriverInput, ReadsStandardInputOnlyWhenNoArgumentIsATeam) {
     const std::vector<std::string_view> stampOnly = {"--stamp", "X"};
     const auto result = ReadDriverInput(stampOnly, input);
     ASSERT_TRUE(std::holds_alternative<DriverRequest>(result));
-    EXPECT_EQ(std::get<DriverRequest>(result).spec.teams, (std::vector<std::string>{"P", "Q"}));
+    EXPECT_EQ(std::get<DriverRequest>(result).asked.teams, (std::vector<std::string>{"P", "Q"}));
 }
 
 class FailingReads : public std::streambuf {

@@ -42,7 +42,7 @@ class SeasonDatesFromOptions : public ::testing::TestWithParam<DatesCase> {};
 TEST_P(SeasonDatesFromOptions, GiveEveryMatchdayItsDate) {
     const DatesCase& c = GetParam();
     const DriverRequest request = Read(c.arguments);
-    const auto planned = sferandi::season::ScheduleDates(request.spec);
+    const auto planned = sferandi::season::ScheduleDates(request.asked);
     ASSERT_TRUE(planned.has_value());
     std::vector<std::string> dates;
     for (const QDate date : planned->matchdays) {
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     sferandi::testing::CaseName());
 
 TEST(SeasonDates, TimeZoneAndDurationAreKeptOrDefaulted) {
-    const auto plain = sferandi::season::ScheduleDates(Read({"--inizio", "2027-01-10", "A", "B"}).spec);
+    const auto plain = sferandi::season::ScheduleDates(Read({"--inizio", "2027-01-10", "A", "B"}).asked);
     ASSERT_TRUE(plain.has_value());
     EXPECT_FALSE(plain->kickOff.has_value());
     EXPECT_EQ(plain->zone, QTimeZone::systemTimeZone());
@@ -104,7 +104,7 @@ TEST(SeasonDates, TimeZoneAndDurationAreKeptOrDefaulted) {
     const auto timed = sferandi::season::ScheduleDates(
         Read({"--inizio", "2027-01-10", "--ora", "20:45", "--fuso", "America/New_York",
               "--durata", "95", "A", "B"})
-            .spec);
+            .asked);
     ASSERT_TRUE(timed.has_value());
     EXPECT_EQ(timed->kickOff, QTime(20, 45));
     EXPECT_EQ(timed->zone.id(), "America/New_York");
@@ -113,7 +113,7 @@ TEST(SeasonDates, TimeZoneAndDurationAreKeptOrDefaulted) {
 
 TEST(SeasonDates, NoneWithoutStartAndTheTeamIndexForSquadra) {
     const DriverRequest request = Read({"--squadra", "  C ", "A", "B", "C"});
-    EXPECT_FALSE(request.spec.start.has_value());
+    EXPECT_FALSE(request.asked.start.has_value());
     EXPECT_EQ(request.onlyTeam, 2);
 }
 

@@ -14,20 +14,20 @@ namespace {
 using namespace sferandi::season;
 using sferandi::Method;
 using sferandi::ReturnLeg;
-using Kind = ConstraintSpec::Kind;
+using Kind = SeasonConstraint::Kind;
 
-Season Planned(const SeasonSpec& spec) {
-    EXPECT_TRUE(Validate(spec).empty());
-    PlanResult result = Plan(spec);
+Season Planned(const SeasonSpec& asked) {
+    EXPECT_TRUE(Validate(asked).empty());
+    PlanResult result = Plan(asked);
     EXPECT_TRUE(std::holds_alternative<Season>(result));
     return std::get<Season>(std::move(result));
 }
 
 TEST(Plan, CollectsEveryMatchdayWithItsDateAndEveryPairOnce) {
-    SeasonSpec spec = sferandi::testing::BergerSpec(5);
-    spec.returnLeg = ReturnLeg::kMirrored;
-    spec.start = QDate(2027, 1, 10);
-    const Season season = Planned(spec);
+    SeasonSpec asked = sferandi::testing::BergerSeason(5);
+    asked.returnLeg = ReturnLeg::kMirrored;
+    asked.start = QDate(2027, 1, 10);
+    const Season season = Planned(asked);
     ASSERT_TRUE(season.Complete());
     ASSERT_EQ(season.matchdays.size(), 10u);
     ASSERT_TRUE(season.dates);
@@ -47,22 +47,22 @@ TEST(Plan, CollectsEveryMatchdayWithItsDateAndEveryPairOnce) {
 }
 
 TEST(Plan, AClassicRunKeepsWhereItFailed) {
-    SeasonSpec spec = sferandi::testing::BergerSpec(9);
-    spec.method = Method::kClassic;
-    const Season season = Planned(spec);
+    SeasonSpec asked = sferandi::testing::BergerSeason(9);
+    asked.method = Method::kClassic;
+    const Season season = Planned(asked);
     EXPECT_FALSE(season.Complete());
     EXPECT_EQ(season.failedDay, static_cast<int>(season.matchdays.size()) + 1);
 }
 
 TEST(Plan, TheSameSeedDrawsTheSameNumbersAndTheConstraintsHold) {
-    SeasonSpec spec = sferandi::testing::BergerSpec(8);
-    spec.draw = true;
-    spec.seed = 20261215;
-    spec.constraints = {{Kind::kNumber, 5, 1, {}}, {Kind::kSharedGround, 0, 1, {}}};
-    const Season first = Planned(spec);
+    SeasonSpec asked = sferandi::testing::BergerSeason(8);
+    asked.draw = true;
+    asked.seed = 20261215;
+    asked.constraints = {{Kind::kNumber, 5, 1, {}}, {Kind::kSharedGround, 0, 1, {}}};
+    const Season first = Planned(asked);
     EXPECT_EQ(first.drawSeed, 20261215u);
     EXPECT_EQ(first.calendar.numbering.teamOfNumber.at(0), 5);
-    EXPECT_EQ(Planned(spec).calendar.numbering.teamOfNumber,
+    EXPECT_EQ(Planned(asked).calendar.numbering.teamOfNumber,
               first.calendar.numbering.teamOfNumber);
     for (const SeasonMatchday& day : first.matchdays) {
         int atHome = 0;
@@ -72,41 +72,41 @@ TEST(Plan, TheSameSeedDrawsTheSameNumbersAndTheConstraintsHold) {
 }
 
 TEST(Plan, ConstraintsThatClashAreNamedByTheirPlaces) {
-    SeasonSpec spec = sferandi::testing::BergerSpec(4);
-    spec.constraints = {{Kind::kNumber, 3, 1, {}},
+    SeasonSpec asked = sferandi::testing::BergerSeason(4);
+    asked.constraints = {{Kind::kNumber, 3, 1, {}},
                         {Kind::kSharedGround, 0, 1, {}},
                         {Kind::kSharedGround, 1, 2, {}},
                         {Kind::kSharedGround, 0, 2, {}}};
-    const PlanResult result = Plan(spec);
+    const PlanResult result = Plan(asked);
     ASSERT_TRUE(std::holds_alternative<Conflict>(result));
     EXPECT_EQ(std::get<Conflict>(result).constraints, (std::vector<std::size_t>{1, 2, 3}));
 }
 
 TEST(Plan, AConstraintByDateMeansTheMatchdayPlayedThatDay) {
-    SeasonSpec spec = sferandi::testing::BergerSpec(6);
-    spec.start = QDate(2027, 1, 10);
-    spec.constraints = {{Kind::kHome, 2, 0, QDate(2027, 1, 24)}};
-    const Season season = Planned(spec);
+    SeasonSpec asked = sferandi::testing::BergerSeason(6);
+    asked.start = QDate(2027, 1, 10);
+    asked.constraints = {{Kind::kHome, 2, 0, QDate(2027, 1, 24)}};
+    const Season season = Planned(asked);
     bool home = false;
     for (const auto& match : season.matchdays.at(2).matches) home = home || match.sides.home == 2;
     EXPECT_TRUE(home);
 }
 
 TEST(Plan, ASeedIsPickedOnlyForADrawWithoutOne) {
-    SeasonSpec spec = sferandi::testing::BergerSpec(4);
-    EXPECT_FALSE(FixSeed(spec));
-    spec.draw = true;
-    spec.seed = 7;
-    EXPECT_FALSE(FixSeed(spec));
-    spec.seed.reset();
-    const auto picked = FixSeed(spec);
+    SeasonSpec asked = sferandi::testing::BergerSeason(4);
+    EXPECT_FALSE(FixSeed(asked));
+    asked.draw = true;
+    asked.seed = 7;
+    EXPECT_FALSE(FixSeed(asked));
+    asked.seed.reset();
+    const auto picked = FixSeed(asked);
     ASSERT_TRUE(picked);
-    EXPECT_EQ(spec.seed, picked);
+    EXPECT_EQ(asked.seed, picked);
 }
 
 TEST(Plan, NarrowedToOneTeamKeepsItsMatchesAndOwnRestButTheLeagueCounts) {
-    SeasonSpec spec = sferandi::testing::BergerSpec(5);
-    const Season whole = Planned(spec);
+    SeasonSpec asked = sferandi::testing::BergerSeason(5);
+    const Season whole = Planned(asked);
     const Season narrowed = NarrowedTo(whole, 2);
     EXPECT_EQ(narrowed.onlyTeam, 2);
     EXPECT_EQ(narrowed.venues, whole.venues);

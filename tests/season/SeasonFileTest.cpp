@@ -20,25 +20,25 @@ namespace {
 using namespace sferandi::season;
 using sferandi::Method;
 using sferandi::ReturnLeg;
-using Kind = ConstraintSpec::Kind;
+using Kind = SeasonConstraint::Kind;
 
-SeasonSpec FullSpec() {
-    SeasonSpec spec = sferandi::testing::BergerSpec(6);
-    spec.teams[1] = "Citt\xC3\xA0 \"Nuova\", 1908";
-    spec.returnLeg = ReturnLeg::kFide;
-    spec.start = QDate(2027, 9, 5);
-    spec.cadenceDays = 14;
-    spec.skipped = {QDate(2027, 12, 26), QDate(2027, 10, 3)};
-    spec.kickOff = QTime(15, 30);
-    spec.zone = "Europe/Rome";
-    spec.durationMinutes = 105;
-    spec.draw = true;
-    spec.seed = 18446744073709551615u;
-    spec.constraints = {{Kind::kNumber, 0, 1, {}},
+SeasonSpec FullSeason() {
+    SeasonSpec asked = sferandi::testing::BergerSeason(6);
+    asked.teams[1] = "Citt\xC3\xA0 \"Nuova\", 1908";
+    asked.returnLeg = ReturnLeg::kFide;
+    asked.start = QDate(2027, 9, 5);
+    asked.cadenceDays = 14;
+    asked.skipped = {QDate(2027, 12, 26), QDate(2027, 10, 3)};
+    asked.kickOff = QTime(15, 30);
+    asked.zone = "Europe/Rome";
+    asked.durationMinutes = 105;
+    asked.draw = true;
+    asked.seed = 18446744073709551615u;
+    asked.constraints = {{Kind::kNumber, 0, 1, {}},
                         {Kind::kSharedGround, 2, 3, {}},
                         {Kind::kAway, 4, 3, {}},
                         {Kind::kHome, 5, 0, QDate(2027, 10, 17)}};
-    return spec;
+    return asked;
 }
 
 struct RoundTripCase {
@@ -49,30 +49,30 @@ struct RoundTripCase {
 class SeasonFileRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(SeasonFileRoundTrip, ReadsBackTheSameSeason) {
-    const SeasonSpec spec = GetParam().make();
-    const QByteArray bytes = SeasonFileBytes(spec);
+    const SeasonSpec asked = GetParam().make();
+    const QByteArray bytes = SeasonFileBytes(asked);
     const SeasonFileRead read = ParseSeasonFile(bytes);
     ASSERT_TRUE(std::holds_alternative<SeasonSpec>(read))
         << std::get<SeasonFileError>(read).reason;
-    EXPECT_EQ(std::get<SeasonSpec>(read), spec);
+    EXPECT_EQ(std::get<SeasonSpec>(read), asked);
     EXPECT_EQ(SeasonFileBytes(std::get<SeasonSpec>(read)), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Season, SeasonFileRoundTrip,
     ::testing::Values(RoundTripCase{"Bare", [] { return SeasonSpec{{"A", "B"}}; }},
-                      RoundTripCase{"Everything", FullSpec},
+                      RoundTripCase{"Everything", FullSeason},
                       RoundTripCase{"DrawWithoutSeed",
                                     [] {
-                                        SeasonSpec spec = sferandi::testing::BergerSpec(3);
-                                        spec.draw = true;
-                                        return spec;
+                                        SeasonSpec asked = sferandi::testing::BergerSeason(3);
+                                        asked.draw = true;
+                                        return asked;
                                     }},
                       RoundTripCase{"StartOnly",
                                     [] {
-                                        SeasonSpec spec{{"A", "B", "C"}};
-                                        spec.start = QDate(1, 1, 7);
-                                        return spec;
+                                        SeasonSpec asked{{"A", "B", "C"}};
+                                        asked.start = QDate(1, 1, 7);
+                                        return asked;
                                     }}),
     sferandi::testing::CaseName());
 
@@ -153,17 +153,17 @@ TEST(SeasonFile, WrittenAndReadOnDiskAndAFailedWriteKeepsWhatWasThere) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath("stagione.sferandi");
-    ASSERT_FALSE(WriteSeasonFile(path, FullSpec()));
+    ASSERT_FALSE(WriteSeasonFile(path, FullSeason()));
     const SeasonFileRead read = ReadSeasonFile(path);
     ASSERT_TRUE(std::holds_alternative<SeasonSpec>(read));
-    EXPECT_EQ(std::get<SeasonSpec>(read), FullSpec());
+    EXPECT_EQ(std::get<SeasonSpec>(read), FullSeason());
 
     // A folder stands where the file should go: nothing replaces it.
     const QString taken = folder.filePath("cartella");
     ASSERT_TRUE(QDir().mkpath(taken + "/dentro"));
-    EXPECT_TRUE(WriteSeasonFile(taken, FullSpec()));
+    EXPECT_TRUE(WriteSeasonFile(taken, FullSeason()));
     EXPECT_TRUE(QDir(taken + "/dentro").exists());
-    EXPECT_TRUE(WriteSeasonFile(folder.filePath("manca/stagione.sferandi"), FullSpec()));
+    EXPECT_TRUE(WriteSeasonFile(folder.filePath("manca/stagione.sferandi"), FullSeason()));
 
     const SeasonFileRead missing = ReadSeasonFile(folder.filePath("nessuno.sferandi"));
     ASSERT_TRUE(std::holds_alternative<SeasonFileError>(missing));

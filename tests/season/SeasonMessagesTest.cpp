@@ -14,7 +14,7 @@
 namespace {
 
 using namespace sferandi::season;
-using Kind = ConstraintSpec::Kind;
+using Kind = SeasonConstraint::Kind;
 
 struct MessageCase {
     std::string name;
@@ -26,9 +26,9 @@ struct MessageCase {
 class ProblemWorded : public ::testing::TestWithParam<MessageCase> {};
 
 TEST_P(ProblemWorded, InItalian) {
-    SeasonSpec spec = sferandi::testing::BergerSpec(4);
-    GetParam().edit(spec);
-    EXPECT_EQ(ProblemMessage(GetParam().problem, spec), GetParam().message);
+    SeasonSpec asked = sferandi::testing::BergerSeason(4);
+    GetParam().edit(asked);
+    EXPECT_EQ(ProblemMessage(GetParam().problem, asked), GetParam().message);
 }
 
 void None(SeasonSpec&) {}
@@ -98,13 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
     sferandi::testing::CaseName());
 
 TEST(ProblemWording, ConstraintsAreNamedByTheLabelsGivenAndTheConflictByAll) {
-    SeasonSpec spec = sferandi::testing::BergerSpec(4);
-    spec.constraints = {{Kind::kSharedGround, 0, 1, {}}, {Kind::kSharedGround, 1, 0, {}}};
+    SeasonSpec asked = sferandi::testing::BergerSeason(4);
+    asked.constraints = {{Kind::kSharedGround, 0, 1, {}}, {Kind::kSharedGround, 1, 0, {}}};
     const std::vector<std::string> typed = {"--stesso-campo \"A,B\""};
-    EXPECT_EQ(ProblemMessage({ProblemCode::kSameTeamTwice, Field::kConstraints, 0}, spec, typed),
+    EXPECT_EQ(ProblemMessage({ProblemCode::kSameTeamTwice, Field::kConstraints, 0}, asked, typed),
               "In --stesso-campo \"A,B\" la squadra è la stessa due volte.");
     const std::vector<std::size_t> conflict = {0, 1};
-    EXPECT_EQ(ConflictMessage(conflict, spec, typed),
+    EXPECT_EQ(ConflictMessage(conflict, asked, typed),
               "Nessuna numerazione rispetta insieme questi vincoli: --stesso-campo \"A,B\"; "
               "--stesso-campo \"#2,#1\".");
 }

@@ -18,11 +18,11 @@ inline std::vector<std::string> TeamsNamed(int count) {
 }
 
 // `count` teams by the Berger tables, first leg only, no dates.
-inline season::SeasonSpec BergerSpec(int count) {
-    season::SeasonSpec spec;
-    spec.teams = TeamsNamed(count);
-    spec.method = Method::kBerger;
-    return spec;
+inline season::SeasonSpec BergerSeason(int count) {
+    season::SeasonSpec asked;
+    asked.teams = TeamsNamed(count);
+    asked.method = Method::kBerger;
+    return asked;
 }
 
 }  // namespace sferandi::testing

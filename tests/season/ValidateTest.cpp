@@ -16,7 +16,7 @@ namespace {
 using namespace sferandi::season;
 using sferandi::Method;
 using sferandi::ReturnLeg;
-using Kind = ConstraintSpec::Kind;
+using Kind = SeasonConstraint::Kind;
 
 struct ValidateCase {
     std::string name;
@@ -27,12 +27,12 @@ struct ValidateCase {
 class SeasonChecked : public ::testing::TestWithParam<ValidateCase> {};
 
 TEST_P(SeasonChecked, FindsExactlyTheseProblems) {
-    SeasonSpec spec = sferandi::testing::BergerSpec(4);
-    GetParam().edit(spec);
-    EXPECT_EQ(Validate(spec), GetParam().expected);
+    SeasonSpec asked = sferandi::testing::BergerSeason(4);
+    GetParam().edit(asked);
+    EXPECT_EQ(Validate(asked), GetParam().expected);
 }
 
-void WithStart(SeasonSpec& spec) { spec.start = QDate(2027, 1, 10); }
+void WithStart(SeasonSpec& asked) { asked.start = QDate(2027, 1, 10); }
 
 INSTANTIATE_TEST_SUITE_P(
     Season, SeasonChecked,
@@ -134,11 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
     sferandi::testing::CaseName());
 
 TEST(ScheduleDates, SkippedDatesMoveTheMatchdaysAndZoneDefaultsToTheMachine) {
-    SeasonSpec spec = sferandi::testing::BergerSpec(4);
-    EXPECT_FALSE(ScheduleDates(spec));
-    spec.start = QDate(2027, 1, 10);
-    spec.skipped = {QDate(2027, 1, 17)};
-    const auto dates = ScheduleDates(spec);
+    SeasonSpec asked = sferandi::testing::BergerSeason(4);
+    EXPECT_FALSE(ScheduleDates(asked));
+    asked.start = QDate(2027, 1, 10);
+    asked.skipped = {QDate(2027, 1, 17)};
+    const auto dates = ScheduleDates(asked);
     ASSERT_TRUE(dates);
     EXPECT_EQ(dates->matchdays,
               (std::vector<QDate>{QDate(2027, 1, 10), QDate(2027, 1, 24), QDate(2027, 1, 31)}));

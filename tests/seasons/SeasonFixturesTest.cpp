@@ -61,7 +61,7 @@ View ReadView(const QString& folder) {
 
 class SeasonFixture : public ::testing::TestWithParam<std::string> {
 protected:
-    season::SeasonSpec ReadSpec() {
+    season::SeasonSpec ReadAsked() {
         const season::SeasonFileRead read = season::ReadSeasonFile(folder_ + "/stagione.sferandi");
         if (const auto* error = std::get_if<season::SeasonFileError>(&read)) {
             ADD_FAILURE() << error->reason;
@@ -74,22 +74,22 @@ protected:
 };
 
 TEST_P(SeasonFixture, TheSeasonFileComesBackUnchanged) {
-    EXPECT_EQ(season::SeasonFileBytes(ReadSpec()), Contents(folder_ + "/stagione.sferandi"));
+    EXPECT_EQ(season::SeasonFileBytes(ReadAsked()), Contents(folder_ + "/stagione.sferandi"));
 }
 
 TEST_P(SeasonFixture, EveryFormatIsWrittenAsExpected) {
-    const season::SeasonSpec spec = ReadSpec();
-    ASSERT_TRUE(season::Validate(spec).empty());
-    season::PlanResult plan = season::Plan(spec);
+    const season::SeasonSpec asked = ReadAsked();
+    ASSERT_TRUE(season::Validate(asked).empty());
+    season::PlanResult plan = season::Plan(asked);
     ASSERT_TRUE(std::holds_alternative<season::Season>(plan));
     season::Season planned = std::get<season::Season>(std::move(plan));
 
     const View view = ReadView(folder_);
     if (view.onlyTeam) {
-        const auto found = std::find(spec.teams.begin(), spec.teams.end(), *view.onlyTeam);
-        ASSERT_NE(found, spec.teams.end());
+        const auto found = std::find(asked.teams.begin(), asked.teams.end(), *view.onlyTeam);
+        ASSERT_NE(found, asked.teams.end());
         planned = season::NarrowedTo(std::move(planned),
-                                     static_cast<std::int32_t>(found - spec.teams.begin()));
+                                     static_cast<std::int32_t>(found - asked.teams.begin()));
     }
     const struct {
         outputs::OutputFormat format;
@@ -104,7 +104,7 @@ TEST_P(SeasonFixture, EveryFormatIsWrittenAsExpected) {
         const QString path = folder_ + "/" + file;
         if (!QFile::exists(path)) {
             // Only a season with dates has a calendar file.
-            EXPECT_TRUE(format == outputs::OutputFormat::kIcs && !spec.start) << file;
+            EXPECT_TRUE(format == outputs::OutputFormat::kIcs && !asked.start) << file;
             continue;
         }
         SCOPED_TRACE(file);

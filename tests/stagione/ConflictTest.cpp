@@ -14,7 +14,7 @@
 
 using namespace sferandi;
 using namespace sferandi::stagione;
-using Kind = season::ConstraintSpec::Kind;
+using Kind = season::SeasonConstraint::Kind;
 
 class ConflictTest : public QObject {
     Q_OBJECT
@@ -27,9 +27,9 @@ private slots:
 
 namespace {
 
-void Add(MainWindow& window, season::ConstraintSpec constraint) {
+void Add(MainWindow& window, season::SeasonConstraint constraint) {
     window.document()->edit(QStringLiteral("Aggiungi vincolo"),
-                            [&](season::SeasonSpec& spec) { spec.constraints.push_back(constraint); });
+                            [&](season::SeasonSpec& asked) { asked.constraints.push_back(constraint); });
 }
 
 bool Highlighted(ConstraintsModel& model, int row) {

@@ -19,7 +19,7 @@
 
 using namespace sferandi;
 using namespace sferandi::stagione;
-using Kind = season::ConstraintSpec::Kind;
+using Kind = season::SeasonConstraint::Kind;
 
 class DarkThemeTest : public QObject {
     Q_OBJECT
@@ -41,8 +41,8 @@ enum class Place { kRefusal, kClashingRow, kGridCell, kTeamCell, kCalendarCell }
 // on the first matchday), and a blank name refused.
 void Prepare(MainWindow& window) {
     test::TypeTeams(window, {"Ancona", "Bari", "Como", "Dervio"});
-    window.document()->edit(QStringLiteral("Aggiungi vincolo"), [](season::SeasonSpec& spec) {
-        spec.constraints = {{Kind::kHome, 0, 1, std::nullopt},
+    window.document()->edit(QStringLiteral("Aggiungi vincolo"), [](season::SeasonSpec& asked) {
+        asked.constraints = {{Kind::kHome, 0, 1, std::nullopt},
                             {Kind::kHome, 1, 1, std::nullopt},
                             {Kind::kSharedGround, 0, 1, std::nullopt}};
     });
@@ -85,7 +85,7 @@ void DarkThemeTest::textStaysReadable() {
         place == Place::kCalendarCell) {
         // The clash leaves no calendar: drop the shared ground.
         window.document()->edit(QStringLiteral("Rimuovi vincolo"),
-                                [](season::SeasonSpec& spec) { spec.constraints.pop_back(); });
+                                [](season::SeasonSpec& asked) { asked.constraints.pop_back(); });
         QVERIFY(test::WaitForPreview(window));
         QVERIFY(window.previewPane()->preview()->season);
     }

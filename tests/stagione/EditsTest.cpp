@@ -22,7 +22,7 @@
 using namespace sferandi;
 using namespace sferandi::stagione;
 using Edit = std::function<void(MainWindow&)>;
-using Kind = season::ConstraintSpec::Kind;
+using Kind = season::SeasonConstraint::Kind;
 
 Q_DECLARE_METATYPE(Edit)
 Q_DECLARE_METATYPE(season::SeasonSpec)
@@ -32,9 +32,9 @@ namespace {
 const QStringList kTeams = {"Ancona", "Bari", "Como", "Dervio"};
 
 season::SeasonSpec FourTeams() {
-    season::SeasonSpec spec = SeasonDocument::emptySpec();
-    spec.teams = {"Ancona", "Bari", "Como", "Dervio"};
-    return spec;
+    season::SeasonSpec asked = SeasonDocument::nothingAsked();
+    asked.teams = {"Ancona", "Bari", "Como", "Dervio"};
+    return asked;
 }
 
 void SetIndex(QComboBox* combo, int index) { combo->setCurrentIndex(index); }
@@ -173,7 +173,7 @@ void EditsTest::edits() {
     MainWindow window;
     test::TypeTeams(window, kTeams);
     edit(window);
-    QCOMPARE(window.document()->spec(), expected);
+    QCOMPARE(window.document()->asked(), expected);
 
     QVERIFY(test::WaitForPreview(window));
     const PreviewPtr& preview = window.previewPane()->preview();
@@ -231,11 +231,11 @@ void EditsTest::refusedNamesAreExplainedByTheField() {
     page.addTypedName();
     QCOMPARE(page.refusal(), reason);
     QVERIFY(!page.ui().refusalLabel->isHidden());
-    QCOMPARE(window.document()->spec().teams.size(), std::size_t{4});
+    QCOMPARE(window.document()->asked().teams.size(), std::size_t{4});
     // The same rule when renaming in place: the old name stays.
     auto* model = page.ui().teamList->model();
     QVERIFY(!model->setData(model->index(0, 0), typed));
-    QCOMPARE(window.document()->spec().teams[0], std::string("Ancona"));
+    QCOMPARE(window.document()->asked().teams[0], std::string("Ancona"));
     QCOMPARE(page.refusal(), reason);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }

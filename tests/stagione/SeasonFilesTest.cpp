@@ -16,7 +16,7 @@
 
 using namespace sferandi;
 using namespace sferandi::stagione;
-using Kind = season::ConstraintSpec::Kind;
+using Kind = season::SeasonConstraint::Kind;
 
 class SeasonFilesTest : public QObject {
     Q_OBJECT
@@ -35,10 +35,10 @@ private:
 namespace {
 
 season::SeasonSpec OneConstraint() {
-    season::SeasonSpec spec = SeasonDocument::emptySpec();
-    spec.teams = {"Ancona", "Bari", "Como", "Dervio"};
-    spec.constraints = {{Kind::kAway, 1, 2, std::nullopt}};
-    return spec;
+    season::SeasonSpec asked = SeasonDocument::nothingAsked();
+    asked.teams = {"Ancona", "Bari", "Como", "Dervio"};
+    asked.constraints = {{Kind::kAway, 1, 2, std::nullopt}};
+    return asked;
 }
 
 QByteArray Valid() { return season::SeasonFileBytes(OneConstraint()); }
@@ -49,11 +49,11 @@ QByteArray Replaced(QByteArray bytes, const char* before, const char* after) {
 }
 
 QByteArray FortyOneTeams() {
-    season::SeasonSpec spec = SeasonDocument::emptySpec();
+    season::SeasonSpec asked = SeasonDocument::nothingAsked();
     for (int i = 1; i <= 41; ++i) {
-        spec.teams.push_back("Squadra " + std::to_string(i));
+        asked.teams.push_back("Squadra " + std::to_string(i));
     }
-    return season::SeasonFileBytes(spec);
+    return season::SeasonFileBytes(asked);
 }
 
 }  // namespace
@@ -94,13 +94,13 @@ void SeasonFilesTest::brokenFileIsRefused() {
 
     MainWindow window;
     test::TypeTeams(window, {"Zara", "Yale"});
-    const season::SeasonSpec open = window.document()->spec();
+    const season::SeasonSpec open = window.document()->asked();
     const QString message = window.files()->load(path);
     QVERIFY2(message.startsWith(QStringLiteral("Il file \"%1\" non si può aprire: ")
                                     .arg(QFileInfo(path).fileName())),
              qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
-    QCOMPARE(window.document()->spec(), open);
+    QCOMPARE(window.document()->asked(), open);
     QVERIFY(window.document()->filePath().isEmpty());
     QVERIFY(window.document()->isModified());
     QCOMPARE(window.document()->undoStack()->count(), 2);
@@ -112,17 +112,17 @@ void SeasonFilesTest::savedSeasonOpensAgain() {
     {
         MainWindow window;
         test::TypeTeams(window, {"Ancona", "Bari", "Como"});
-        window.document()->edit(QStringLiteral("Sorteggio"), [](season::SeasonSpec& spec) {
-            spec.draw = true;
-            spec.seed = 42;
-            spec.start = QDate(2027, 9, 5);
+        window.document()->edit(QStringLiteral("Sorteggio"), [](season::SeasonSpec& asked) {
+            asked.draw = true;
+            asked.seed = 42;
+            asked.start = QDate(2027, 9, 5);
         });
         QCOMPARE(window.files()->save(path), QString());
-        saved = window.document()->spec();
+        saved = window.document()->asked();
     }
     MainWindow window;
     QCOMPARE(window.files()->load(path), QString());
-    QCOMPARE(window.document()->spec(), saved);
+    QCOMPARE(window.document()->asked(), saved);
     QVERIFY(!window.document()->isModified());
     QCOMPARE(window.files()->recentFiles().value(0), path);
     QVERIFY(test::WaitForPreview(window));

@@ -8,8 +8,8 @@
 
 using namespace sferandi;
 using namespace sferandi::stagione;
-using Kind = season::ConstraintSpec::Kind;
-using Constraints = std::vector<season::ConstraintSpec>;
+using Kind = season::SeasonConstraint::Kind;
+using Constraints = std::vector<season::SeasonConstraint>;
 
 Q_DECLARE_METATYPE(Constraints)
 
@@ -29,13 +29,13 @@ namespace {
 
 // Teams A..E; A home on 1, a shared ground C-E, D takes number 2.
 season::SeasonSpec FiveTeams() {
-    season::SeasonSpec spec;
-    spec.method = Method::kBerger;
-    spec.teams = {"A", "B", "C", "D", "E"};
-    spec.constraints = {{Kind::kHome, 0, 1, std::nullopt},
+    season::SeasonSpec asked;
+    asked.method = Method::kBerger;
+    asked.teams = {"A", "B", "C", "D", "E"};
+    asked.constraints = {{Kind::kHome, 0, 1, std::nullopt},
                         {Kind::kSharedGround, 2, 4, std::nullopt},
                         {Kind::kNumber, 3, 2, std::nullopt}};
-    return spec;
+    return asked;
 }
 
 }  // namespace
@@ -62,21 +62,21 @@ void TeamEditsTest::moveCarriesConstraints() {
     QFETCH(int, to);
     QFETCH(QStringList, teams);
     QFETCH(Constraints, constraints);
-    season::SeasonSpec spec = FiveTeams();
-    MoveTeam(spec, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+    season::SeasonSpec asked = FiveTeams();
+    MoveTeam(asked, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
     QStringList names;
-    for (const auto& name : spec.teams) {
+    for (const auto& name : asked.teams) {
         names << QString::fromStdString(name);
     }
     QCOMPARE(names, teams);
-    QCOMPARE(spec.constraints, constraints);
+    QCOMPARE(asked.constraints, constraints);
 }
 
 void TeamEditsTest::removeDropsAndRenumbers() {
-    season::SeasonSpec spec = FiveTeams();
-    RemoveTeam(spec, 2);  // C: its shared ground goes, D moves up
-    QCOMPARE(spec.teams, (std::vector<std::string>{"A", "B", "D", "E"}));
-    QCOMPARE(spec.constraints, (Constraints{{Kind::kHome, 0, 1, std::nullopt},
+    season::SeasonSpec asked = FiveTeams();
+    RemoveTeam(asked, 2);  // C: its shared ground goes, D moves up
+    QCOMPARE(asked.teams, (std::vector<std::string>{"A", "B", "D", "E"}));
+    QCOMPARE(asked.constraints, (Constraints{{Kind::kHome, 0, 1, std::nullopt},
                                             {Kind::kNumber, 2, 2, std::nullopt}}));
 }
 
@@ -103,15 +103,15 @@ void TeamEditsTest::namesFromText() {
 }
 
 void TeamEditsTest::addTeamsStopsAtForty() {
-    season::SeasonSpec spec;
+    season::SeasonSpec asked;
     QStringList names;
     for (int i = 1; i <= 42; ++i) {
         names << QStringLiteral("Squadra %1").arg(i);
     }
     names.insert(3, QStringLiteral("   "));
-    const QStringList refusals = AddTeams(spec, names);
-    QCOMPARE(spec.teams.size(), std::size_t{40});
-    QCOMPARE(spec.teams.back(), std::string("Squadra 40"));
+    const QStringList refusals = AddTeams(asked, names);
+    QCOMPARE(asked.teams.size(), std::size_t{40});
+    QCOMPARE(asked.teams.back(), std::string("Squadra 40"));
     QCOMPARE(refusals.size(), 3);
     QVERIFY(refusals[0].contains("vuoto"));
     QVERIFY(refusals[1].startsWith("\"Squadra 41\""));

@@ -32,7 +32,7 @@ void UndoTest::everyStepUndoesAndRedoes() {
     MainWindow window;
     SeasonDocument& document = *window.document();
     QUndoStack& stack = *document.undoStack();
-    std::vector<season::SeasonSpec> states{document.spec()};
+    std::vector<season::SeasonSpec> states{document.asked()};
     const std::vector<std::function<void()>> steps = {
         [&] { test::TypeTeams(window, {"Ancona"}); },
         [&] { test::TypeTeams(window, {"Bari"}); },
@@ -48,17 +48,17 @@ void UndoTest::everyStepUndoesAndRedoes() {
     };
     for (const auto& step : steps) {
         step();
-        QVERIFY(document.spec() != states.back());
-        states.push_back(document.spec());
+        QVERIFY(document.asked() != states.back());
+        states.push_back(document.asked());
     }
     QCOMPARE(stack.count(), static_cast<int>(steps.size()));
     for (auto state = states.rbegin() + 1; state != states.rend(); ++state) {
         stack.undo();
-        QCOMPARE(document.spec(), *state);
+        QCOMPARE(document.asked(), *state);
     }
     for (std::size_t i = 1; i < states.size(); ++i) {
         stack.redo();
-        QCOMPARE(document.spec(), states[i]);
+        QCOMPARE(document.asked(), states[i]);
     }
     // The preview follows the undo like any edit.
     stack.undo();
@@ -71,10 +71,10 @@ void UndoTest::typingOneFieldIsOneStep() {
     QUndoStack& stack = *window.document()->undoStack();
     const int before = stack.count();
     QTest::keyClicks(window.settingsPage()->ui().seedEdit, "98765");
-    QCOMPARE(window.document()->spec().seed, std::optional<std::uint64_t>(98765));
+    QCOMPARE(window.document()->asked().seed, std::optional<std::uint64_t>(98765));
     QCOMPARE(stack.count(), before + 1);
     stack.undo();
-    QVERIFY(!window.document()->spec().draw);
+    QVERIFY(!window.document()->asked().draw);
     QCOMPARE(window.settingsPage()->ui().seedEdit->text(), QString());
 }
 

@@ -24,7 +24,7 @@ bool WaitForPreview(MainWindow& window) {
         [&] {
             const PreviewPtr& preview = window.previewPane()->preview();
             return !window.planner()->isBusy() && preview &&
-                   preview->spec == window.document()->spec();
+                   preview->asked == window.document()->asked();
         },
         10000);
 }
