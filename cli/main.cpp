@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QtGlobal>
 #include <cstdio>
 #include <exception>
@@ -96,6 +97,11 @@ int main(int argc, char** argv) {
     // Unsynchronised, std::cin reads in large blocks and reports a failed
     // read through badbit instead of taking it for the end of the input.
     std::ios_base::sync_with_stdio(false);
+    // The PDF lists its fonts in the order of one of Qt's hash tables; with
+    // a fixed seed a stamped run gives the same bytes every time. The driver
+    // hashes a few dozen names at most, so a seed chosen at random (against
+    // inputs crafted to collide) would protect nothing.
+    QHashSeed::setDeterministicGlobalSeed();
     try {
         return Run(std::vector<std::string_view>(argv + 1, argv + argc));
     } catch (const std::exception& error) {

@@ -5,10 +5,12 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <memory>
 #include <QPdfWriter>
+#include <memory>
+#include <stdexcept>
 
 #include "PageFlow.h"
+#include "PdfCreationDate.h"
 #include "PrintLayout.h"
 #include "PrintedTexts.h"
 
@@ -93,13 +95,24 @@ void PaintCalendar(const season::Season& season, const RunContext& context,
 }
 
 bool WritePdf(const season::Season& season, const RunContext& context, QIODevice& device) {
-    QPdfWriter writer(&device);
-    writer.setResolution(kPdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
-    writer.setTitle(QUtf8(kPrintTitle));
-    writer.setCreator(QStringLiteral("sferandi-calendario"));
-    PaintCalendar(season, context, writer);
+    // Painted whole in memory first: its creation date is set afterwards.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kPdfResolution);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0)));
+        writer.setTitle(QUtf8(kPrintTitle));
+        writer.setCreator(QStringLiteral("sferandi-calendario"));
+        PaintCalendar(season, context, writer);
+    }
+    SetCreationDate(pdf, context.generated);
+    if (device.write(pdf) != pdf.size()) {
+        throw std::runtime_error("writing the calendar failed: " +
+                                 device.errorString().toStdString());
+    }
     return season.Complete();
 }
 

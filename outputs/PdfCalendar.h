@@ -26,8 +26,8 @@ void PaintCalendar(const season::Season& season, const RunContext& context,
                    QPagedPaintDevice& device);
 
 // A PDF document of A4 pages at 1200 dots per inch, painted by
-// PaintCalendar, written to `device` (open for writing). Returns whether
-// the season is complete.
+// PaintCalendar, dated with the context's moment, written to `device` (open
+// for writing). Returns whether the season is complete.
 bool WritePdf(const season::Season& season, const RunContext& context, QIODevice& device);
 
 // The same document's bytes.

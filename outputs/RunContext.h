@@ -14,7 +14,8 @@ namespace sferandi::outputs {
 struct RunContext {
     // The header's date-time line, as the reader should see it.
     std::string stamp;
-    // The moment of the run: the iCalendar file's DTSTAMP.
+    // The moment of the run: the iCalendar file's DTSTAMP and the PDF's
+    // creation date.
     QDateTime generated;
     // The per-team summary in the text report (the JSON always has it).
     bool teamSummary = false;

@@ -10,8 +10,6 @@
 namespace sferandi::stagione {
 
 namespace {
-constexpr const char* kStampVariable = "SFERANDI_STAGIONE_STAMP";
-
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -14,10 +14,13 @@
 
 namespace sferandi::stagione {
 
-// What an export writes in its header, and the moment an iCalendar file
-// says it was made: the clock's, or, when the environment variable
-// SFERANDI_STAGIONE_STAMP is set (for automatic tests only), that stamp read
-// as the driver reads its --stamp.
+// The environment variable that fixes the exports' stamp, for automatic
+// tests only.
+inline constexpr const char* kStampVariable = "SFERANDI_STAGIONE_STAMP";
+
+// What an export writes in its header, and the moment an iCalendar file or
+// a PDF says it was made: the clock's, or, when kStampVariable is set, that
+// stamp read as the driver reads its --stamp.
 outputs::RunContext CurrentContext();
 
 // The formats the window exports: every one the writers know but the text

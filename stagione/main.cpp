@@ -3,12 +3,19 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QHashFunctions>
 #include <QIcon>
 
 #include "MainWindow.h"
+#include "SeasonExport.h"
 #include "SeasonFiles.h"
 
 int main(int argc, char* argv[]) {
+    // A stamped run (the tests') exports the same bytes every time: the
+    // PDF's font order follows a hash table's seed.
+    if (qEnvironmentVariableIsSet(sferandi::stagione::kStampVariable)) {
+        QHashSeed::setDeterministicGlobalSeed();
+    }
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Sferandi"));
     QApplication::setApplicationName(QStringLiteral("sferandi-stagione"));

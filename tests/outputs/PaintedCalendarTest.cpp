@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -192,6 +193,15 @@ TEST(WrittenToADevice, EveryFormatAsItsWriterMakesIt) {
                 << info.name;
         }
     }
+}
+
+// The document is dated with the run's moment, not the clock's: a stamped
+// run gives the same PDF whenever it is made.
+TEST(WrittenToADevice, ThePdfIsDatedWithTheContextsMoment) {
+    const RunContext context = ContextOf(
+        "15/12/2026 10:30:00", {}, QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), QTimeZone::utc()));
+    const std::string pdf = PdfCalendar(TwentyClubs(), context).text;
+    EXPECT_NE(pdf.find("/CreationDate (D:20010203040506"), std::string::npos);
 }
 
 TEST(WrittenToADevice, ADeviceThatRefusesTheBytesIsAnError) {

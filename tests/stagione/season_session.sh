@@ -4,9 +4,7 @@
 # shared ground and a day away, draw with a typed seed, save, close, open
 # again, export PDF and iCalendar. The exported files must equal, byte for
 # byte, what the driver writes from the saved season file with the same
-# stamp; the PDF is compared as the text pdftotext reads from it, since Qt's
-# PDF writer puts the clock's time in the document's creation date and
-# embeds its font subsets in an order that changes from run to run.
+# stamp.
 #   season_session.sh <sferandi-stagione> <sferandi-calendario> <work folder>
 set -euo pipefail
 [ -n "${SESSION_TRACE:-}" ] && set -x
@@ -126,16 +124,14 @@ for format in pdf ics; do
     "$driver" --stagione "$work/lega.sferandi" --formato "$format" --stamp "$SFERANDI_STAGIONE_STAMP" \
         >"$work/driver.$format"
 done
-if ! cmp "$work/finestra.ics" "$work/driver.ics"; then
-    echo "FAIL: the exported iCalendar file differs from the driver's"
-    status=1
-fi
-pdftotext -layout "$work/finestra.pdf" "$work/finestra.txt"
+for format in pdf ics; do
+    if ! cmp "$work/finestra.$format" "$work/driver.$format"; then
+        echo "FAIL: the exported $format file differs from the driver's"
+        status=1
+    fi
+done
+# Equal files could still both be empty of the calendar.
 pdftotext -layout "$work/driver.pdf" "$work/driver.txt"
 grep -q "Squadra 12" "$work/driver.txt" || { echo "FAIL: the driver's PDF reads empty"; status=1; }
-if ! diff "$work/finestra.txt" "$work/driver.txt"; then
-    echo "FAIL: the exported PDF reads differently from the driver's"
-    status=1
-fi
 [ "$status" -eq 0 ] && echo "PASS: the window's exports equal the driver's"
 exit "$status"
