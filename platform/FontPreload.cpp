@@ -1,5 +1,6 @@
 #include "FontPreload.h"
 
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -34,11 +35,48 @@ void GiveWay() {
 #endif
 }
 
+// The cap on the program's address space (ulimit -v), if any.
+std::optional<std::uint64_t> AddressSpaceLimit() {
+#ifdef __linux__
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        return limit.rlim_cur;
+    }
+#endif
+    return std::nullopt;
+}
+
+// The address space the program takes now.
+std::uint64_t AddressSpaceInUse() {
+#ifdef __linux__
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t pages = 0;
+    if (statm >> pages) {
+        return pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    }
+#endif
+    return 0;
+}
+
+std::function<void()> ReadingIfThereIsRoom() {
+    if (FontPreload::RoomForThread(AddressSpaceLimit(), AddressSpaceInUse())) {
+        return ReadFontConfiguration;
+    }
+    return {};
+}
+
 }  // namespace
 
-FontPreload::FontPreload() : FontPreload(ReadFontConfiguration) {}
+bool FontPreload::RoomForThread(std::optional<std::uint64_t> limit, std::uint64_t inUse) {
+    return !limit || (*limit > inUse && *limit - inUse >= kThreadRoom);
+}
+
+FontPreload::FontPreload() : FontPreload(ReadingIfThereIsRoom()) {}
 
 FontPreload::FontPreload(std::function<void()> readConfiguration) {
+    if (!readConfiguration) {
+        return;
+    }
     std::promise<void> configuration;
     std::future<void> configured = configuration.get_future();
     try {

@@ -13,17 +13,22 @@
 // itself, and whichever reading ends first is kept.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 
 namespace sferandi::platform {
 
 class FontPreload {
 public:
-    // Reads the font configuration (where Qt takes it from fontconfig).
+    // Reads the font configuration (where Qt takes it from fontconfig),
+    // when the address space has room for a second thread; otherwise Qt
+    // reads it on the first thread, as without this class.
     FontPreload();
-    // Runs readConfiguration on the thread instead: for tests.
+    // Runs readConfiguration on the thread instead: for tests. An empty
+    // function starts no thread.
     explicit FontPreload(std::function<void()> readConfiguration);
     // Waits for the thread.
     ~FontPreload();
@@ -42,6 +47,14 @@ public:
     // Several times what reading the configuration takes on a desktop
     // machine, and still too short for a user to notice.
     static constexpr std::chrono::milliseconds kPatience{50};
+
+    // Whether a second thread can allocate what the reading needs, with the
+    // address space capped at `limit` bytes (none: no cap) and `inUse`
+    // bytes of it taken. A new thread gets a stack and a heap of its own
+    // from the C library, which reserve far more than the first thread's
+    // next allocation would; fontconfig does not survive a failed one.
+    static bool RoomForThread(std::optional<std::uint64_t> limit, std::uint64_t inUse);
+    static constexpr std::uint64_t kThreadRoom = std::uint64_t{256} << 20;
 
 private:
     std::future<void> configured_;
