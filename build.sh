@@ -14,7 +14,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    libgl-dev libxcb1-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 fonts-noto-core poppler-utils
+    libgl-dev libxcb1-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-wqy-microhei poppler-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     libcadical-dev
     binutils xvfb xauth xdotool x11-utils openbox imagemagick

@@ -35,9 +35,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SFERANDI_WEBSITE}")
 # Liberation has their metrics, so texts keep the size the layouts expect.
 # The driver's PDF is painted on the offscreen platform (qt6-qpa-plugins) in
 # Noto Sans, with Noto's Arabic and Hebrew faces and DejaVu Sans for the
-# characters it lacks.
+# characters it lacks. Chinese and Japanese names need a face of their own:
+# WenQuanYi Micro Hei is a small one (5 MB installed, where Noto's CJK
+# faces take 90 MB), recommended rather than required.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2, fonts-dejavu-core, fonts-noto-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei")
 
 include(CPack)

@@ -333,7 +333,10 @@ QString QUtf8(std::string_view text) {
 
 QFont PrintFont(qreal points, bool bold, bool italic) {
     QFont font;
-    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
+    // Chinese and Japanese names fall to the small CJK face the package
+    // recommends, where it is installed, before any other the system has.
+    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("WenQuanYi Micro Hei")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);

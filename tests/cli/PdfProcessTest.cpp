@@ -172,6 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Saint-\xC3\x89tienne", "Bra\xC8\x99ov", "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1",
                  "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", "S\xC3\xA3o Paulo"},
                 {"Riposa: S\xC3\xA3o Paulo"}},
+        // Read back only when a face with Chinese and Japanese glyphs drew them.
+        PdfCase{"ChineseAndJapanese",
+                {},
+                {"\xE5\x8C\x97\xE4\xBA\xAC\xE5\x9B\xBD\xE5\xAE\x89",
+                 "\xE4\xB8\x8A\xE6\xB5\xB7\xE7\x94\xB3\xE8\x8A\xB1",
+                 "\xE5\xBA\x83\xE5\xB7\x9E", "Bologna", "\xE5\xA4\xA7\xE9\x98\xAA"},
+                {"Riposa: \xE5\xA4\xA7\xE9\x98\xAA"}},
         PdfCase{"ClassicFailure", {}, Numbered(9), {"ERRORE"}},
         PdfCase{"TwentyBothLegs",
                 {"--metodo", "berger", "--andata-ritorno"},

@@ -31,6 +31,7 @@ field(Package package)
 field(Version version)
 field(Maintainer maintainer)
 field(Depends depends)
+field(Recommends recommends)
 if(NOT package STREQUAL "sferandi")
     list(APPEND problems "Package: ${package}")
 endif()
@@ -47,6 +48,11 @@ foreach(dependency qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 fonts
         list(APPEND problems "Depends lacks ${dependency}: ${depends}")
     endif()
 endforeach()
+
+# The face for Chinese and Japanese names in the PDF.
+if(NOT recommends MATCHES "(^|, )fonts-wqy-microhei( |,|$)")
+    list(APPEND problems "Recommends lacks fonts-wqy-microhei: ${recommends}")
+endif()
 
 execute_process(COMMAND "${DPKG_DEB}" --contents "${packages}" OUTPUT_VARIABLE contents)
 foreach(path
