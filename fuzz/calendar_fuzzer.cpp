@@ -18,6 +18,11 @@
 #include <variant>
 #include <vector>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
 #include "CalendarByNames.h"
 #include "CalendarOutput.h"
 #include "ConstraintCheck.h"
@@ -33,6 +38,7 @@
 #include "SeasonMessages.h"
 #include "Utf8Check.h"
 #include "Validate.h"
+#include "ValueText.h"
 #include "WalkCheck.h"
 
 namespace {
@@ -107,8 +113,64 @@ void CheckConstraintsHold(const season::SeasonSpec& asked, const season::Season&
             "the numbering meets every constraint");
 }
 
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// The JSON as the reader of a season shown (one team's, dated or not) would
+// take it: each matchday's number, date and time, matches and rest must be
+// the engine's calendar filtered to that team, and the season's dates.
+void CheckShownJson(const season::Season& shown, const testing::CalendarRecord& calendar,
+                    const std::optional<std::string>& team, const std::string& json) {
+    QJsonParseError error{};
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+    Require(error.error == QJsonParseError::NoError && document.isObject(), "the JSON parses");
+    const QJsonObject root = document.object();
+    if (team) {
+        Require(Utf8(root["squadra"]["nome"].toString()) == *team, "the JSON names its team");
+    }
+    const QJsonArray matchdays = root["giornate"].toArray();
+    Require(static_cast<std::size_t>(matchdays.size()) == calendar.matchdays.size(),
+            "the JSON holds every completed matchday");
+    for (qsizetype i = 0; i < matchdays.size(); ++i) {
+        const QJsonObject matchday = matchdays[i].toObject();
+        const testing::MatchdayRecord& expected = calendar.matchdays[static_cast<std::size_t>(i)];
+        Require(matchday["giornata"].toInt() == expected.day, "matchdays keep their numbers");
+        Require(Utf8(matchday["girone"].toString()) == expected.leg, "matchdays keep their leg");
+        if (const QDate* date = shown.DateOf(expected.day)) {
+            Require(Utf8(matchday["data"].toString()) == season::IsoDate(*date),
+                    "a matchday's date is the season's");
+            if (shown.dates->kickOff) {
+                Require(Utf8(matchday["ora"].toString()) == season::ClockTime(*shown.dates->kickOff),
+                        "a matchday's time is the kick-off");
+            }
+        } else {
+            Require(!matchday.contains("data"), "an undated season has no dates");
+        }
+        std::vector<testing::MatchRecord> matches;
+        for (const testing::MatchRecord& match : expected.matches) {
+            if (!team || match.first == *team || match.second == *team) {
+                matches.push_back(match);
+            }
+        }
+        const QJsonArray written = matchday["partite"].toArray();
+        Require(static_cast<std::size_t>(written.size()) == matches.size(),
+                "a matchday holds the team's matches only");
+        for (qsizetype m = 0; m < written.size(); ++m) {
+            const testing::MatchRecord& match = matches[static_cast<std::size_t>(m)];
+            Require(Utf8(written[m]["casa"]["nome"].toString()) == match.first &&
+                        Utf8(written[m]["trasferta"]["nome"].toString()) == match.second,
+                    "the matches are the engine's, home first");
+        }
+        const bool rests = expected.resting && (!team || *expected.resting == *team);
+        Require(rests ? Utf8(matchday["riposa"]["nome"].toString()) == *expected.resting
+                      : matchday["riposa"].isNull(),
+                "the rest is shown when it is the team's");
+    }
+}
+
 // The three outputs of the whole season, read back, show the calendar the
-// engine built; narrowed to one team, each is still well formed.
+// engine built; narrowed to one team and dated, the JSON shows that team's
+// part of it on the season's dates.
 void CheckOutputs(const season::Season& season, const std::optional<std::int32_t>& onlyTeam,
                   std::string_view stamp) {
     const testing::CalendarRecord calendar = WalkedAndChecked(season);
@@ -122,6 +184,7 @@ void CheckOutputs(const season::Season& season, const std::optional<std::int32_t
     season::Season undrawn = season;
     undrawn.drawSeed.reset();
     undrawn.dates.reset();
+    CheckShownJson(season, calendar, std::nullopt, output(season, outputs::OutputFormat::kJson).text);
     if (season.dates) {
         // Past the year 3000 the calendar file is refused, not written with zeros.
         const bool icsHolds = outputs::CalendarFileHolds(season);
@@ -168,13 +231,12 @@ void CheckOutputs(const season::Season& season, const std::optional<std::int32_t
         Require(false, error.what());
     }
     if (onlyTeam) {
-        // The kit's readers take the whole calendar only: one team's is
-        // checked for its form.
         const season::Season narrowed = season::NarrowedTo(season, *onlyTeam);
-        for (const auto format : {outputs::OutputFormat::kText, outputs::OutputFormat::kCsv,
-                                  outputs::OutputFormat::kJson}) {
+        for (const auto format : {outputs::OutputFormat::kText, outputs::OutputFormat::kCsv}) {
             Require(fuzz::IsWellFormedUtf8(output(narrowed, format).text), "every output is UTF-8");
         }
+        CheckShownJson(narrowed, calendar, season.teams[static_cast<std::size_t>(*onlyTeam)],
+                       output(narrowed, outputs::OutputFormat::kJson).text);
     }
 }
 
