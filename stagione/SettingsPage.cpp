@@ -9,6 +9,7 @@
 #include "Plan.h"
 #include "SeasonDefaults.h"
 #include "SeasonDocument.h"
+#include "SectionTyping.h"
 #include "ValueText.h"
 
 namespace sferandi::stagione {
@@ -35,6 +36,11 @@ SettingsPage::SettingsPage(SeasonDocument* document, QWidget* parent)
     ui_.durationSpin->setRange(1, season::kMaxDurationMinutes);
     ui_.startEdit->setDate(NextSunday());
     ui_.skipDateEdit->setDate(NextSunday());
+    for (QDateTimeEdit* field : {static_cast<QDateTimeEdit*>(ui_.startEdit),
+                                 static_cast<QDateTimeEdit*>(ui_.skipDateEdit),
+                                 static_cast<QDateTimeEdit*>(ui_.kickOffEdit)}) {
+        SectionTyping::InstallOn(field);
+    }
     ui_.seedEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,20}")), ui_.seedEdit));
     QStringList zones;

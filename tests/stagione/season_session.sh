@@ -76,13 +76,12 @@ done
 # 2. A start date and one skipped date, on the "Stagione" tab.
 keys alt+t
 keys alt+n
-# A date field reached by its label's key has its day selected; its digits
-# are typed section after section, each moving on to the next when full (a
-# typed "/" would also move on, past a section already left).
+# A date field reached by its label's key has its day selected; the date
+# is typed as people write it.
 keys alt+i
-typed "10012027"
+typed "10/01/2027"
 keys alt+l
-typed "24012027"
+typed "24/01/2027"
 keys Tab
 keys space
 # 3. A shared ground (the first two teams) and a day away (the first team,
