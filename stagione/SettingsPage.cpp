@@ -43,11 +43,6 @@ SettingsPage::SettingsPage(SeasonDocument* document, QWidget* parent)
     }
     ui_.seedEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,20}")), ui_.seedEdit));
-    QStringList zones;
-    for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
-        zones << QString::fromLatin1(id);
-    }
-    ui_.zoneCombo->addItems(zones);
     // Searchable: typing any part of a name ("Rome") lists the zones with it.
     ui_.zoneCombo->completer()->setFilterMode(Qt::MatchContains);
     ui_.zoneCombo->completer()->setCompletionMode(QCompleter::PopupCompletion);
@@ -105,6 +100,28 @@ void SettingsPage::connectSignals() {
                         },
                         kDurationMerge);
     });
+}
+
+void SettingsPage::showEvent(QShowEvent* event) {
+    fillZoneList();
+    QWidget::showEvent(event);
+}
+
+void SettingsPage::fillZoneList() {
+    // Six hundred zones read from the system: left until the page is first
+    // shown, so they do not hold up the window's start. The field keeps the
+    // zone it shows meanwhile.
+    if (ui_.zoneCombo->count() > 0) {
+        return;
+    }
+    QStringList zones;
+    for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
+        zones << QString::fromLatin1(id);
+    }
+    const QSignalBlocker blocker(ui_.zoneCombo);
+    const QString shown = ui_.zoneCombo->currentText();
+    ui_.zoneCombo->addItems(zones);
+    ui_.zoneCombo->setCurrentText(shown);
 }
 
 void SettingsPage::refresh() {

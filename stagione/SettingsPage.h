@@ -27,7 +27,11 @@ public:
 public slots:
     void draw();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void fillZoneList();
     void connectSignals();
     void refresh();
     void setMethod(int index);

@@ -22,7 +22,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Sferandi - Stagione"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Sferandi.Stagione"));
     QIcon icon;
-    for (const int size : {32, 64, 256}) {
+    // Title bars and task switchers draw at most 64 pixels (32 at scale
+    // two); the larger pictures are the menu entry's, from the icon theme.
+    // Each picture here is decoded before the window can show.
+    for (const int size : {32, 64}) {
         icon.addFile(QStringLiteral(":/stagione/sferandi-stagione-%1.png").arg(size));
     }
     QApplication::setWindowIcon(icon);

@@ -130,6 +130,28 @@ void EditsTest::edits_data() {
            })
         << kickOff << 6 << "dom 10/01/2027" << "Andata";
 
+    season::SeasonSpec newYork = kickOff;
+    newYork.zone = "America/New_York";
+    QTest::newRow("zone picked from the list the page fills when first shown")
+        << Edit([](MainWindow& w) {
+               auto& ui = w.settingsPage()->ui();
+               ui.datesGroup->setChecked(true);
+               ui.startEdit->setDate(QDate(2027, 1, 10));
+               ui.kickOffEdit->setTime(QTime(15, 30));
+               ui.kickOffGroup->setChecked(true);
+               QCOMPARE(ui.zoneCombo->currentText(), QStringLiteral("Europe/Rome"));
+               w.show();
+               w.ui().editorTabs->setCurrentWidget(w.settingsPage());
+               QTRY_VERIFY(w.settingsPage()->isVisible());
+               // Filling the list leaves the zone shown as it was.
+               QCOMPARE(ui.zoneCombo->currentText(), QStringLiteral("Europe/Rome"));
+               const int index = ui.zoneCombo->findText(QStringLiteral("America/New_York"));
+               QVERIFY(index >= 0);
+               ui.zoneCombo->setCurrentIndex(index);
+               QTest::keyClick(ui.zoneCombo, Qt::Key_Return);
+           })
+        << newYork << 6 << "dom 10/01/2027" << "Andata";
+
     season::SeasonSpec seeded = FourTeams();
     seeded.draw = true;
     seeded.seed = 12345;
