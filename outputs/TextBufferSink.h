@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,9 @@ public:
         text_.append(line);
         text_.push_back('\n');
     }
+    // Room for `bytes` of report at once, instead of the copies that growing
+    // the text step by step would make.
+    void Reserve(std::size_t bytes) { text_.reserve(bytes); }
     const std::string& Text() const { return text_; }
     std::string TakeText() { return std::move(text_); }
 

@@ -1,5 +1,8 @@
 #include "TextReport.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "DateText.h"
 #include "ReportComposer.h"
 #include "TextBufferSink.h"
@@ -23,10 +26,27 @@ void OpenMatchday(ReportComposer& report, const season::Season& season, std::int
     report.OpenMatchday(number, leg, date ? std::optional<std::string_view>(*date) : std::nullopt);
 }
 
+// A little more than the report takes: every match line names two teams of
+// about the average length, and each matchday and team has a line or two.
+std::size_t ReportSizeEstimate(const season::Season& season) {
+    std::size_t names = 0;
+    for (const std::string& team : season.teams) {
+        names += team.size();
+    }
+    const std::size_t teams = std::max<std::size_t>(season.teams.size(), 1);
+    std::size_t matches = 0;
+    for (const season::SeasonMatchday& matchday : season.matchdays) {
+        matches += matchday.matches.size();
+    }
+    return 1024 + season.matchdays.size() * 48 + teams * 96 +
+           matches * (2 * names / teams + 8);
+}
+
 }  // namespace
 
 CalendarText TextReport(const season::Season& season, const RunContext& context) {
     TextBufferSink sink;
+    sink.Reserve(ReportSizeEstimate(season));
     ReportComposer report(sink, season.teams);
     report.Header({context.stamp, season.plan, season.matchesPerMatchday, season.onlyTeam,
                    season.drawSeed, season.calendar.numbering});
