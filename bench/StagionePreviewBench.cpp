@@ -52,7 +52,8 @@ void BM_PreviewAfterOneEdit(benchmark::State& state) {
     }
     int edit = 0;
     for (auto _ : state) {
-        // Renaming a team: a new SeasonSpec, so a whole new plan and preview.
+        // Renaming a team: a new SeasonSpec, so a whole new plan and preview,
+        // with the numbering of the last plan.
         window.document()->edit(QStringLiteral("Rinomina"), [&](season::SeasonSpec& asked) {
             asked.teams[0] = "Squadra 1 " + std::to_string(++edit);
         });
@@ -60,6 +61,29 @@ void BM_PreviewAfterOneEdit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PreviewAfterOneEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// An edit that changes the numbering's question: a team's day away moves
+// back and forth, so the solver runs at every edit.
+void BM_PreviewAfterConstraintEdit(benchmark::State& state) {
+    stagione::MainWindow window;
+    window.document()->reset(FortyTeams(), QString());
+    QEventLoop loop;
+    QObject::connect(window.planner(), &stagione::PreviewPlanner::previewReady, &loop,
+                     &QEventLoop::quit, Qt::QueuedConnection);
+    loop.exec();
+    int edit = 0;
+    for (auto _ : state) {
+        window.document()->edit(QStringLiteral("Vincolo"), [&](season::SeasonSpec& asked) {
+            asked.constraints[5].value = ++edit % 2 == 0 ? 1 : 2;
+        });
+        loop.exec();
+        if (!window.previewPane()->preview()->season) {
+            state.SkipWithError("the season does not plan");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_PreviewAfterConstraintEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -22,6 +22,7 @@ struct NumberingConstraint {
     Kind kind;
     std::int32_t team;
     std::int32_t value;
+    friend bool operator==(const NumberingConstraint&, const NumberingConstraint&) = default;
 };
 
 inline NumberingConstraint FixedNumber(std::int32_t team, std::int32_t number) {
@@ -45,6 +46,7 @@ struct NumberingProblem {
     // that meet every constraint.
     std::vector<std::int32_t> drawOrder;
     std::vector<NumberingConstraint> constraints;
+    friend bool operator==(const NumberingProblem&, const NumberingProblem&) = default;
 };
 
 }  // namespace sferandi

@@ -42,7 +42,8 @@ std::optional<std::uint64_t> FixSeed(SeasonSpec& asked) {
     return asked.seed;
 }
 
-PlanResult Plan(const SeasonSpec& asked, std::chrono::milliseconds timeAllowed) {
+PlanResult Plan(const SeasonSpec& asked, std::chrono::milliseconds timeAllowed,
+                NumberingMemo* memo) {
     std::optional<SeasonDates> dates = ScheduleDates(asked);
     CalendarOptions calendar{asked.method, asked.returnLeg, {}};
     std::optional<std::uint64_t> drawSeed;
@@ -58,7 +59,11 @@ PlanResult Plan(const SeasonSpec& asked, std::chrono::milliseconds timeAllowed) 
         for (const SeasonConstraint& constraint : asked.constraints) {
             problem.constraints.push_back(Resolved(constraint, dates));
         }
-        NumberingOutcome outcome = SolveNumbering(problem, timeAllowed);
+        std::optional<NumberingOutcome> known = memo ? memo->Find(problem) : std::nullopt;
+        NumberingOutcome outcome = known ? std::move(*known) : SolveNumbering(problem, timeAllowed);
+        if (memo && !known) {
+            memo->Keep(problem, outcome);
+        }
         if (outcome.timedOut) {
             Conflict undecided{{}, true};
             for (std::size_t i = 0; i < asked.constraints.size(); ++i) {

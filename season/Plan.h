@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "NumberingMemo.h"
 #include "NumberingSolver.h"
 #include "Season.h"
 #include "SeasonSpec.h"
@@ -28,9 +29,11 @@ using PlanResult = std::variant<Season, Conflict>;
 
 // `SeasonSpec` must be valid (Validate finds nothing) and, with a draw, have its
 // seed (see FixSeed). The draw and constraints are given `timeAllowed` to be
-// decided.
+// decided. With a memo, a numbering question it answered last is not put to
+// the solver again, and the answer to a new one is kept there.
 PlanResult Plan(const SeasonSpec& asked,
-                std::chrono::milliseconds timeAllowed = kNumberingDeadline);
+                std::chrono::milliseconds timeAllowed = kNumberingDeadline,
+                NumberingMemo* memo = nullptr);
 
 // A seed for a draw asked without one, different from run to run.
 std::uint64_t PickSeed();

@@ -8,7 +8,7 @@
 
 namespace sferandi::stagione {
 
-Preview ComputePreview(const season::SeasonSpec& asked) {
+Preview ComputePreview(const season::SeasonSpec& asked, season::NumberingMemo* memo) {
     Preview preview;
     preview.asked = asked;
     const std::vector<season::Problem> problems = season::Validate(asked);
@@ -26,7 +26,7 @@ Preview ComputePreview(const season::SeasonSpec& asked) {
         preview.problem = QStringLiteral("Manca il seme del sorteggio.");
         return preview;
     }
-    season::PlanResult plan = season::Plan(asked);
+    season::PlanResult plan = season::Plan(asked, kNumberingDeadline, memo);
     if (auto* conflict = std::get_if<season::Conflict>(&plan)) {
         preview.conflict = std::move(conflict->constraints);
         preview.problem = ConflictText(preview.conflict);

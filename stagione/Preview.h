@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "NumberingMemo.h"
 #include "Season.h"
 #include "SeasonSpec.h"
 
@@ -31,7 +32,8 @@ struct Preview {
 using PreviewPtr = std::shared_ptr<const Preview>;
 
 // Checks and plans `SeasonSpec`. A draw without a seed is planned with none: the
-// window always records the seed it draws.
-Preview ComputePreview(const season::SeasonSpec& asked);
+// window always records the seed it draws. With a memo, the numbering of the
+// last plan is reused when its question has not changed (see NumberingMemo).
+Preview ComputePreview(const season::SeasonSpec& asked, season::NumberingMemo* memo = nullptr);
 
 }  // namespace sferandi::stagione

@@ -26,8 +26,8 @@ void PreviewPlanner::request(const season::SeasonSpec& asked) {
 }
 
 void PreviewPlanner::start(season::SeasonSpec asked) {
-    watcher_.setFuture(QtConcurrent::run([asked = std::move(asked)]() -> PreviewPtr {
-        return std::make_shared<const Preview>(ComputePreview(asked));
+    watcher_.setFuture(QtConcurrent::run([asked = std::move(asked), memo = memo_]() -> PreviewPtr {
+        return std::make_shared<const Preview>(ComputePreview(asked, memo.get()));
     }));
 }
 

@@ -8,7 +8,9 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <memory>
 
+#include "NumberingMemo.h"
 #include "Preview.h"
 
 namespace sferandi::stagione {
@@ -33,6 +35,8 @@ private:
     void finished();
 
     QFutureWatcher<PreviewPtr> watcher_;
+    // Typing a team's name plans again at every key, with the same numbering.
+    std::shared_ptr<season::NumberingMemo> memo_ = std::make_shared<season::NumberingMemo>();
     season::SeasonSpec latest_;  // the last SeasonSpec asked for
     bool pending_ = false;       // asked for while another plan ran
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <variant>
 
 #include "Plan.h"
@@ -14,6 +15,7 @@ namespace {
 using namespace sferandi::season;
 using sferandi::Method;
 using sferandi::ReturnLeg;
+using sferandi::kNumberingDeadline;
 using Kind = SeasonConstraint::Kind;
 
 Season Planned(const SeasonSpec& asked) {
@@ -119,5 +121,61 @@ TEST(Plan, NarrowedToOneTeamKeepsItsMatchesAndOwnRestButTheLeagueCounts) {
         for (const auto& match : day.matches) EXPECT_TRUE(match.sides.home == 2 || match.sides.away == 2);
     }
 }
+
+// A memo of the last numbering answers a plan whose numbering question is
+// unchanged, and only then: whatever it answers, the season is the one a
+// plan without it gives.
+struct MemoCase {
+    const char* name;
+    void (*edit)(SeasonSpec&);
+    bool reused;
+};
+
+class PlanWithMemo : public ::testing::TestWithParam<MemoCase> {};
+
+TEST_P(PlanWithMemo, ReusesTheNumberingOnlyForTheSameQuestion) {
+    SeasonSpec asked = sferandi::testing::BergerSeason(8);
+    asked.returnLeg = ReturnLeg::kMirrored;
+    asked.start = QDate(2027, 9, 5);
+    asked.draw = true;
+    asked.seed = 2027;
+    asked.constraints = {{Kind::kSharedGround, 0, 1, std::nullopt},
+                         {Kind::kAway, 2, 3, std::nullopt},
+                         {Kind::kHome, 3, 0, QDate(2027, 9, 19)}};
+    NumberingMemo memo;
+    ASSERT_TRUE(std::holds_alternative<Season>(Plan(asked, kNumberingDeadline, &memo)));
+    ASSERT_EQ(memo.Hits(), 0u);
+
+    GetParam().edit(asked);
+    PlanResult withMemo = Plan(asked, kNumberingDeadline, &memo);
+    EXPECT_EQ(memo.Hits(), GetParam().reused ? 1u : 0u);
+    const Season season = Planned(asked);
+    ASSERT_TRUE(std::holds_alternative<Season>(withMemo));
+    const Season& remembered = std::get<Season>(withMemo);
+    EXPECT_EQ(remembered.teams, season.teams);
+    EXPECT_EQ(remembered.calendar.numbering.teamOfNumber, season.calendar.numbering.teamOfNumber);
+    EXPECT_EQ(remembered.calendar.numbering.venuesSwapped, season.calendar.numbering.venuesSwapped);
+    EXPECT_EQ(remembered.calendar.numbering.roundsReversed,
+              season.calendar.numbering.roundsReversed);
+    ASSERT_TRUE(remembered.dates && season.dates);
+    EXPECT_EQ(remembered.dates->matchdays, season.dates->matchdays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, PlanWithMemo,
+    ::testing::Values(
+        MemoCase{"TeamRenamed", [](SeasonSpec& s) { s.teams[4] = "Rinominata"; }, true},
+        MemoCase{"DateSkippedAfterTheDatedDay",
+                 [](SeasonSpec& s) { s.skipped = {QDate(2027, 10, 3)}; }, true},
+        MemoCase{"DatedConstraintFallsOnAnotherMatchday",
+                 [](SeasonSpec& s) { s.start = QDate(2027, 9, 12); }, false},
+        MemoCase{"AnotherSeed", [](SeasonSpec& s) { s.seed = 2028; }, false},
+        MemoCase{"OneConstraintMore",
+                 [](SeasonSpec& s) {
+                     s.constraints.push_back({Kind::kNumber, 5, 1, std::nullopt});
+                 },
+                 false},
+        MemoCase{"OtherLegs", [](SeasonSpec& s) { s.returnLeg = ReturnLeg::kFide; }, false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

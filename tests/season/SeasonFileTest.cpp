@@ -60,7 +60,12 @@ TEST_P(SeasonFileRoundTrip, ReadsBackTheSameSeason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Season, SeasonFileRoundTrip,
-    ::testing::Values(RoundTripCase{"Bare", [] { return SeasonSpec{{"A", "B"}}; }},
+    ::testing::Values(RoundTripCase{"Bare",
+                                    [] {
+                                        SeasonSpec asked;
+                                        asked.teams = {"A", "B"};
+                                        return asked;
+                                    }},
                       RoundTripCase{"Everything", FullSeason},
                       RoundTripCase{"DrawWithoutSeed",
                                     [] {
@@ -70,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     }},
                       RoundTripCase{"StartOnly",
                                     [] {
-                                        SeasonSpec asked{{"A", "B", "C"}};
+                                        SeasonSpec asked;
+                                        asked.teams = {"A", "B", "C"};
                                         asked.start = QDate(1, 1, 7);
                                         return asked;
                                     }}),
