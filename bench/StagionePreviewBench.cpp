@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <string>
 
 #include "MainWindow.h"
 #include "PreviewPane.h"
@@ -39,49 +41,43 @@ season::SeasonSpec FortyTeams() {
     return asked;
 }
 
-void BM_PreviewAfterOneEdit(benchmark::State& state) {
+// Times `edit`, applied again and again to the forty teams' season, from
+// the edit until the preview shows its result.
+void TimeEdits(benchmark::State& state, const QString& label,
+               const std::function<void(season::SeasonSpec&, int)>& edit) {
     stagione::MainWindow window;
     window.document()->reset(FortyTeams(), QString());
     QEventLoop loop;
     QObject::connect(window.planner(), &stagione::PreviewPlanner::previewReady, &loop,
                      &QEventLoop::quit, Qt::QueuedConnection);
     loop.exec();
-    if (!window.previewPane()->preview()->season) {
-        state.SkipWithError("the season does not plan");
-        return;
-    }
-    int edit = 0;
+    int count = 0;
     for (auto _ : state) {
-        // Renaming a team: a new SeasonSpec, so a whole new plan and preview,
-        // with the numbering of the last plan.
-        window.document()->edit(QStringLiteral("Rinomina"), [&](season::SeasonSpec& asked) {
-            asked.teams[0] = "Squadra 1 " + std::to_string(++edit);
-        });
-        loop.exec();
-    }
-}
-BENCHMARK(BM_PreviewAfterOneEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// An edit that changes the numbering's question: a team's day away moves
-// back and forth, so the solver runs at every edit.
-void BM_PreviewAfterConstraintEdit(benchmark::State& state) {
-    stagione::MainWindow window;
-    window.document()->reset(FortyTeams(), QString());
-    QEventLoop loop;
-    QObject::connect(window.planner(), &stagione::PreviewPlanner::previewReady, &loop,
-                     &QEventLoop::quit, Qt::QueuedConnection);
-    loop.exec();
-    int edit = 0;
-    for (auto _ : state) {
-        window.document()->edit(QStringLiteral("Vincolo"), [&](season::SeasonSpec& asked) {
-            asked.constraints[5].value = ++edit % 2 == 0 ? 1 : 2;
-        });
+        ++count;
+        window.document()->edit(label, [&](season::SeasonSpec& asked) { edit(asked, count); });
         loop.exec();
         if (!window.previewPane()->preview()->season) {
             state.SkipWithError("the season does not plan");
             return;
         }
     }
+}
+
+// Renaming a team: a new SeasonSpec, so a whole new plan and preview, with
+// the numbering of the last plan.
+void BM_PreviewAfterOneEdit(benchmark::State& state) {
+    TimeEdits(state, QStringLiteral("Rinomina"), [](season::SeasonSpec& asked, int count) {
+        asked.teams[0] = "Squadra 1 " + std::to_string(count);
+    });
+}
+BENCHMARK(BM_PreviewAfterOneEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// An edit that changes the numbering's question: a team's day away moves
+// back and forth, so the solver runs at every edit.
+void BM_PreviewAfterConstraintEdit(benchmark::State& state) {
+    TimeEdits(state, QStringLiteral("Vincolo"), [](season::SeasonSpec& asked, int count) {
+        asked.constraints[5].value = count % 2 == 0 ? 1 : 2;
+    });
 }
 BENCHMARK(BM_PreviewAfterConstraintEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
 

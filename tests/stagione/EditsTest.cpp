@@ -39,6 +39,15 @@ season::SeasonSpec FourTeams() {
 
 void SetIndex(QComboBox* combo, int index) { combo->setCurrentIndex(index); }
 
+// Dates from 10/01/2027, with a kick-off at 15:30.
+void SetKickOff(MainWindow& w) {
+    auto& ui = w.settingsPage()->ui();
+    ui.datesGroup->setChecked(true);
+    ui.startEdit->setDate(QDate(2027, 1, 10));
+    ui.kickOffEdit->setTime(QTime(15, 30));
+    ui.kickOffGroup->setChecked(true);
+}
+
 }  // namespace
 
 class EditsTest : public QObject {
@@ -121,24 +130,14 @@ void EditsTest::edits_data() {
     kickOff.kickOff = QTime(15, 30);
     kickOff.zone = "Europe/Rome";
     QTest::newRow("kick-off time takes the default zone")
-        << Edit([](MainWindow& w) {
-               auto& ui = w.settingsPage()->ui();
-               ui.datesGroup->setChecked(true);
-               ui.startEdit->setDate(QDate(2027, 1, 10));
-               ui.kickOffEdit->setTime(QTime(15, 30));
-               ui.kickOffGroup->setChecked(true);
-           })
-        << kickOff << 6 << "dom 10/01/2027" << "Andata";
+        << Edit(SetKickOff) << kickOff << 6 << "dom 10/01/2027" << "Andata";
 
     season::SeasonSpec newYork = kickOff;
     newYork.zone = "America/New_York";
     QTest::newRow("zone picked from the list the page fills when first shown")
         << Edit([](MainWindow& w) {
+               SetKickOff(w);
                auto& ui = w.settingsPage()->ui();
-               ui.datesGroup->setChecked(true);
-               ui.startEdit->setDate(QDate(2027, 1, 10));
-               ui.kickOffEdit->setTime(QTime(15, 30));
-               ui.kickOffGroup->setChecked(true);
                QCOMPARE(ui.zoneCombo->currentText(), QStringLiteral("Europe/Rome"));
                w.show();
                w.ui().editorTabs->setCurrentWidget(w.settingsPage());
