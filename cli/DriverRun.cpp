@@ -80,6 +80,12 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
                        "3000: l'ultima giornata cade il " + season::IsoDate(last) + ".",
                        true, kExitUsage);
     }
+    // Every format of a failed classic run ends early, some without a word
+    // that a reader would notice: standard error says so.
+    if (!planned.Complete()) {
+        run.standardError += DriverMessage(
+            season::IncompleteCalendarMessage(planned.failedDay, planned.plan.matchdayCount));
+    }
     if (request.saveSeasonFile) {
         const QString path = QString::fromStdString(*request.saveSeasonFile);
         if (const auto error =

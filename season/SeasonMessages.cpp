@@ -1,6 +1,7 @@
 #include "SeasonMessages.h"
 
 #include "ChampionshipWalk.h"
+#include "FixtureTable.h"
 #include "ValueText.h"
 
 namespace sferandi::season {
@@ -266,6 +267,13 @@ std::string UndecidedMessage(std::int64_t milliseconds, const SeasonSpec& asked,
         message += (i == 0 ? " " : "; ") + Label(asked, labels, i);
     }
     return message + (asked.constraints.empty() ? " --sorteggio." : ".");
+}
+
+std::string IncompleteCalendarMessage(std::int32_t failedDay, std::int32_t matchdayCount) {
+    return "Calendario incompleto: il metodo classico non trova le partite della giornata " +
+           std::to_string(failedDay) + " su " + std::to_string(matchdayCount) +
+           "; con --metodo berger il calendario si completa con ogni numero di squadre da " +
+           std::to_string(kMinTeams) + " a " + std::to_string(kMaxTeams) + ".";
 }
 
 }  // namespace sferandi::season

@@ -55,4 +55,8 @@ std::string ConflictMessage(std::span<const std::size_t> conflict, const SeasonS
 std::string UndecidedMessage(std::int64_t milliseconds, const SeasonSpec& asked,
                              std::span<const std::string> labels = {});
 
+// A calendar of the classic method that stops at matchday `failedDay` of
+// `matchdayCount`, and the method that completes every count.
+std::string IncompleteCalendarMessage(std::int32_t failedDay, std::int32_t matchdayCount);
+
 }  // namespace sferandi::season

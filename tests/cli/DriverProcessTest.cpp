@@ -86,7 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "", Report("three_teams.txt", {"A", "B", "C"})},
         ProcessCase{"CalendarEndingInErrore",
                     {"--stamp", "X", "A", "B", "C", "D", "E", "F", "G", "H", "I"}, "", {},
-                    kExitIncomplete, "", Report("nine_teams.txt", kNine)},
+                    kExitIncomplete,
+                    "sferandi-calendario: Calendario incompleto: il metodo classico non trova le "
+                    "partite della giornata 8 su 9; con --metodo berger il calendario si completa "
+                    "con ogni numero di squadre da 2 a 40.\n",
+                    Report("nine_teams.txt", kNine)},
         ProcessCase{"Help", {"--help"}, "", {}, kExitSuccess, "", cli::UsageText},
         ProcessCase{"Refused", {"A"}, "", {}, kExitUsage,
                     kMessagePrefix +

@@ -76,11 +76,19 @@ struct CalendarCase {
 
 class CalendarWritten : public ::testing::TestWithParam<CalendarCase> {};
 
-// The run wrote `expected` to standard output, nothing to standard error,
-// and ended with `exitStatus`.
+// Nine teams by the classic method fail on their eighth matchday: standard
+// error says so, whatever the format.
+const std::string kNineTeamsIncomplete =
+    "sferandi-calendario: Calendario incompleto: il metodo classico non trova le partite della "
+    "giornata 8 su 9; con --metodo berger il calendario si completa con ogni numero di "
+    "squadre da 2 a 40.\n";
+
+// The run wrote `expected` to standard output, nothing to standard error
+// (but the notice of a calendar that ends in ERRORE, all of nine teams
+// here), and ended with `exitStatus`.
 void ExpectWritten(const DriverRun& run, const std::string& expected, int exitStatus) {
     EXPECT_EQ(run.exitStatus, exitStatus);
-    EXPECT_EQ(run.standardError, "");
+    EXPECT_EQ(run.standardError, exitStatus == kExitIncomplete ? kNineTeamsIncomplete : "");
     EXPECT_EQ(run.standardOutput, expected);
 }
 

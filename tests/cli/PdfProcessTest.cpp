@@ -121,7 +121,15 @@ TEST_P(PdfWritten, IsA4WithEveryMatchOnceAndNumberedPages) {
     const bool fails = std::find(c.lines.begin(), c.lines.end(), "ERRORE") !=
                        c.lines.end();
     ASSERT_EQ(outcome.exitStatus, fails ? 3 : 0) << outcome.standardError;
-    EXPECT_EQ(outcome.standardError, "");
+    // Only a calendar that ends in ERRORE has a word for standard error.
+    if (fails) {
+        EXPECT_TRUE(outcome.standardError.starts_with(
+            "sferandi-calendario: Calendario incompleto: il metodo classico non trova le partite "
+            "della giornata "))
+            << outcome.standardError;
+    } else {
+        EXPECT_EQ(outcome.standardError, "");
+    }
     ASSERT_TRUE(outcome.standardOutput.starts_with("%PDF-"));
 
     const TemporaryFile pdf(outcome.standardOutput);
