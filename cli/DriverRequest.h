@@ -11,7 +11,7 @@
 #include "ConstraintRequest.h"
 #include "OutputFormat.h"
 #include "SeasonOptions.h"
-#include "SeasonSpec.h"
+#include "AskedSeason.h"
 
 namespace sferandi::cli {
 

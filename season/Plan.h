@@ -12,7 +12,7 @@
 #include "NumberingMemo.h"
 #include "NumberingSolver.h"
 #include "Season.h"
-#include "SeasonSpec.h"
+#include "AskedSeason.h"
 
 namespace sferandi::season {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <variant>
 
-#include "SeasonSpec.h"
+#include "AskedSeason.h"
 
 namespace sferandi::season {
 

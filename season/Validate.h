@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "SeasonDates.h"
-#include "SeasonSpec.h"
+#include "AskedSeason.h"
 
 namespace sferandi::season {
 

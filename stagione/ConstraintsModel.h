@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "SeasonSpec.h"
+#include "AskedSeason.h"
 
 namespace sferandi::stagione {
 

@@ -13,7 +13,7 @@
 
 #include "NumberingMemo.h"
 #include "Season.h"
-#include "SeasonSpec.h"
+#include "AskedSeason.h"
 
 namespace sferandi::stagione {
 

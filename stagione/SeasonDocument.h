@@ -10,7 +10,7 @@
 #include <QUndoStack>
 #include <functional>
 
-#include "SeasonSpec.h"
+#include "AskedSeason.h"
 
 namespace sferandi::stagione {
 

@@ -6,7 +6,7 @@
 
 #include <QUndoCommand>
 
-#include "SeasonSpec.h"
+#include "AskedSeason.h"
 
 namespace sferandi::stagione {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "SeasonSpec.h"
+#include "AskedSeason.h"
 
 namespace sferandi::stagione {
 

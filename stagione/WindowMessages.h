@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <span>
 
-#include "SeasonSpec.h"
+#include "AskedSeason.h"
 #include "Validate.h"
 
 namespace sferandi::stagione {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SeasonSpec.h"
+#include "AskedSeason.h"
 
 namespace sferandi::testing {
 

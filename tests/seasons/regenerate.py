@@ -31,7 +31,7 @@ CASES = {
     "classico-8-riepilogo": ["--riepilogo"] + TEAMS8,
     "classico-10-errore": ["--inizio", "2027-01-10"] + [f"Squadra {i}" for i in range(1, 11)],
     "berger-2": ["--metodo", "berger", "Città di Castello", "Pro \"Patria\", 1919"],
-    "berger-7-speculare": ["--metodo", "berger", "--andata-ritorno"] + TEAMS8[:7],
+    "berger-7-andata-ritorno": ["--metodo", "berger", "--andata-ritorno"] + TEAMS8[:7],
     "berger-8-fide": ["--metodo", "berger", "--andata-ritorno=fide", "--riepilogo"] + TEAMS8,
     "date-ora-legale": ["--metodo", "berger", "--inizio", "2027-10-17", "--ora", "15:00",
                         "--fuso", "Europe/Rome", "--durata", "105"] + TEAMS8[:6],
