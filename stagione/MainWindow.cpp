@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QUndoStack>
 
+#include <utility>
+
 #include "ConstraintsPage.h"
 #include "ExportAction.h"
 #include "PreviewPane.h"
@@ -60,14 +62,37 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::setUpEditMenu() {
-    QAction* undo = document_->undoStack()->createUndoAction(this, QStringLiteral("&Annulla"));
-    QAction* redo = document_->undoStack()->createRedoAction(this, QStringLiteral("&Ripeti"));
-    undo->setShortcut(QKeySequence::Undo);
-    redo->setShortcut(QKeySequence::Redo);
-    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
-    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
-    ui_.menuEdit->addAction(undo);
-    ui_.menuEdit->addAction(redo);
+    undo_ = document_->undoStack()->createUndoAction(this, QStringLiteral("&Annulla"));
+    redo_ = document_->undoStack()->createRedoAction(this, QStringLiteral("&Ripeti"));
+    undo_->setShortcut(QKeySequence::Undo);
+    redo_->setShortcut(QKeySequence::Redo);
+    ui_.menuEdit->addAction(undo_);
+    ui_.menuEdit->addAction(redo_);
+}
+
+void MainWindow::setUpMenuIcons() {
+    // Looking an icon up in the desktop's theme reads the theme's index
+    // from disk, which would cost the window a good part of its start-up.
+    // Only the menus show these icons, so they are set when a menu first
+    // opens.
+    if (menuIconsSet_) {
+        return;
+    }
+    menuIconsSet_ = true;
+    const std::pair<QAction*, const char*> icons[] = {
+        {ui_.actionNew, "document-new"},
+        {ui_.actionOpen, "document-open"},
+        {ui_.actionSave, "document-save"},
+        {ui_.actionSaveAs, "document-save-as"},
+        {ui_.actionExport, "document-export"},
+        {ui_.actionPrint, "document-print"},
+        {ui_.actionQuit, "application-exit"},
+        {undo_, "edit-undo"},
+        {redo_, "edit-redo"},
+    };
+    for (const auto& [action, name] : icons) {
+        action->setIcon(QIcon::fromTheme(QString::fromLatin1(name)));
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -107,6 +132,9 @@ void MainWindow::connectSignals() {
     connect(ui_.actionDraw, &QAction::triggered, settingsPage_, &SettingsPage::draw);
     connect(files_, &SeasonFiles::recentFilesChanged, this, &MainWindow::rebuildRecentMenu);
     connect(teamsPage_, &TeamsPage::folderUsed, files_, &SeasonFiles::rememberFolder);
+    for (QMenu* menu : {ui_.menuFile, ui_.menuEdit, ui_.menuSeason}) {
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::setUpMenuIcons);
+    }
 
     // The document: the title, and a new plan on every change.
     connect(document_, &SeasonDocument::modifiedChanged, this, &QWidget::setWindowModified);

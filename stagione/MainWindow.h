@@ -45,6 +45,7 @@ protected:
 
 private:
     void setUpEditMenu();
+    void setUpMenuIcons();
     void setUpShortcuts();
     void connectSignals();
     void showFilePath(const QString& path);
@@ -61,6 +62,9 @@ private:
     SettingsPage* settingsPage_;
     ConstraintsPage* constraintsPage_;
     PreviewPane* previewPane_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    bool menuIconsSet_ = false;
 };
 
 }  // namespace sferandi::stagione
