@@ -54,6 +54,16 @@ std::optional<DriverInputError> SetFormat(std::optional<std::string_view> value,
                       OutputFormatList() + ".");
 }
 
+std::optional<DriverInputError> SetSeparator(std::optional<std::string_view> value,
+                                             DriverCommand& command) {
+    if (*value == "," || *value == ";") {
+        command.csvSeparator = value->front();
+        return std::nullopt;
+    }
+    return UsageError("Separatore sconosciuto" + season::Quoted(*value, ": ") +
+                      ". I separatori sono \",\" e \";\".");
+}
+
 std::optional<DriverInputError> SetMethod(std::optional<std::string_view> value,
                                           DriverCommand& command) {
     if (*value == "classico") {
@@ -107,6 +117,7 @@ std::optional<DriverInputError> SetOnlyTeam(std::optional<std::string_view> valu
 constexpr std::array kOptions = {
     OptionRow{"--stamp", Value::kRequired, SetStamp},
     OptionRow{"--formato", Value::kRequired, SetFormat},
+    OptionRow{"--separatore", Value::kRequired, SetSeparator},
     OptionRow{"--metodo", Value::kRequired, SetMethod},
     OptionRow{"--andata-ritorno", Value::kOptional, SetReturnLeg, IsReturnLegValue},
     OptionRow{"--riepilogo", Value::kNone, SetTeamSummary},

@@ -30,6 +30,7 @@ struct DriverCommand {
     // The header's date-time line as given; without it the clock is read.
     std::optional<std::string> stamp;
     OutputFormat format = OutputFormat::kText;
+    std::optional<char> csvSeparator;  // --separatore
     std::optional<Method> method;
     std::optional<ReturnLeg> returnLeg;
     bool teamSummary = false;
@@ -52,6 +53,7 @@ struct DriverRequest {
     std::vector<std::string> constraintLabels;
     std::optional<std::string> stamp;
     OutputFormat format = OutputFormat::kText;
+    char csvSeparator = ',';
     bool teamSummary = false;
     // The one team shown (--squadra), by index.
     std::optional<std::int32_t> onlyTeam;

@@ -104,6 +104,7 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
     outputs::RunContext context = request.stamp ? outputs::StampedContext(*request.stamp)
                                                 : outputs::ClockContext(clockStamp());
     context.teamSummary = request.teamSummary;
+    context.csvSeparator = request.csvSeparator;
     if (request.format == OutputFormat::kPdf) {
         run.pdf = PdfJob{std::move(planned), std::move(context)};
         return run;

@@ -74,6 +74,7 @@ DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonS
     DriverRequest request;
     request.stamp = command.stamp;
     request.format = command.format;
+    request.csvSeparator = command.csvSeparator.value_or(',');
     request.teamSummary = command.teamSummary;
     request.saveSeasonFile = command.saveSeasonFile;
     season::SeasonSpec& asked = request.asked;
@@ -91,6 +92,9 @@ DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonS
     }
     if (auto error = FirstProblem(season::ValidateScheduleOptions(asked), asked, labels)) {
         return *error;
+    }
+    if (command.csvSeparator && command.format != OutputFormat::kCsv) {
+        return UsageError("L'opzione --separatore vale solo con --formato csv.");
     }
     if (command.format == OutputFormat::kIcs && !asked.start) {
         return UsageError("Il formato ics richiede le date: indicare --inizio.");

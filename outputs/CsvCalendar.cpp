@@ -13,12 +13,14 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kRecordEnd = "\r\n";
-constexpr std::string_view kHeader = "Giornata,Girone,Partita,Casa,Trasferta,Riposa";
-constexpr std::string_view kDateHeader = ",Data,Ora";
+constexpr std::string_view kHeadings[] = {"Giornata", "Girone",    "Partita",
+                                          "Casa",     "Trasferta", "Riposa"};
+constexpr std::string_view kDateHeadings[] = {"Data", "Ora"};
 
 class CsvWriter {
 public:
-    explicit CsvWriter(const season::Season& season) : season_(season) {
+    CsvWriter(const season::Season& season, char separator)
+        : season_(season), separator_(separator) {
         if (season_.dates && season_.dates->kickOff) {
             kickOff_ = ClockTime(*season_.dates->kickOff);
         }
@@ -26,9 +28,17 @@ public:
 
     std::string Write() {
         text_.assign(kByteOrderMark);
-        text_.append(kHeader);
+        for (const std::string_view heading : kHeadings) {
+            if (heading != kHeadings[0]) {
+                text_.push_back(separator_);
+            }
+            text_.append(heading);
+        }
         if (season_.dates) {
-            text_.append(kDateHeader);
+            for (const std::string_view heading : kDateHeadings) {
+                text_.push_back(separator_);
+                text_.append(heading);
+            }
         }
         text_.append(kRecordEnd);
         for (const season::SeasonMatchday& matchday : season_.matchdays) {
@@ -36,7 +46,8 @@ public:
         }
         if (!season_.Complete()) {
             DayAndLeg(season_.failedDay, season_.failedLeg);
-            text_.append("ERRORE,,,");
+            text_.append("ERRORE");
+            EmptyFields(3);
             EndRecord();
         }
         return std::move(text_);
@@ -49,18 +60,18 @@ private:
         for (const season::SeasonMatch& match : matchday.matches) {
             DayAndLeg(matchday.number, matchday.leg);
             AppendNumber(text_, match.place);
-            text_.push_back(',');
+            text_.push_back(separator_);
             AppendCsvText(text_, Name(match.sides.home));
-            text_.push_back(',');
+            text_.push_back(separator_);
             AppendCsvText(text_, Name(match.sides.away));
-            text_.push_back(',');
+            text_.push_back(separator_);
             // One team's calendar gives its rest a record of its own.
             AppendCsvText(text_, season_.onlyTeam ? std::string_view() : resting);
             EndRecord();
         }
         if (season_.onlyTeam && matchday.resting != kNoTeam) {
             DayAndLeg(matchday.number, matchday.leg);
-            text_.append(",,,");
+            EmptyFields(3);
             AppendCsvText(text_, resting);
             EndRecord();
         }
@@ -68,9 +79,9 @@ private:
 
     void DayAndLeg(std::int32_t day, Leg leg) {
         AppendNumber(text_, day);
-        text_.push_back(',');
+        text_.push_back(separator_);
         text_.append(LegName(leg));
-        text_.push_back(',');
+        text_.push_back(separator_);
         // Computed once per matchday, not once per record.
         if (season_.dates && day != dateOf_) {
             const QDate* date = season_.DateOf(day);
@@ -79,11 +90,14 @@ private:
         }
     }
 
+    // The separators after `count` empty fields.
+    void EmptyFields(int count) { text_.append(static_cast<std::size_t>(count), separator_); }
+
     void EndRecord() {
         if (season_.dates) {
-            text_.push_back(',');
+            text_.push_back(separator_);
             text_.append(date_);
-            text_.push_back(',');
+            text_.push_back(separator_);
             text_.append(kickOff_);
         }
         text_.append(kRecordEnd);
@@ -92,6 +106,7 @@ private:
     std::string_view Name(std::int32_t team) const { return season_.Name(team); }
 
     const season::Season& season_;
+    char separator_;
     std::string kickOff_;     // empty without a kick-off time
     std::string date_;        // matchday dateOf_'s
     std::int32_t dateOf_ = 0;
@@ -100,8 +115,8 @@ private:
 
 }  // namespace
 
-CalendarText CsvCalendar(const season::Season& season, const RunContext& /*context*/) {
-    return {CsvWriter(season).Write(), season.Complete()};
+CalendarText CsvCalendar(const season::Season& season, const RunContext& context) {
+    return {CsvWriter(season, context.csvSeparator).Write(), season.Complete()};
 }
 
 }  // namespace sferandi::outputs

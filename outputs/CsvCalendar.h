@@ -25,8 +25,9 @@ namespace sferandi::outputs {
 // matches are kept (each with its place in the league's matchday), the
 // Riposa field is empty in them, and a matchday on which the team rests has
 // a record of its own with empty Partita, Casa and Trasferta and the team
-// under Riposa. The CSV has no header line of its own: it uses nothing of
-// the context.
+// under Riposa. The CSV has no header line of its own: of the context it
+// uses the separator alone, a comma or a semicolon; a field holding either
+// is quoted.
 CalendarText CsvCalendar(const season::Season& season, const RunContext& context);
 
 }  // namespace sferandi::outputs

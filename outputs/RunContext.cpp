@@ -5,11 +5,16 @@
 namespace sferandi::outputs {
 
 RunContext ClockContext(std::string stamp) {
-    return {std::move(stamp), QDateTime::currentDateTimeUtc(), false};
+    RunContext context;
+    context.stamp = std::move(stamp);
+    context.generated = QDateTime::currentDateTimeUtc();
+    return context;
 }
 
 RunContext StampedContext(std::string_view stamp) {
-    RunContext context{std::string(stamp), QDateTime::fromSecsSinceEpoch(0, Qt::UTC), false};
+    RunContext context;
+    context.stamp = std::string(stamp);
+    context.generated = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
     const QString text = QString::fromUtf8(stamp.data(), static_cast<qsizetype>(stamp.size()));
     for (const QStringView form : {u"dd/MM/yyyy HH:mm:ss", u"yyyy-MM-ddTHH:mm:ss"}) {
         QDateTime moment = QDateTime::fromString(text, form);

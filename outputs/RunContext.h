@@ -1,8 +1,8 @@
 #pragma once
 
 // What a run adds to the season when it writes it: the header's date-time
-// line, the moment the files are stamped with, and the text report's
-// optional part. Writers read no clock: the same season and context give
+// line, the moment the files are stamped with, the text report's optional
+// part and the CSV's separator. Writers read no clock: the same season and context give
 // the same bytes.
 
 #include <QDateTime>
@@ -14,11 +14,14 @@ namespace sferandi::outputs {
 struct RunContext {
     // The header's date-time line, as the reader should see it.
     std::string stamp;
-    // The moment of the run: the iCalendar file's DTSTAMP and the PDF's
-    // creation date.
+    // The moment of the run: the iCalendar file's DTSTAMP, the PDF's and the
+    // spreadsheet's creation date.
     QDateTime generated;
     // The per-team summary in the text report (the JSON always has it).
     bool teamSummary = false;
+    // Between the CSV's fields: ',' (RFC 4180) or ';', what spreadsheets
+    // set to a locale with the decimal comma split on when a file is opened.
+    char csvSeparator = ',';
 };
 
 // A run made now: `stamp` is the clock's reading as the header shows it.
