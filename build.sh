@@ -21,6 +21,7 @@ packages=(
     clang-14 libclang-rt-14-dev
     python3 file dpkg-dev desktop-file-utils appstream
     libical-dev python3-icalendar
+    libxlsxwriter-dev python3-openpyxl
     gzip man-db groff-base lintian
 )
 

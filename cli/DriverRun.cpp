@@ -11,6 +11,7 @@
 #include "SeasonMessages.h"
 #include "UsageText.h"
 #include "ValueText.h"
+#include "XlsxWorkbook.h"
 
 namespace sferandi::cli {
 
@@ -105,12 +106,20 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
                                                 : outputs::ClockContext(clockStamp());
     context.teamSummary = request.teamSummary;
     context.csvSeparator = request.csvSeparator;
+    run.format = request.format;
     if (request.format == OutputFormat::kPdf) {
         run.pdf = PdfJob{std::move(planned), std::move(context)};
         return run;
     }
-    const outputs::CalendarText calendar =
-        outputs::CalendarOutput(request.format, planned, context);
+    outputs::CalendarText calendar;
+    try {
+        calendar = outputs::CalendarOutput(request.format, planned, context);
+    } catch (const outputs::XlsxError& error) {
+        return Refused(std::move(run.standardError),
+                       std::string("Impossibile scrivere il foglio di calcolo: ") + error.what() +
+                           ".",
+                       false, kExitFailure);
+    }
     run.standardOutput = std::move(calendar.text);
     run.exitStatus = calendar.complete ? kExitSuccess : kExitIncomplete;
     return run;

@@ -46,6 +46,9 @@ struct DriverRun {
     // PDF.
     std::string standardOutput;
     int exitStatus = kExitSuccess;
+    // The format of what standardOutput (or the PDF) holds: main() writes no
+    // binary format to a terminal.
+    OutputFormat format = OutputFormat::kText;
     std::optional<PdfJob> pdf;
 };
 

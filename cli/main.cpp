@@ -1,6 +1,7 @@
 // sferandi-calendario: prints the calendar of the teams named on the command
 // line, or on standard input, without any window, as the report's text, as
-// CSV, as JSON, as an iCalendar file, as a printable PDF or as an HTML page.
+// CSV, as JSON, as an iCalendar file, as a printable PDF, as an HTML page or
+// as a spreadsheet.
 
 #include <unistd.h>
 
@@ -40,6 +41,16 @@ int WriteOutput(std::string_view text, int exitStatus) {
     return exitStatus;
 }
 
+// A file's bytes would fill the terminal with garbage, and could hold
+// sequences it takes for commands.
+std::string TerminalRefusal(outputs::OutputFormat format) {
+    const std::string_view what =
+        format == outputs::OutputFormat::kPdf ? "Il PDF" : "Il foglio di calcolo";
+    return std::string(what) +
+           " non si scrive sul terminale: reindirizzare l'output standard su un file, per "
+           "esempio \"> calendario." + std::string(outputs::InfoOf(format).extension) + "\".";
+}
+
 // Qt's notes on the desktop session (a missing runtime directory, say) tell
 // the user nothing about the PDF; only its errors reach standard error.
 void QtErrorsOnly(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
@@ -51,11 +62,6 @@ void QtErrorsOnly(QtMsgType type, const QMessageLogContext& /*context*/, const Q
 // The PDF is painted off screen: Qt's offscreen platform needs no display,
 // so the driver works the same on a server as on a desktop.
 int WritePdf(const cli::PdfJob& job) {
-    if (isatty(STDOUT_FILENO) == 1) {
-        ReportError("Il PDF non si scrive sul terminale: reindirizzare l'output standard su un "
-                    "file, per esempio \"> calendario.pdf\".");
-        return cli::kExitUsage;
-    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QtErrorsOnly);
     // Qt reads its own options from the arguments: give it none of ours.
@@ -80,6 +86,11 @@ int Run(const std::vector<std::string_view>& arguments) {
     });
     if (!run.standardError.empty()) {
         WriteAll(stderr, run.standardError);
+    }
+    const bool hasOutput = run.pdf || !run.standardOutput.empty();
+    if (hasOutput && outputs::InfoOf(run.format).binary && isatty(STDOUT_FILENO) == 1) {
+        ReportError(TerminalRefusal(run.format));
+        return cli::kExitUsage;
     }
     if (run.pdf) {
         return WritePdf(*run.pdf);

@@ -7,6 +7,7 @@
 #include "IcsCalendar.h"
 #include "JsonCalendar.h"
 #include "TextReport.h"
+#include "XlsxCalendar.h"
 
 namespace sferandi::outputs {
 
@@ -23,6 +24,8 @@ CalendarText CalendarOutput(OutputFormat format, const season::Season& season,
             return IcsCalendar(season, context);
         case OutputFormat::kHtml:
             return HtmlCalendar(season, context);
+        case OutputFormat::kXlsx:
+            return XlsxCalendar(season, context);
         case OutputFormat::kPdf:
             break;
     }

@@ -6,14 +6,17 @@ namespace sferandi::outputs {
 
 namespace {
 
-constexpr std::array<FormatInfo, 6> kFormats = {{
+constexpr std::array<FormatInfo, 7> kFormats = {{
     {OutputFormat::kText, "testo", "Testo", "txt", "text/plain; charset=utf-8"},
     {OutputFormat::kCsv, "csv", "Foglio di calcolo (CSV)", "csv", "text/csv; charset=utf-8"},
     {OutputFormat::kJson, "json", "Dati per programmi (JSON)", "json", "application/json"},
     {OutputFormat::kIcs, "ics", "Calendario (iCalendar)", "ics", "text/calendar; charset=utf-8",
      true},
-    {OutputFormat::kPdf, "pdf", "Documento da stampare (PDF)", "pdf", "application/pdf"},
+    {OutputFormat::kPdf, "pdf", "Documento da stampare (PDF)", "pdf", "application/pdf", false,
+     true},
     {OutputFormat::kHtml, "html", "Pagina web (HTML)", "html", "text/html; charset=utf-8"},
+    {OutputFormat::kXlsx, "xlsx", "Foglio di calcolo (XLSX)", "xlsx",
+     "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", false, true},
 }};
 
 }  // namespace

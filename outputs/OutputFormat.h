@@ -18,11 +18,13 @@ enum class OutputFormat {
     kIcs,   // one calendar event per match, for phones and calendar programs
     kPdf,   // a printable A4 calendar
     kHtml,  // the printable calendar as one web page
+    kXlsx,  // a spreadsheet with typed cells: the matches, the grid, the summary
 };
 
 struct FormatInfo {
     OutputFormat format;
-    // The name --formato takes: "testo", "csv", "json", "ics", "pdf", "html".
+    // The name --formato takes: "testo", "csv", "json", "ics", "pdf", "html",
+    // "xlsx".
     std::string_view name;
     // What a reader calls it, in Italian: "Testo", "Foglio di calcolo (CSV)"...
     std::string_view label;
@@ -32,6 +34,9 @@ struct FormatInfo {
     // A format that places matches in time (iCalendar) cannot be written
     // without the matchdays' dates.
     bool needsDates = false;
+    // A file of bytes that mean nothing on a terminal (the PDF, the
+    // spreadsheet): the driver never writes one there.
+    bool binary = false;
 };
 
 // Every format, in the order the messages list them.
@@ -42,8 +47,8 @@ const FormatInfo& InfoOf(OutputFormat format);
 // The format's name on the command line.
 std::string_view OutputFormatName(OutputFormat format);
 
-// Every format's name in Italian list form, "testo, csv, json, ics, pdf e
-// html", for the messages.
+// Every format's name in Italian list form, "testo, csv, json, ics, pdf,
+// html e xlsx", for the messages.
 std::string OutputFormatList();
 
 // The format named exactly (lower case) by `name`, if any.

@@ -2,7 +2,7 @@
 
 // Esporta: asks for a file with the extension of the format chosen (PDF,
 // iCalendar of the whole calendar or of the team shown in the "Squadra"
-// tab, HTML, CSV, JSON) and writes the planned season there, through a
+// tab, HTML, CSV, JSON, XLSX) and writes the planned season there, through a
 // temporary file so that nothing on disk is lost if the write fails.
 
 #include <QObject>

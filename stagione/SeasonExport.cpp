@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "WriteCalendar.h"
+#include "XlsxWorkbook.h"
 
 namespace sferandi::stagione {
 
@@ -65,6 +66,10 @@ std::optional<QString> ExportSeason(outputs::OutputFormat format, const season::
     }
     try {
         outputs::WriteCalendar(format, season, context, file);
+    } catch (const outputs::XlsxError& error) {
+        file.cancelWriting();
+        return QStringLiteral("il foglio di calcolo non si può comporre: %1")
+            .arg(QString::fromUtf8(error.what()));
     } catch (const std::runtime_error&) {
         // The device's own reason is the reader's: a full disk, a lost mount.
         const QString reason = file.errorString();

@@ -235,20 +235,4 @@ TEST(PdfStamped, IsTheSameBytesInEveryRun) {
     }
 }
 
-// Run under `script`, the program's standard output is a terminal.
-TEST(PdfOnTerminal, IsRefusedWithAMessageAndStatusTwo) {
-    const ProcessOutcome outcome = RunProcess(
-        SFERANDI_SCRIPT, {"--quiet", "--return", "--command",
-                   "'" + kProgram + "' --formato pdf Atalanta Bologna", "/dev/null"},
-        {}, kNoDisplay);
-    ASSERT_TRUE(outcome.exited);
-    EXPECT_EQ(outcome.exitStatus, 2);
-    EXPECT_NE(outcome.standardOutput.find(
-                  "sferandi-calendario: Il PDF non si scrive sul terminale: reindirizzare "
-                  "l'output standard su un file, per esempio \"> calendario.pdf\"."),
-              std::string::npos)
-        << outcome.standardOutput;
-    EXPECT_EQ(outcome.standardOutput.find("%PDF"), std::string::npos);
-}
-
 }  // namespace

@@ -42,7 +42,7 @@ TEST_P(SeasonReplayed, FromTheFileAloneInEveryFormat) {
         RunInProcess(Joined({"--stamp", "X", "--salva-stagione", File()}, c.options),
                      c.standardInput);
     ASSERT_NE(saved.exitStatus, 2) << saved.standardError;
-    for (const std::string format : {"testo", "csv", "json", "html", "ics"}) {
+    for (const std::string format : {"testo", "csv", "json", "html", "ics", "xlsx"}) {
         SCOPED_TRACE(format);
         std::vector<std::string> written = {"--stamp", "X", "--formato", format};
         const bool dated = std::find(c.options.begin(), c.options.end(), "--inizio") != c.options.end();

@@ -20,7 +20,7 @@ using sferandi::outputs::OutputFormats;
 using sferandi::outputs::ParseOutputFormat;
 
 TEST(FormatRegistry, NamesReadBackAndTheListKeepsItsBytes) {
-    EXPECT_EQ(OutputFormatList(), "testo, csv, json, ics, pdf e html");
+    EXPECT_EQ(OutputFormatList(), "testo, csv, json, ics, pdf, html e xlsx");
     for (const FormatInfo& info : OutputFormats()) {
         EXPECT_EQ(ParseOutputFormat(info.name), info.format) << info.name;
         EXPECT_EQ(OutputFormatName(info.format), info.name);
@@ -31,7 +31,7 @@ TEST(FormatRegistry, NamesReadBackAndTheListKeepsItsBytes) {
     }
 }
 
-TEST(FormatRegistry, EachFormatHasItsOwnFileAndOnlyTheIcsNeedsDates) {
+TEST(FormatRegistry, EachFormatHasItsOwnFileOnlyTheIcsNeedsDatesAndTwoAreBinary) {
     std::set<std::string_view> extensions;
     std::set<std::string_view> types;
     std::set<std::string_view> labels;
@@ -40,6 +40,9 @@ TEST(FormatRegistry, EachFormatHasItsOwnFileAndOnlyTheIcsNeedsDates) {
         types.insert(info.mimeType);
         labels.insert(info.label);
         EXPECT_EQ(info.needsDates, info.format == OutputFormat::kIcs) << info.name;
+        EXPECT_EQ(info.binary,
+                  info.format == OutputFormat::kPdf || info.format == OutputFormat::kXlsx)
+            << info.name;
         EXPECT_FALSE(info.extension.starts_with('.')) << info.name;
     }
     EXPECT_EQ(extensions.size(), OutputFormats().size());
@@ -47,6 +50,9 @@ TEST(FormatRegistry, EachFormatHasItsOwnFileAndOnlyTheIcsNeedsDates) {
     EXPECT_EQ(labels.size(), OutputFormats().size());
     EXPECT_EQ(InfoOf(OutputFormat::kPdf).mimeType, "application/pdf");
     EXPECT_EQ(InfoOf(OutputFormat::kIcs).extension, "ics");
+    EXPECT_EQ(InfoOf(OutputFormat::kXlsx).extension, "xlsx");
+    EXPECT_EQ(InfoOf(OutputFormat::kXlsx).mimeType,
+              "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A season written twice with the same context gives the same bytes in
-// every text format, the iCalendar file's DTSTAMP included: no writer reads
+// every text format and the spreadsheet, the iCalendar file's DTSTAMP included: no writer reads
 // the clock. The moment in the context is the one the file carries.
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ TEST_P(SameContext, GivesTheSameBytesEveryTime) {
 INSTANTIATE_TEST_SUITE_P(Formats, SameContext,
                          ::testing::Values(OutputFormat::kText, OutputFormat::kCsv,
                                            OutputFormat::kJson, OutputFormat::kIcs,
-                                           OutputFormat::kHtml),
+                                           OutputFormat::kHtml, OutputFormat::kXlsx),
                          [](const auto& row) { return std::string(OutputFormatName(row.param)); });
 
 // Two moments: only the DTSTAMP lines tell the files apart.

@@ -1,0 +1,168 @@
+#include "XlsxCalendar.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "CalendarNames.h"
+#include "FixtureGrid.h"
+#include "PrintedTexts.h"
+#include "XlsxWorkbook.h"
+
+namespace sferandi::outputs {
+
+namespace {
+
+using Row = std::uint32_t;
+using Column = std::uint16_t;
+
+// The CSV's columns, in its order.
+constexpr std::string_view kCalendarHeadings[] = {"Giornata", "Girone",    "Partita",
+                                                  "Casa",     "Trasferta", "Riposa"};
+constexpr std::string_view kDateHeadings[] = {"Data", "Ora"};
+constexpr std::string_view kSummaryHeadings[] = {"Squadra", "Casa",  "Trasferta",
+                                                 "Riposi",  "Break", "Serie massima"};
+constexpr std::string_view kTotalLabel = "Totale";
+
+class CalendarSheet {
+public:
+    CalendarSheet(const season::Season& season, XlsxSheet& sheet)
+        : season_(season), sheet_(sheet) {}
+
+    void Write() {
+        Column column = 0;
+        for (const std::string_view heading : kCalendarHeadings) {
+            sheet_.Heading(0, column++, heading);
+        }
+        if (season_.dates) {
+            for (const std::string_view heading : kDateHeadings) {
+                sheet_.Heading(0, column++, heading);
+            }
+        }
+        sheet_.Freeze(1, 0);
+        for (const season::SeasonMatchday& matchday : season_.matchdays) {
+            Matchday(matchday);
+        }
+        if (!season_.Complete()) {
+            DayAndLeg(season_.failedDay, season_.failedLeg);
+            sheet_.Text(row_, 2, kFailedMatchday);
+            ++row_;
+        }
+    }
+
+private:
+    void Matchday(const season::SeasonMatchday& matchday) {
+        const std::string_view resting =
+            matchday.resting == kNoTeam ? std::string_view() : season_.Name(matchday.resting);
+        for (const season::SeasonMatch& match : matchday.matches) {
+            DayAndLeg(matchday.number, matchday.leg);
+            sheet_.Number(row_, 2, match.place);
+            sheet_.Text(row_, 3, season_.Name(match.sides.home));
+            sheet_.Text(row_, 4, season_.Name(match.sides.away));
+            // One team's calendar gives its rest a row of its own.
+            if (!season_.onlyTeam) {
+                sheet_.Text(row_, 5, resting);
+            }
+            ++row_;
+        }
+        if (season_.onlyTeam && matchday.resting != kNoTeam) {
+            DayAndLeg(matchday.number, matchday.leg);
+            sheet_.Text(row_, 5, resting);
+            ++row_;
+        }
+    }
+
+    void DayAndLeg(std::int32_t day, Leg leg) {
+        sheet_.Number(row_, 0, day);
+        sheet_.Text(row_, 1, LegName(leg));
+        if (const QDate* date = season_.DateOf(day)) {
+            sheet_.Date(row_, 6, *date);
+            if (season_.dates->kickOff) {
+                sheet_.Time(row_, 7, *season_.dates->kickOff);
+            }
+        }
+    }
+
+    const season::Season& season_;
+    XlsxSheet& sheet_;
+    Row row_ = 1;
+};
+
+void WriteGrid(const season::Season& season, XlsxSheet& sheet) {
+    const FixtureGrid grid(season);
+    const Row headingRows = season.dates ? 2 : 1;
+    constexpr Column kFirstDay = 2;
+    sheet.Heading(0, 0, "N.");
+    sheet.Heading(0, 1, kGridTeamHeading);
+    if (season.dates) {
+        sheet.Heading(1, 1, "Data");
+    }
+    for (std::size_t index = 0; index < season.matchdays.size(); ++index) {
+        const auto column = static_cast<Column>(kFirstDay + index);
+        const std::int32_t number = season.matchdays[index].number;
+        sheet.HeadingNumber(0, column, number);
+        if (const QDate* date = season.DateOf(number)) {
+            sheet.ShortDate(1, column, *date);
+        }
+    }
+    sheet.Freeze(headingRows, kFirstDay);
+    Row row = headingRows;
+    for (const std::int32_t team : season.GridTeams()) {
+        sheet.Number(row, 0, team + 1);
+        sheet.Text(row, 1, season.Name(team));
+        for (std::size_t index = 0; index < season.matchdays.size(); ++index) {
+            sheet.CentredText(row, static_cast<Column>(kFirstDay + index),
+                              FixtureCell(grid.Fixture(team, index)));
+        }
+        ++row;
+    }
+    sheet.Note(row + 1, 0, kGridLegend);
+}
+
+void WriteSummary(const season::Season& season, XlsxSheet& sheet) {
+    Column column = 0;
+    for (const std::string_view heading : kSummaryHeadings) {
+        sheet.Heading(0, column++, heading);
+    }
+    sheet.Freeze(1, 1);
+    Row row = 1;
+    TeamVenues total;
+    for (std::int32_t team = 0; team < season.TeamCount(); ++team) {
+        const TeamVenues& counts = season.venues[static_cast<std::size_t>(team)];
+        total.home += counts.home;
+        total.away += counts.away;
+        total.rests += counts.rests;
+        total.longestRun = std::max(total.longestRun, counts.longestRun);
+        if (!season.KeepsTeam(team)) {
+            continue;
+        }
+        sheet.Text(row, 0, season.Name(team));
+        sheet.Number(row, 1, counts.home);
+        sheet.Number(row, 2, counts.away);
+        sheet.Number(row, 3, counts.rests);
+        sheet.Number(row, 4, counts.breaks);
+        sheet.Number(row, 5, counts.longestRun);
+        ++row;
+    }
+    // One team's line says nothing of the league's totals.
+    if (season.onlyTeam) {
+        return;
+    }
+    sheet.Heading(row, 0, kTotalLabel);
+    sheet.HeadingNumber(row, 1, total.home);
+    sheet.HeadingNumber(row, 2, total.away);
+    sheet.HeadingNumber(row, 3, total.rests);
+    sheet.HeadingNumber(row, 4, season.totalBreaks);
+    sheet.HeadingNumber(row, 5, total.longestRun);
+}
+
+}  // namespace
+
+CalendarText XlsxCalendar(const season::Season& season, const RunContext& context) {
+    XlsxWorkbook workbook(kPrintTitle, context.generated);
+    CalendarSheet(season, workbook.AddSheet("Calendario")).Write();
+    WriteGrid(season, workbook.AddSheet("Tabella"));
+    WriteSummary(season, workbook.AddSheet("Riepilogo"));
+    return {workbook.Finish(), season.Complete()};
+}
+
+}  // namespace sferandi::outputs
