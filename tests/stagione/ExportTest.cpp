@@ -1,12 +1,14 @@
 // Esporta: a season file opened in the window and exported gives, byte for
 // byte, the calendar the fixture folder holds for it (written by the
-// driver's writers with the same stamp), in every text format; a file
+// driver's writers with the same stamp), in every text format, and the
+// spreadsheet equals the driver's of the same season file; a file
 // without a known extension, and an iCalendar file of a season without
 // dates or with dates past what the file can hold, are refused with a
 // sentence and nothing is written.
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +27,8 @@ private slots:
     void initTestCase();
     void exportEqualsTheFixture_data();
     void exportEqualsTheFixture();
+    void spreadsheetEqualsTheDrivers_data();
+    void spreadsheetEqualsTheDrivers();
     void refusedExportWritesNothing_data();
     void refusedExportWritesNothing();
 
@@ -92,6 +96,33 @@ void ExportTest::exportEqualsTheFixture() {
         }
         QCOMPARE(ours.size(), theirs.size());
     }
+}
+
+void ExportTest::spreadsheetEqualsTheDrivers_data() {
+    QTest::addColumn<QString>("fixture");
+    // Dates with a kick-off across a clock change; a failed classic run;
+    // a long season with both legs.
+    for (const char* fixture : {"date-ora-legale", "classico-10-errore", "venti-squadre"}) {
+        QTest::newRow(fixture) << fixture;
+    }
+}
+
+void ExportTest::spreadsheetEqualsTheDrivers() {
+    QFETCH(QString, fixture);
+    const QString seasonFile = FixturePath(fixture, QStringLiteral("stagione.sferandi"));
+    QProcess driver;
+    driver.start(QStringLiteral(SFERANDI_CALENDARIO_EXE),
+                 {"--stagione", seasonFile, "--stamp", kFixtureStamp, "--formato", "xlsx"});
+    QVERIFY(driver.waitForFinished(60000));
+    const QByteArray expected = driver.readAllStandardOutput();
+    QVERIFY2(expected.startsWith("PK"), driver.readAllStandardError().constData());
+
+    MainWindow window;
+    QCOMPARE(window.files()->load(seasonFile), QString());
+    QVERIFY(test::WaitForPreview(window));
+    const QString path = folder_.filePath(fixture + ".xlsx");
+    QCOMPARE(window.exporter()->exportTo(path), QString());
+    QVERIFY(Contents(path) == expected);
 }
 
 void ExportTest::refusedExportWritesNothing_data() {

@@ -102,13 +102,16 @@ wait_for_file "$work/lega.sferandi"
 keys ctrl+q
 wait_for_exit "$window_pid"
 start_window "$work/lega.sferandi"
-# 6. Export the PDF and the iCalendar file.
+# 6. Export the PDF, the iCalendar file and the spreadsheet.
 keys ctrl+e
 in_file_dialog "Esporta calendario" "$work/finestra.pdf"
 wait_for_file "$work/finestra.pdf"
 keys ctrl+e
 in_file_dialog "Esporta calendario" "$work/finestra.ics"
 wait_for_file "$work/finestra.ics"
+keys ctrl+e
+in_file_dialog "Esporta calendario" "$work/finestra.xlsx"
+wait_for_file "$work/finestra.xlsx"
 keys ctrl+q
 wait_for_exit "$window_pid"
 
@@ -119,11 +122,11 @@ grep -q '"in-trasferta"' "$work/lega.sferandi" || { echo "FAIL: the saved season
 grep -q '"inizio": "2027-01-10"' "$work/lega.sferandi" || { echo "FAIL: the saved season lacks the start date"; status=1; }
 grep -q '"2027-01-24"' "$work/lega.sferandi" || { echo "FAIL: the saved season lacks the skipped date"; status=1; }
 [ "$(grep -c '"Squadra ' "$work/lega.sferandi")" -eq 12 ] || { echo "FAIL: the saved season has not 12 teams"; status=1; }
-for format in pdf ics; do
+for format in pdf ics xlsx; do
     "$driver" --stagione "$work/lega.sferandi" --formato "$format" --stamp "$SFERANDI_STAGIONE_STAMP" \
         >"$work/driver.$format"
 done
-for format in pdf ics; do
+for format in pdf ics xlsx; do
     if ! cmp "$work/finestra.$format" "$work/driver.$format"; then
         echo "FAIL: the exported $format file differs from the driver's"
         status=1
