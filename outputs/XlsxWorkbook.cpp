@@ -83,9 +83,15 @@ std::string TemporaryFolder() {
     return folder.toStdString();
 }
 
-lxw_format* NumberFormat(lxw_workbook* workbook, const char* form) {
+// Numbers, dates, times and headings are centred in their columns, so that
+// a short number sits under its heading instead of against the next
+// column's text; names keep to the left.
+lxw_format* Centred(lxw_workbook* workbook, const char* numberFormat = nullptr) {
     lxw_format* format = Made(workbook_add_format(workbook));
-    format_set_num_format(format, form);
+    format_set_align(format, LXW_ALIGN_CENTER);
+    if (numberFormat != nullptr) {
+        format_set_num_format(format, numberFormat);
+    }
     return format;
 }
 
@@ -127,7 +133,7 @@ void XlsxSheet::String(std::uint32_t row, std::uint16_t column, std::string_view
 }
 
 void XlsxSheet::Number(std::uint32_t row, std::uint16_t column, double number) {
-    WriteNumber(row, column, number, nullptr);
+    WriteNumber(row, column, number, workbook_->formats_.centred);
 }
 
 void XlsxSheet::HeadingNumber(std::uint32_t row, std::uint16_t column, double number) {
@@ -200,13 +206,12 @@ XlsxWorkbook::XlsxWorkbook(std::string_view title, const QDateTime& created)
         properties.title = title_.data();
         properties.created = CreationTime(created);
         Check(workbook_set_properties(workbook_, &properties));
-        formats_.heading = Made(workbook_add_format(workbook_));
+        formats_.heading = Centred(workbook_);
         format_set_bold(formats_.heading);
-        formats_.centred = Made(workbook_add_format(workbook_));
-        format_set_align(formats_.centred, LXW_ALIGN_CENTER);
-        formats_.date = NumberFormat(workbook_, "dd/mm/yyyy");
-        formats_.shortDate = NumberFormat(workbook_, "dd/mm");
-        formats_.time = NumberFormat(workbook_, "hh:mm");
+        formats_.centred = Centred(workbook_);
+        formats_.date = Centred(workbook_, "dd/mm/yyyy");
+        formats_.shortDate = Centred(workbook_, "dd/mm");
+        formats_.time = Centred(workbook_, "hh:mm");
     } catch (...) {
         lxw_workbook_free(workbook_);
         throw;

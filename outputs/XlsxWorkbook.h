@@ -34,13 +34,14 @@ class XlsxWorkbook;
 // One sheet. Rows and columns count from 0.
 class XlsxSheet {
 public:
-    // A header cell, in bold.
+    // A header cell, in bold, centred.
     void Heading(std::uint32_t row, std::uint16_t column, std::string_view text);
     // A text cell, never a formula, whatever the text begins with; an empty
     // text leaves the cell empty.
     void Text(std::uint32_t row, std::uint16_t column, std::string_view text);
     // The same, centred: the cells of the grid.
     void CentredText(std::uint32_t row, std::uint16_t column, std::string_view text);
+    // A whole number, centred like the dates and times.
     void Number(std::uint32_t row, std::uint16_t column, double number);
     // A number in bold: a matchday's heading, a total.
     void HeadingNumber(std::uint32_t row, std::uint16_t column, double number);
