@@ -398,7 +398,7 @@ TEST(CalendarHelp, EveryExampleRuns) {
     }
     for (const std::string option :
          {"--metodo", "--andata-ritorno", "--riepilogo", "--inizio", "--cadenza", "--salta", "--ora",
-          "--fuso", "--durata", "--squadra", "--salva-stagione", "--stagione"}) {
+          "--fuso", "--durata", "--squadra", "--salva-stagione", "--stagione", "--separatore"}) {
         EXPECT_TRUE(std::any_of(commands.begin(), commands.end(),
                                 [&](const std::string& command) {
                                     return command.find(option + " ") != std::string::npos ||
@@ -420,6 +420,8 @@ TEST(CalendarHelp, EveryExampleRuns) {
         while (words >> word) {
             if (word == "<" || word == ">") {
                 words >> word;  // the file's name
+            } else if (word.size() >= 2 && word.front() == '"' && word.back() == '"') {
+                arguments.push_back(word.substr(1, word.size() - 2));  // as the shell reads it
             } else {
                 arguments.push_back(word);
             }
@@ -427,7 +429,12 @@ TEST(CalendarHelp, EveryExampleRuns) {
         const DriverRun run = RunInProcess(arguments, "Atalanta\nBologna\nCagliari\n");
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_EQ(run.standardError, "");
-        EXPECT_NE(run.standardOutput.find("Bologna"), std::string::npos);
+        // The spreadsheet is a zip archive: its names are compressed.
+        if (run.format == OutputFormat::kXlsx) {
+            EXPECT_TRUE(run.standardOutput.starts_with("PK\x03\x04"));
+        } else {
+            EXPECT_NE(run.standardOutput.find("Bologna"), std::string::npos);
+        }
     }
     QDir::setCurrent(previous);
 }
