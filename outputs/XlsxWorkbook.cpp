@@ -147,15 +147,25 @@ void XlsxSheet::WriteNumber(std::uint32_t row, std::uint16_t column, double numb
 }
 
 void XlsxSheet::Date(std::uint32_t row, std::uint16_t column, QDate date) {
-    lxw_datetime value{date.year(), date.month(), date.day(), 0, 0, 0.0};
-    Check(worksheet_write_datetime(sheet_, row, column, &value, workbook_->formats_.date));
-    Fit(column, 10);  // 10/01/2027
+    DateCell(row, column, date, workbook_->formats_.date, u"dd/MM/yyyy");
 }
 
 void XlsxSheet::ShortDate(std::uint32_t row, std::uint16_t column, QDate date) {
+    DateCell(row, column, date, workbook_->formats_.shortDate, u"dd/MM");
+}
+
+void XlsxSheet::DateCell(std::uint32_t row, std::uint16_t column, QDate date, lxw_format* format,
+                         QStringView shown) {
+    const std::string text = date.toString(shown).toStdString();
+    // A spreadsheet's dates start on 1 January 1900: an earlier one, which
+    // a season may have, is written as the text the cell would show.
+    if (date < QDate(1900, 1, 1)) {
+        String(row, column, text, workbook_->formats_.centred);
+        return;
+    }
     lxw_datetime value{date.year(), date.month(), date.day(), 0, 0, 0.0};
-    Check(worksheet_write_datetime(sheet_, row, column, &value, workbook_->formats_.shortDate));
-    Fit(column, 5);  // 10/01
+    Check(worksheet_write_datetime(sheet_, row, column, &value, format));
+    Fit(column, text.size());
 }
 
 void XlsxSheet::Time(std::uint32_t row, std::uint16_t column, QTime time) {

@@ -48,7 +48,8 @@ public:
     // A text the column's width is not fitted to: a legend under a table,
     // which may run on over the next columns.
     void Note(std::uint32_t row, std::uint16_t column, std::string_view text);
-    // A date cell, shown as 10/01/2027.
+    // A date cell, shown as 10/01/2027; before 1900, which no spreadsheet
+    // holds as a date, a text cell of the same look.
     void Date(std::uint32_t row, std::uint16_t column, QDate date);
     // A date cell shown as 10/01, for a narrow column.
     void ShortDate(std::uint32_t row, std::uint16_t column, QDate date);
@@ -63,6 +64,8 @@ private:
     void String(std::uint32_t row, std::uint16_t column, std::string_view text,
                 lxw_format* format, bool fit = true);
     void WriteNumber(std::uint32_t row, std::uint16_t column, double number, lxw_format* format);
+    void DateCell(std::uint32_t row, std::uint16_t column, QDate date, lxw_format* format,
+                  QStringView shown);
     void Fit(std::uint16_t column, std::size_t characters);
     void SetWidths();
 

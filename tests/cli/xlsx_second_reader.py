@@ -191,11 +191,25 @@ def check_failed_run(program):
           f"the failed matchday's row: {last}")
 
 
+def check_dates_before_1900(program):
+    # A spreadsheet's dates start in 1900: earlier ones are the text the
+    # cell would show, not a wrong date or a time.
+    data = run(program, "--stamp", "X", "--inizio", "1899-12-24", "--formato", "xlsx",
+               "A", "B", "C")
+    book = openpyxl.load_workbook(io.BytesIO(data))
+    dates = [c.value for c in book["Calendario"]["G"]][1:]
+    check(dates == ["24/12/1899", "31/12/1899", datetime.datetime(1900, 1, 7)],
+          f"dates about 1900: {dates}")
+    shown = [c.value for c in book["Tabella"][2]][2:]
+    check(shown == ["24/12", "31/12", datetime.datetime(1900, 1, 7)], f"grid dates: {shown}")
+
+
 def main():
     program = sys.argv[1]
     check_whole_league(program)
     check_one_team(program)
     check_failed_run(program)
+    check_dates_before_1900(program)
     for failure in failures:
         print("FAIL:", failure)
     print(f"{len(failures)} failures")
