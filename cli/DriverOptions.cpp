@@ -64,6 +64,18 @@ std::optional<DriverInputError> SetSeparator(std::optional<std::string_view> val
                       ". I separatori sono \",\" e \";\".");
 }
 
+// The championship's name obeys a team name's rules and is trimmed the
+// same way; given empty, it takes away the season file's.
+std::optional<DriverInputError> SetName(std::optional<std::string_view> value,
+                                        DriverCommand& command) {
+    season::TeamNameText text = season::CleanTeamName(*value);
+    if (text.fault != season::TextFault::kNone) {
+        return UsageError(season::NameFaultMessage(text.fault, "Il valore di --nome"));
+    }
+    command.name = std::move(text.name);
+    return std::nullopt;
+}
+
 std::optional<DriverInputError> SetMethod(std::optional<std::string_view> value,
                                           DriverCommand& command) {
     if (*value == "classico") {
@@ -118,6 +130,7 @@ constexpr std::array kOptions = {
     OptionRow{"--stamp", Value::kRequired, SetStamp},
     OptionRow{"--formato", Value::kRequired, SetFormat},
     OptionRow{"--separatore", Value::kRequired, SetSeparator},
+    OptionRow{"--nome", Value::kRequired, SetName},
     OptionRow{"--metodo", Value::kRequired, SetMethod},
     OptionRow{"--andata-ritorno", Value::kOptional, SetReturnLeg, IsReturnLegValue},
     OptionRow{"--riepilogo", Value::kNone, SetTeamSummary},

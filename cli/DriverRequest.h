@@ -31,6 +31,8 @@ struct DriverCommand {
     std::optional<std::string> stamp;
     OutputFormat format = OutputFormat::kText;
     std::optional<char> csvSeparator;  // --separatore
+    // --nome, cleaned as a team name is; empty: no name, even the file's.
+    std::optional<std::string> name;
     std::optional<Method> method;
     std::optional<ReturnLeg> returnLeg;
     bool teamSummary = false;

@@ -19,6 +19,7 @@ void Override(const DriverCommand& command, season::SeasonSpec& asked) {
     if (command.namesGiven || !command.seasonFile) {
         asked.teams = command.names;
     }
+    if (command.name) asked.name = *command.name;
     if (command.method) asked.method = *command.method;
     if (command.returnLeg) asked.returnLeg = *command.returnLeg;
     const SeasonOptions& season = command.season;
@@ -87,6 +88,10 @@ DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonS
         asked.constraints.clear();
     }
 
+    // A name from the season file is checked here; --nome's was, as it was read.
+    if (auto error = FirstProblem(season::ValidateName(asked), asked, labels)) {
+        return *error;
+    }
     if (auto error = FirstProblem(season::ValidateTeams(asked), asked, labels)) {
         return *error;
     }

@@ -49,7 +49,7 @@ CalendarText TextReport(const season::Season& season, const RunContext& context)
     sink.Reserve(ReportSizeEstimate(season));
     ReportComposer report(sink, season.teams);
     report.Header({context.stamp, season.plan, season.matchesPerMatchday, season.onlyTeam,
-                   season.drawSeed, season.calendar.numbering});
+                   season.drawSeed, season.calendar.numbering, season.name});
     for (const season::SeasonMatchday& matchday : season.matchdays) {
         OpenMatchday(report, season, matchday.number, matchday.leg);
         for (const season::SeasonMatch& match : matchday.matches) {

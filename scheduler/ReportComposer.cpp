@@ -17,6 +17,9 @@ void ReportComposer::Header(const ReportHeader& header) {
     Line(header.stamp);
     Line(kSeparator);
     Line("");
+    if (!header.name.empty()) {
+        Labelled("Campionato: ", header.name);
+    }
     Labelled("Numero squadre: ", static_cast<std::int32_t>(names_.size()));
     Labelled("Numero totale partite: ", header.plan.matchCount);
     Labelled("Numero giornate: ", header.plan.matchdayCount);

@@ -36,6 +36,9 @@ struct ReportHeader {
     // The Berger numbering used: the header says when the table is read
     // from its last round to its first.
     BergerNumbering numbering;
+    // The championship's name, the first line under the date-time block;
+    // empty: no such line.
+    std::string_view name;
 };
 
 // Call Header once, then for each matchday OpenMatchday followed by its

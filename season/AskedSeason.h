@@ -1,6 +1,7 @@
 #pragma once
 
-// What the user asks of a season, whichever front end asks: the teams, how
+// What the user asks of a season, whichever front end asks: the
+// championship's name, the teams, how
 // the calendar is made, when the matchdays are played, the draw of the
 // Berger numbers and the league's constraints. Teams are referred to by
 // their index in `teams`. Nothing here is checked: Validate says what is
@@ -48,6 +49,10 @@ struct SeasonSpec {
     bool draw = false;
     std::optional<std::uint64_t> seed;
     std::vector<SeasonConstraint> constraints;
+
+    // The championship's name ("Allievi provinciali 2027/28"), shown by
+    // every format; empty when it has none. It follows a team name's rules.
+    std::string name;
 
     friend bool operator==(const SeasonSpec&, const SeasonSpec&) = default;
 };

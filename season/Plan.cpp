@@ -76,7 +76,9 @@ PlanResult Plan(const SeasonSpec& asked, std::chrono::milliseconds timeAllowed,
         }
         calendar.numbering = std::move(*outcome.numbering);
     }
-    return CollectSeason(asked.teams, calendar, std::move(dates), drawSeed);
+    Season season = CollectSeason(asked.teams, calendar, std::move(dates), drawSeed);
+    season.name = asked.name;
+    return season;
 }
 
 }  // namespace sferandi::season

@@ -42,6 +42,7 @@ struct TeamFixture {
 };
 
 struct Season {
+    std::string name;                // the championship's, or empty
     std::vector<std::string> teams;  // team index = position
     CalendarOptions calendar;        // method, legs and numbering used
     CalendarPlan plan;

@@ -270,10 +270,12 @@ SeasonSpec ReadRoot(const QJsonObject& root) {
         Fail("è di una versione più recente del formato (" + std::to_string(std::int64_t(version)) +
              "): aggiornare Sferandi per leggerlo");
     }
-    OnlyKeys(root, {"formato", "versione", "squadre", "metodo", "ritorno", "date", "sorteggio",
-                    "vincoli"},
+    OnlyKeys(root, {"formato", "versione", "nome", "squadre", "metodo", "ritorno", "date",
+                    "sorteggio", "vincoli"},
              "");
     SeasonSpec asked;
+    // Its rules are a team name's, which Validate checks.
+    if (root.contains("nome")) asked.name = Text(root["nome"], "nome");
     ReadTeams(root, asked);
     asked.method = Word<Method>(root["metodo"], "metodo",
                                {{MethodName(Method::kClassic), Method::kClassic},
@@ -293,7 +295,10 @@ SeasonSpec ReadRoot(const QJsonObject& root) {
 QByteArray SeasonFileBytes(const SeasonSpec& asked) {
     QJsonObject root;
     root["formato"] = kFormatName;
-    root["versione"] = kSeasonFileVersion;
+    // The oldest version that holds the season, so that a file without a
+    // name still opens in the releases before names.
+    root["versione"] = asked.name.empty() ? 1 : kSeasonFileVersion;
+    if (!asked.name.empty()) root["nome"] = Q(asked.name);
     QJsonArray teams;
     for (const std::string& team : asked.teams) teams.append(Q(team));
     root["squadre"] = teams;

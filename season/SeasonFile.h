@@ -17,7 +17,10 @@
 
 namespace sferandi::season {
 
-inline constexpr std::int32_t kSeasonFileVersion = 1;
+// The newest version read. Version 2 adds the championship's name
+// ("nome"); a season without one is still written as version 1, which
+// earlier releases read.
+inline constexpr std::int32_t kSeasonFileVersion = 2;
 // Far above any season (40 names, a thousand constraints): a larger file is
 // not one, and is refused before it is read.
 inline constexpr qint64 kMaxSeasonFileBytes = 1024 * 1024;

@@ -15,6 +15,8 @@ std::string Number(std::int64_t value) { return std::to_string(value); }
 // The option that sets a field, as the messages name it.
 std::string_view OptionName(Field field) {
     switch (field) {
+        case Field::kName:
+            return "--nome";
         case Field::kTeams:
             return "le squadre";
         case Field::kMethod:
@@ -200,7 +202,10 @@ std::string UnknownTeamNumberMessage(std::string_view label, std::string_view re
 
 std::string ProblemMessage(const Problem& problem, const SeasonSpec& asked,
                            std::span<const std::string> labels) {
-    const std::string team = "La squadra " + Number(static_cast<std::int64_t>(problem.index) + 1);
+    const bool ofName = problem.field == Field::kName;
+    const std::string team = ofName ? std::string(kChampionshipNameSubject)
+                                    : "La squadra " +
+                                          Number(static_cast<std::int64_t>(problem.index) + 1);
     switch (problem.code) {
         case ProblemCode::kTeamCount:
             return TeamCountError(asked.teams.size()).what();
@@ -213,7 +218,8 @@ std::string ProblemMessage(const Problem& problem, const SeasonSpec& asked,
         case ProblemCode::kNameControlCharacter:
             return NameFaultMessage(TextFault::kControlCharacter, team);
         case ProblemCode::kNameEmpty:
-            return team + " ha un nome vuoto o con spazi all'inizio o alla fine.";
+            return ofName ? team + " ha spazi all'inizio o alla fine."
+                          : team + " ha un nome vuoto o con spazi all'inizio o alla fine.";
         case ProblemCode::kNeedsStart:
             return "L'opzione " + std::string(OptionName(problem.field)) + " richiede --inizio.";
         case ProblemCode::kNeedsKickOff:

@@ -31,8 +31,11 @@ std::string ConstraintLabel(const SeasonSpec& asked, std::size_t index);
 std::string ProblemMessage(const Problem& problem, const SeasonSpec& asked,
                            std::span<const std::string> labels = {});
 
-// `origin` ("L'argomento 3", "La squadra 2") and what keeps it from being a
-// team name.
+// How the messages name the championship's name, wherever it comes from.
+inline constexpr std::string_view kChampionshipNameSubject = "Il nome del campionato";
+
+// `origin` ("L'argomento 3", "La squadra 2", kChampionshipNameSubject) and
+// what keeps it from being a name.
 std::string NameFaultMessage(TextFault fault, std::string_view origin);
 
 // A value that could not be read, as it was written.

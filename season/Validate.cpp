@@ -18,7 +18,9 @@ using Kind = SeasonConstraint::Kind;
 const QDate kFirstDate(1, 1, 2);
 const QDate kLastDate(9999, 12, 29);
 
-std::optional<ProblemCode> NameProblem(const std::string& name) {
+// An empty name is a fault of a team's, not of the championship's, which
+// may have none.
+std::optional<ProblemCode> NameProblem(const std::string& name, bool mayBeEmpty = false) {
     const TeamNameText text = CleanTeamName(name);
     switch (text.fault) {
         case TextFault::kNotUtf8:
@@ -34,7 +36,7 @@ std::optional<ProblemCode> NameProblem(const std::string& name) {
             break;
     }
     // A name is stored as the roster keeps it: trimmed, and not empty.
-    if (text.name.empty() || text.name != name) {
+    if ((text.name.empty() && !mayBeEmpty) || text.name != name) {
         return ProblemCode::kNameEmpty;
     }
     return std::nullopt;
@@ -49,6 +51,13 @@ bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) {
 std::int32_t MatchdayCount(const SeasonSpec& asked) {
     const std::int32_t oneLeg = CountsFor(static_cast<std::int32_t>(asked.teams.size())).matchdayCount;
     return asked.returnLeg == ReturnLeg::kNone ? oneLeg : 2 * oneLeg;
+}
+
+std::vector<Problem> ValidateName(const SeasonSpec& asked) {
+    if (const auto code = NameProblem(asked.name, true)) {
+        return {{*code, Field::kName}};
+    }
+    return {};
 }
 
 std::vector<Problem> ValidateTeams(const SeasonSpec& asked) {
@@ -196,7 +205,11 @@ std::optional<Problem> ValidateConstraint(const SeasonSpec& asked, std::size_t i
 }
 
 std::vector<Problem> Validate(const SeasonSpec& asked) {
-    std::vector<Problem> problems = ValidateTeams(asked);
+    std::vector<Problem> problems = ValidateName(asked);
+    if (!problems.empty()) {
+        return problems;
+    }
+    problems = ValidateTeams(asked);
     if (!problems.empty()) {
         return problems;
     }

@@ -17,6 +17,7 @@
 namespace sferandi::season {
 
 enum class Field {
+    kName,
     kTeams,
     kMethod,
     kStart,
@@ -31,11 +32,13 @@ enum class Field {
 
 enum class ProblemCode {
     kTeamCount,             // fewer than 2 or more than 40 teams
-    kNameNotUtf8,           // teams[index]
-    kNameTooLong,           // teams[index]
-    kNameLineBreak,         // teams[index]
-    kNameControlCharacter,  // teams[index]
-    kNameEmpty,             // teams[index]: blank, or blanks at its ends
+    // The five faults of a name: teams[index] (Field::kTeams) or the
+    // championship's (Field::kName).
+    kNameNotUtf8,
+    kNameTooLong,
+    kNameLineBreak,
+    kNameControlCharacter,
+    kNameEmpty,             // blank (a team's), or blanks at its ends
     kNeedsStart,            // `field` is set without a start date
     kNeedsKickOff,          // `field` (zone, duration) is set without a kick-off
     kOutOfRange,            // `field` (cadence, duration) beyond its limits
@@ -58,12 +61,13 @@ struct Problem {
     friend bool operator==(const Problem&, const Problem&) = default;
 };
 
-// Every problem, in order: teams, the schedule's options, the matchdays'
+// Every problem, in order: the championship's name, teams, the schedule's options, the matchdays'
 // dates (once the options hold), the draw and constraints (once the dates
 // hold). Empty: Plan can take the SeasonSpec.
 std::vector<Problem> Validate(const SeasonSpec& asked);
 
 // The groups of Validate, each assuming the ones before it found nothing.
+std::vector<Problem> ValidateName(const SeasonSpec& asked);
 std::vector<Problem> ValidateTeams(const SeasonSpec& asked);
 std::vector<Problem> ValidateScheduleOptions(const SeasonSpec& asked);
 std::vector<Problem> ValidateDates(const SeasonSpec& asked);

@@ -67,6 +67,9 @@ QString ProblemText(const season::Problem& problem, const season::SeasonSpec& as
         case ProblemCode::kNameLineBreak:
         case ProblemCode::kNameControlCharacter:
         case ProblemCode::kNameEmpty:
+            if (problem.field == season::Field::kName) {
+                return QStringLiteral("Il nome del campionato non è valido.");
+            }
             return QStringLiteral("Il nome della squadra %1 non è valido.").arg(row);
         case ProblemCode::kNeedsStart:
             return QStringLiteral("Per %1 serve la data d'inizio.").arg(FieldName(problem.field));

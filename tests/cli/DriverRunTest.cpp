@@ -19,6 +19,7 @@
 #include "DriverRun.h"
 #include "ExpectedReport.h"
 #include "InProcessDriver.h"
+#include "ReportComposer.h"
 #include "RepeatedText.h"
 #include "RowInput.h"
 #include "RunContext.h"
@@ -397,6 +398,29 @@ TEST(CalendarHelp, EveryExampleRuns) {
     QDir::setCurrent(previous);
 }
 
+// The championship's name is one line of the header, under the date-time
+// block, trimmed as a team name is; the rest of the report is the report
+// without it, byte for byte.
+TEST(ChampionshipName, AddsOneLineToTheTextReportAndNothingElse) {
+    const std::vector<std::string> teams = {"--stamp", "X", "--metodo=berger", "A", "B", "C"};
+    std::vector<std::string> named = {"--nome", "  Allievi provinciali 2027/28\t"};
+    named.insert(named.end(), teams.begin(), teams.end());
+    const DriverRun plain = RunInProcess(teams);
+    const DriverRun withName = RunInProcess(named);
+    ASSERT_EQ(withName.exitStatus, 0) << withName.standardError;
+    const std::string line = "Campionato: Allievi provinciali 2027/28\n";
+    const std::string stampBlock = std::string(sferandi::kSeparator) + "\nX\n" +
+                                   std::string(sferandi::kSeparator) + "\n\n";
+    ASSERT_TRUE(withName.standardOutput.starts_with(stampBlock + line)) << withName.standardOutput;
+    std::string without = withName.standardOutput;
+    without.erase(stampBlock.size(), line.size());
+    EXPECT_EQ(without, plain.standardOutput);
+    // A name given empty, or of blanks only, is no name.
+    EXPECT_EQ(RunInProcess({"--nome", " \t", "--stamp", "X", "--metodo=berger", "A", "B", "C"})
+                  .standardOutput,
+              plain.standardOutput);
+}
+
 // ---------------------------------------------------------------------------
 // Invocations refused: a message on standard error, nothing on standard
 // output, exit status 2.
@@ -488,6 +512,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "Il valore di --stamp non \xC3\xA8 testo UTF-8 valido."},
         RefusalCase{"StampHoldingLineBreak", {"--stamp=15/12\n2026", "A", "B"}, "",
                     "Il valore di --stamp contiene un a capo."},
+        RefusalCase{"NameOf256Characters", {"--nome", std::string(256, 'x'), "A", "B"}, "",
+                    "Il valore di --nome supera i 255 caratteri ammessi per un nome."},
+        RefusalCase{"NameOnTwoLines", {"--nome=Allievi\nprovinciali", "A", "B"}, "",
+                    "Il valore di --nome contiene un a capo all'interno del nome."},
+        RefusalCase{"NameHoldingAnEscapeSequence", {"--nome", "Allievi\x1B[2J", "A", "B"}, "",
+                    "Il valore di --nome contiene un carattere di controllo all'interno del "
+                    "nome."},
+        RefusalCase{"NameNotUtf8", {"--nome", "Citt\xC3", "A", "B"}, "",
+                    "Il valore di --nome non è testo UTF-8 valido."},
+        RefusalCase{"NameWithoutValue", {"A", "B", "--nome"}, "",
+                    "L'opzione --nome richiede un valore."},
         RefusalCase{"UnknownFormat", {"--formato", "xml", "A", "B"}, "",
                     "Formato sconosciuto: \"xml\". I formati sono testo, csv, json, ics, pdf, html e xlsx."},
         RefusalCase{"FormatNamesAreLowerCase", {"A", "B", "--formato=CSV"}, "",

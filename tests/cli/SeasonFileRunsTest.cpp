@@ -80,6 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "--in-casa=Genoa:2027-01-24", "--riepilogo", "Atalanta", "Genoa", "Inter",
                     "Lazio", "Milan", "Roma"},
                    ""},
+        ReplayCase{"NamedChampionship",
+                   {"--nome", "Allievi provinciali 2027/28", "--metodo=berger", "--inizio",
+                    "2027-09-05", "--ora", "15:30", "--fuso", "Europe/Rome", "A", "B", "C"},
+                   ""},
         ReplayCase{"OneTeamShown",
                    {"--metodo=berger", "--andata-ritorno", "--squadra", "C", "A", "B", "C"},
                    ""}),
@@ -116,6 +120,41 @@ TEST(SeasonFileRuns, OptionsBesideTheFileOverrideIt) {
     const auto classic = RunInProcess({"--stagione", file, "--metodo=classico"});
     EXPECT_EQ(classic.exitStatus, 2);
     EXPECT_NE(classic.standardError.find("valgono solo con --metodo berger"), std::string::npos);
+}
+
+// The name saved with the season comes back from the file; --nome beside
+// it replaces it, and an empty --nome takes it away.
+TEST(SeasonFileRuns, TheChampionshipsNameIsSavedAndCanBeReplacedOrTakenAway) {
+    QTemporaryDir folder;
+    const std::string file = folder.filePath("nome.sferandi").toStdString();
+    ASSERT_EQ(RunInProcess({"--salva-stagione", file, "--nome", "Allievi", "A", "B"}).exitStatus,
+              0);
+    const auto header = [&](std::vector<std::string> options) {
+        const auto run = RunInProcess(Joined({"--stamp", "X", "--stagione", file}, options));
+        EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+        return run.standardOutput.substr(0, run.standardOutput.find("Numero squadre"));
+    };
+    const std::string stampBlock = "===================================\nX\n"
+                                   "===================================\n\n";
+    EXPECT_EQ(header({}), stampBlock + "Campionato: Allievi\n");
+    EXPECT_EQ(header({"--nome", "Giovanissimi"}), stampBlock + "Campionato: Giovanissimi\n");
+    EXPECT_EQ(header({"--nome="}), stampBlock);
+}
+
+TEST(SeasonFileRuns, ANameTheFileHoldsIsCheckedAsOnTheCommandLine) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("nome.sferandi");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"formato": "sferandi-stagione", "versione": 2, "nome": "Due\nrighe", )"
+               R"("squadre": ["A", "B"], "metodo": "classico", "ritorno": "nessuno"})");
+    file.close();
+    const auto run = RunInProcess({"--stagione", path.toStdString()});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_EQ(run.standardError.substr(0, run.standardError.find('\n')),
+              "sferandi-calendario: Il nome del campionato contiene un a capo all'interno del "
+              "nome.");
 }
 
 struct BrokenCase {

@@ -67,6 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                                         return asked;
                                     }},
                       RoundTripCase{"Everything", FullSeason},
+                      RoundTripCase{"Named",
+                                    [] {
+                                        SeasonSpec asked = sferandi::testing::BergerSeason(3);
+                                        asked.name = "Allievi provinciali 2027/28 \"B\"";
+                                        return asked;
+                                    }},
                       RoundTripCase{"DrawWithoutSeed",
                                     [] {
                                         SeasonSpec asked = sferandi::testing::BergerSeason(3);
@@ -114,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AList", "[1, 2]", "non è un file di stagione di Sferandi"},
         RefusalCase{"AnotherFormat", R"({"formato": "altro", "versione": 1})",
                     "non è un file di stagione di Sferandi"},
-        RefusalCase{"FutureVersion", R"({"formato": "sferandi-stagione", "versione": 2})",
-                    "è di una versione più recente del formato (2): aggiornare Sferandi per "
+        RefusalCase{"FutureVersion", R"({"formato": "sferandi-stagione", "versione": 3})",
+                    "è di una versione più recente del formato (3): aggiornare Sferandi per "
                     "leggerlo"},
         RefusalCase{"VersionAsText", R"({"formato": "sferandi-stagione", "versione": "1"})",
                     "il campo \"versione\" deve essere un numero intero da 1 in su"},
@@ -126,6 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TeamNotText", R"({"formato": "sferandi-stagione", "versione": 1, )"
                                    R"("squadre": ["A", 2]})",
                     "il campo \"squadre[2]\" deve essere un testo"},
+        RefusalCase{"NameNotText", With(R"(, "nome": 2027)"),
+                    "il campo \"nome\" deve essere un testo"},
         RefusalCase{"UnknownMethod", With("").replace(With("").find("berger"), 6, "svizzero"),
                     "il campo \"metodo\" deve essere uno di: classico, berger"},
         RefusalCase{"StartNotADate", With(R"(, "date": {"inizio": "2027-02-30"})"),
@@ -146,6 +154,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TeamZero", With(R"(, "vincoli": [{"tipo": "numero", "squadra": 0, "numero": 1}])"),
                     "il campo \"vincoli[1].squadra\" deve essere un numero intero da 1 a 1000000"}),
     sferandi::testing::CaseName());
+
+// A season without a name is written as version 1, which the releases
+// before names read; a name makes it version 2.
+TEST(SeasonFile, IsWrittenInTheOldestVersionThatHoldsTheSeason) {
+    SeasonSpec asked = sferandi::testing::BergerSeason(3);
+    EXPECT_NE(SeasonFileBytes(asked).indexOf("\"versione\": 1\n"), -1);
+    EXPECT_EQ(SeasonFileBytes(asked).indexOf("\"nome\""), -1);
+    asked.name = "Allievi";
+    const QByteArray named = SeasonFileBytes(asked);
+    EXPECT_NE(named.indexOf("\"versione\": 2\n"), -1) << named.toStdString();
+    EXPECT_NE(named.indexOf("\"nome\": \"Allievi\""), -1) << named.toStdString();
+}
 
 TEST(SeasonFile, AFileLargerThanAnySeasonIsRefusedBeforeItIsParsed) {
     const QByteArray huge(kMaxSeasonFileBytes + 1, ' ');

@@ -54,6 +54,28 @@ INSTANTIATE_TEST_SUITE_P(
                       {ProblemCode::kNameControlCharacter, Field::kTeams, 4},
                       {ProblemCode::kNameEmpty, Field::kTeams, 5},
                       {ProblemCode::kNameEmpty, Field::kTeams, 6}}},
+        // The championship's name follows a team name's rules, but may be
+        // left out; it is checked before the teams.
+        ValidateCase{"ChampionshipNamed",
+                     [](SeasonSpec& s) { s.name = "Allievi provinciali 2027/28"; }, {}},
+        ValidateCase{"ChampionshipNameOfTheLongestLength",
+                     [](SeasonSpec& s) { s.name = std::string(255, 'x'); }, {}},
+        ValidateCase{"ChampionshipNameTooLong",
+                     [](SeasonSpec& s) {
+                         s.name = std::string(256, 'x');
+                         s.teams.resize(1);
+                     },
+                     {{ProblemCode::kNameTooLong, Field::kName}}},
+        ValidateCase{"ChampionshipNameOfTwoLines",
+                     [](SeasonSpec& s) { s.name = "Allievi\nprovinciali"; },
+                     {{ProblemCode::kNameLineBreak, Field::kName}}},
+        ValidateCase{"ChampionshipNameWithAControlCharacter",
+                     [](SeasonSpec& s) { s.name = "Allievi\x1B[2J"; },
+                     {{ProblemCode::kNameControlCharacter, Field::kName}}},
+        ValidateCase{"ChampionshipNameNotUtf8", [](SeasonSpec& s) { s.name = "Citt\xC3"; },
+                     {{ProblemCode::kNameNotUtf8, Field::kName}}},
+        ValidateCase{"ChampionshipNameUntrimmed", [](SeasonSpec& s) { s.name = " Allievi"; },
+                     {{ProblemCode::kNameEmpty, Field::kName}}},
         ValidateCase{"EqualNamesAreTwoTeams", [](SeasonSpec& s) { s.teams[1] = s.teams[0]; }, {}},
         ValidateCase{"ScheduleWithoutStart",
                      [](SeasonSpec& s) {
