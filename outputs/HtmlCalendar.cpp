@@ -53,7 +53,7 @@ public:
         html_.append("<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\"/>\n"
                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n"
                      "<title>");
-        html_.append(kPrintTitle);
+        Text(PrintTitle(season_));
         html_.append("</title>\n<style>");
         html_.append(kStyle);
         html_.append("</style>\n</head>\n<body>\n");
@@ -67,7 +67,7 @@ public:
 private:
     void Details(std::string_view stamp) {
         html_.append("<header>\n<h1>");
-        html_.append(kPrintTitle);
+        Text(PrintTitle(season_));
         html_.append("</h1>\n<dl class=\"dettagli\">\n");
         for (const DetailRow& row : ChampionshipDetails(season_, stamp)) {
             html_.append("<dt>");

@@ -2,14 +2,13 @@
 
 #include <libical/ical.h>
 
-#include <QCryptographicHash>
 #include <memory>
-#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "CalendarNames.h"
+#include "EventUid.h"
 
 namespace sferandi::outputs {
 
@@ -63,40 +62,45 @@ std::string IcalText(std::string_view text) {
     return safe;
 }
 
-// The same names in the same order give the same key, run after run.
-std::string TeamsKey(std::span<const std::string> names) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const std::string& name : names) {
-        hash.addData(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
-        // Names hold no line feed, so the joined text tells the names apart.
-        hash.addData(QByteArrayView("\n", 1));
-    }
-    return hash.result().toHex().left(24).toStdString();
-}
-
 class IcsWriter {
 public:
     IcsWriter(const season::Season& season, const season::SeasonDates& dates,
               const QDateTime& generated)
-        : dates_(dates), stamp_(Utc(generated)), teamsKey_(TeamsKey(season.teams)) {
+        : season_(season),
+          dates_(dates),
+          stamp_(Utc(generated)),
+          uids_(season),
+          name_(IcalText(season.name)) {
         names_.reserve(season.teams.size());
         for (const std::string& name : season.teams) {
             names_.push_back(IcalText(name));
         }
     }
 
-    std::string Write(std::span<const season::SeasonMatchday> matchdays) {
+    std::string Write() {
         const Component calendar(icalcomponent_new_vcalendar());
         icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
         icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(kProductId));
         icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
         icalcomponent_add_property(calendar.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
+        if (!name_.empty()) {
+            // The name calendar programs give the calendar they import.
+            icalproperty* name = icalproperty_new_x(name_.c_str());
+            icalproperty_set_x_name(name, "X-WR-CALNAME");
+            icalcomponent_add_property(calendar.get(), name);
+        }
         // The matches already placed stay in the file; a failed matchday has
-        // none.
-        for (const season::SeasonMatchday& matchday : matchdays) {
+        // none. A team's own file also holds its rests.
+        std::vector<std::int32_t> rests(names_.size() * 2, 0);
+        for (const season::SeasonMatchday& matchday : season_.matchdays) {
             OpenMatchday(matchday.number, matchday.leg);
             for (const season::SeasonMatch& match : matchday.matches) {
-                AddEvent(calendar.get(), matchday.number, match);
+                AddMatch(calendar.get(), match.sides, matchday.leg);
+            }
+            if (season_.onlyTeam && matchday.resting != kNoTeam) {
+                std::int32_t& ordinal = rests[static_cast<std::size_t>(matchday.resting) * 2 +
+                                              (matchday.leg == Leg::kFirst ? 0 : 1)];
+                AddRest(calendar.get(), matchday.resting, matchday.leg, ordinal++);
             }
         }
         const std::unique_ptr<char, BufferFree> text(icalcomponent_as_ical_string_r(calendar.get()));
@@ -105,45 +109,66 @@ public:
 
 private:
     void OpenMatchday(std::int32_t day, Leg leg) {
-        description_ = "Giornata " + std::to_string(day) + " (" + std::string(LegName(leg)) + ")";
-        const QDate date = dates_.matchdays.at(static_cast<std::size_t>(day - 1));
+        description_ = (name_.empty() ? std::string() : name_ + " - ") + "Giornata " +
+                       std::to_string(day) + " (" + std::string(LegName(leg)) + ")";
+        date_ = dates_.matchdays.at(static_cast<std::size_t>(day - 1));
         if (dates_.kickOff) {
-            const QDateTime start = dates_.KickOffOn(date);
+            const QDateTime start = dates_.KickOffOn(date_);
             start_ = Utc(start);
             end_ = Utc(start.addSecs(std::int64_t{dates_.durationMinutes} * 60));
         } else {
-            start_ = WholeDay(date);
-            end_ = WholeDay(date.addDays(1));
+            start_ = WholeDay(date_);
+            end_ = WholeDay(date_.addDays(1));
         }
     }
 
-    void AddEvent(icalcomponent* calendar, std::int32_t day, const season::SeasonMatch& match) {
-        if (!icaltime_is_valid_time(start_) || !icaltime_is_valid_time(end_)) {
+    void AddMatch(icalcomponent* calendar, MatchSides sides, Leg leg) {
+        AddEvent(calendar, uids_.Match(sides, leg), start_, end_,
+                 Name(sides.home) + " - " + Name(sides.away), description_);
+    }
+
+    // A rest takes the whole day, kick-off or not, and keeps the time free.
+    void AddRest(icalcomponent* calendar, std::int32_t team, Leg leg, std::int32_t ordinal) {
+        icalcomponent* event =
+            AddEvent(calendar, uids_.Rest(team, leg, ordinal), WholeDay(date_),
+                     WholeDay(date_.addDays(1)), "Riposa: " + Name(team),
+                     description_ + " - Riposo");
+        icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    }
+
+    icalcomponent* AddEvent(icalcomponent* calendar, const std::string& uid, icaltimetype start,
+                            icaltimetype end, const std::string& summary,
+                            const std::string& description) {
+        if (!icaltime_is_valid_time(start) || !icaltime_is_valid_time(end)) {
             // libical writes a time it cannot hold as zeros.
             throw std::invalid_argument("an event of the calendar file is past the year 3000");
         }
-        const std::string uid = teamsKey_ + "-" + std::to_string(day) + "-" +
-                                std::to_string(match.place) + "@sferandi-calendario";
-        const std::string summary = Name(match.sides.home) + " - " + Name(match.sides.away);
         icalcomponent* event = icalcomponent_new_vevent();
         icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
+        // The file is the calendar's whole state, written afresh each time:
+        // its events are never revised in place, so their sequence stays 0.
+        icalcomponent_add_property(event, icalproperty_new_sequence(0));
         icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp_));
-        icalcomponent_add_property(event, icalproperty_new_dtstart(start_));
-        icalcomponent_add_property(event, icalproperty_new_dtend(end_));
+        icalcomponent_add_property(event, icalproperty_new_dtstart(start));
+        icalcomponent_add_property(event, icalproperty_new_dtend(end));
         icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
-        icalcomponent_add_property(event, icalproperty_new_description(description_.c_str()));
+        icalcomponent_add_property(event, icalproperty_new_description(description.c_str()));
         icalcomponent_add_component(calendar, event);
+        return event;
     }
 
     const std::string& Name(std::int32_t team) const {
         return names_[static_cast<std::size_t>(team)];
     }
 
+    const season::Season& season_;
     std::vector<std::string> names_;  // as iCalendar text
     const season::SeasonDates& dates_;
     icaltimetype stamp_;
-    std::string teamsKey_;
+    EventUids uids_;
+    std::string name_;  // the championship's, as iCalendar text
     std::string description_;
+    QDate date_;
     icaltimetype start_{};
     icaltimetype end_{};
 };
@@ -172,7 +197,7 @@ CalendarText IcsCalendar(const season::Season& season, const RunContext& context
         throw std::invalid_argument("an iCalendar file needs the moment it is generated");
     }
     IcsWriter ics(season, *season.dates, context.generated);
-    return {ics.Write(season.matchdays), season.Complete()};
+    return {ics.Write(), season.Complete()};
 }
 
 }  // namespace sferandi::outputs

@@ -44,6 +44,10 @@ private:
         AppendNumber(text_, kJsonFormatVersion);
         text_.append(",\n  \"generato\": ");
         AppendJsonString(text_, context_.stamp);
+        if (!season_.name.empty()) {
+            text_.append(",\n  \"nome\": ");
+            AppendJsonString(text_, season_.name);
+        }
         Word("metodo", MethodName(season_.plan.method));
         Word("ritorno", ReturnLegName(season_.plan.returnLeg));
         if (!kickOff_.empty()) {

@@ -1,6 +1,7 @@
 #include "PdfCalendar.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -34,11 +35,16 @@ QRectF ContentRect(const QPagedPaintDevice& device, int dotsPerInch) {
 }
 
 void Paint(QPainter& painter, QPagedPaintDevice& device, qreal dotsPerInch,
-           const std::vector<LaidOutPage>& pages, const PrintFonts& fonts, const QRectF& footer) {
+           const std::vector<LaidOutPage>& pages, const PrintFonts& fonts, const QRectF& footer,
+           const QString& title) {
     const QPen cellBorder(QColor(0x99, 0x99, 0x99), DeviceLength(0.15, dotsPerInch));
     const QPen rule(QColor(0x88, 0x88, 0x88), DeviceLength(0.2, dotsPerInch));
     const QPen text(Qt::black);
     const QString total = QString::number(pages.size());
+    // A long championship name is cut short rather than run into the page
+    // number.
+    const QString shownTitle = QFontMetricsF(fonts.footer, &device)
+                                   .elidedText(title, Qt::ElideRight, footer.width() * 0.7);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
             device.newPage();
@@ -59,7 +65,7 @@ void Paint(QPainter& painter, QPagedPaintDevice& device, qreal dotsPerInch,
             painter.drawText(placed.rect, placed.text, placed.option);
         }
         painter.setFont(fonts.footer);
-        painter.drawText(footer, QUtf8(kPrintTitle),
+        painter.drawText(footer, shownTitle,
                          SingleLineOption(Qt::AlignLeft | Qt::AlignBottom));
         painter.drawText(footer, QStringLiteral("Pagina %1 di %2").arg(i + 1).arg(total),
                          SingleLineOption(Qt::AlignRight | Qt::AlignBottom));
@@ -86,7 +92,8 @@ void PaintCalendar(const season::Season& season, const RunContext& context,
     try {
         PageFlow flow(*painter, body);
         LayOutCalendar(flow, device, dotsPerInch, season, context.stamp, fonts);
-        Paint(*painter, device, dotsPerInch, flow.Pages(), fonts, footer);
+        Paint(*painter, device, dotsPerInch, flow.Pages(), fonts, footer,
+              QUtf8(PrintTitle(season)));
         painter->end();
     } catch (...) {
         static_cast<void>(painter.release());
@@ -104,7 +111,7 @@ bool WritePdf(const season::Season& season, const RunContext& context, QIODevice
         writer.setResolution(kPdfResolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0)));
-        writer.setTitle(QUtf8(kPrintTitle));
+        writer.setTitle(QUtf8(PrintTitle(season)));
         writer.setCreator(QStringLiteral("sferandi-calendario"));
         PaintCalendar(season, context, writer);
     }

@@ -53,7 +53,7 @@ public:
           fonts_(fonts) {}
 
     void Title(std::string_view stamp) {
-        Text(QUtf8(kPrintTitle), fonts_.title, flow_.Left(), flow_.Width());
+        Text(QUtf8(PrintTitle(season_)), fonts_.title, flow_.Left(), flow_.Width());
         flow_.Skip(Mm(2));
         const std::vector<DetailRow> rows = ChampionshipDetails(season_, stamp);
         QFontMetricsF labels(fonts_.detailLabel, &device_);

@@ -5,6 +5,10 @@
 
 namespace sferandi::outputs {
 
+std::string_view PrintTitle(const season::Season& season) {
+    return season.name.empty() ? kPrintTitle : std::string_view(season.name);
+}
+
 std::vector<DetailRow> ChampionshipDetails(const season::Season& season, std::string_view stamp) {
     std::vector<DetailRow> rows;
     rows.push_back({"Squadre", std::to_string(season.TeamCount())});

@@ -24,6 +24,10 @@ inline constexpr std::string_view kGridLegend =
 inline constexpr std::string_view kFailedMatchday = "ERRORE";
 inline constexpr std::string_view kMatchSeparator = " - ";
 
+// The calendar's title: the championship's name, or kPrintTitle when it
+// has none.
+std::string_view PrintTitle(const season::Season& season);
+
 // One line of the championship's details: "Metodo", "Berger".
 struct DetailRow {
     std::string label;

@@ -421,6 +421,40 @@ TEST(ChampionshipName, AddsOneLineToTheTextReportAndNothingElse) {
               plain.standardOutput);
 }
 
+// Every format but the CSV names the championship: the JSON's "nome", the
+// page's title and heading (escaped), the calendar file's name and each
+// event's description.
+TEST(ChampionshipName, ReachesEveryFormatButTheCsv) {
+    const std::string name = "Allievi <B> & \"C\", 2027/28";
+    const auto run = [&](const std::string& format, bool named) {
+        std::vector<std::string> arguments = {"--stamp", "X", "--formato", format, "--inizio",
+                                              "2027-01-10", "A", "B", "C"};
+        if (named) {
+            arguments.insert(arguments.begin(), {"--nome", name});
+        }
+        const DriverRun written = RunInProcess(arguments);
+        EXPECT_EQ(written.exitStatus, 0) << written.standardError;
+        return written.standardOutput;
+    };
+    EXPECT_EQ(run("csv", true), run("csv", false));
+    EXPECT_NE(run("json", true).find("\n  \"nome\": \"Allievi <B> & \\\"C\\\", 2027/28\",\n"),
+              std::string::npos)
+        << run("json", true);
+    EXPECT_EQ(run("json", false).find("\n  \"nome\""), std::string::npos);
+    const std::string escaped = "Allievi &lt;B&gt; &amp; &quot;C&quot;, 2027/28";
+    const std::string html = run("html", true);
+    EXPECT_NE(html.find("<title>" + escaped + "</title>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<h1>" + escaped + "</h1>"), std::string::npos) << html;
+    EXPECT_NE(run("html", false).find("<h1>Calendario del campionato</h1>"), std::string::npos);
+    const std::string ics = run("ics", true);
+    EXPECT_NE(ics.find("\r\nX-WR-CALNAME:Allievi <B> & \"C\", 2027/28\r\n"), std::string::npos)
+        << ics;
+    EXPECT_NE(ics.find("\r\nDESCRIPTION:Allievi <B> & \"C\"\\, 2027/28 - Giornata 3 (andata)\r\n"),
+              std::string::npos)
+        << ics;
+    EXPECT_EQ(run("ics", false).find("X-WR-CALNAME"), std::string::npos);
+}
+
 // ---------------------------------------------------------------------------
 // Invocations refused: a message on standard error, nothing on standard
 // output, exit status 2.

@@ -235,4 +235,25 @@ TEST(PdfStamped, IsTheSameBytesInEveryRun) {
     }
 }
 
+// The championship's name is the printed calendar's title, on the first
+// page and in the document's metadata.
+TEST(PdfNamed, HasTheChampionshipsNameForTitle) {
+    const std::string name = "Allievi provinciali 2027/28 \xC2\xAB" "B\xC2\xBB";
+    const ProcessOutcome outcome = RunProcess(
+        kProgram, {"--nome", name, "--stamp", "X", "--formato", "pdf", "A", "B", "C"}, {},
+        kNoDisplay);
+    ASSERT_TRUE(outcome.exited);
+    ASSERT_EQ(outcome.exitStatus, 0) << outcome.standardError;
+    const TemporaryFile pdf(outcome.standardOutput);
+    const std::string info = Poppler(SFERANDI_PDFINFO, {pdf.Path()});
+    std::smatch title;
+    ASSERT_TRUE(std::regex_search(info, title, std::regex("Title: +([^\n]*)\n"))) << info;
+    EXPECT_EQ(title[1], name);
+    const std::vector<std::string> lines =
+        TrimmedLines(Poppler(SFERANDI_PDFTOTEXT, {pdf.Path(), "-"}));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), name);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Calendario del campionato"), 0);
+}
+
 }  // namespace

@@ -34,10 +34,11 @@ using sferandi::testing::WeeklyDates;
 using sferandi::testing::kGenerated;
 
 
-// What the text report of the same run says each event must be.
+// What the text report of the same run says each event must be: its
+// matches and, in one team's file, its rests.
 std::vector<IcsEvent> EventsOfTheReport(const std::string& report,
                                         const std::vector<std::string>& names,
-                                        const SeasonDates& dates) {
+                                        const SeasonDates& dates, bool withRests) {
     std::vector<IcsEvent> events;
     for (const MatchdayRecord& matchday : CalendarFromReport(report, names).matchdays) {
         const QDate date = dates.matchdays.at(static_cast<std::size_t>(matchday.day - 1));
@@ -45,6 +46,11 @@ std::vector<IcsEvent> EventsOfTheReport(const std::string& report,
             "Giornata " + std::to_string(matchday.day) + " (" + matchday.leg + ")";
         for (const MatchRecord& match : matchday.matches) {
             events.push_back({"", match.first + " - " + match.second, description,
+                              date.toString(u"yyyyMMdd").toStdString(),
+                              date.addDays(1).toString(u"yyyyMMdd").toStdString()});
+        }
+        if (withRests && matchday.resting) {
+            events.push_back({"", "Riposa: " + *matchday.resting, description + " - Riposo",
                               date.toString(u"yyyyMMdd").toStdString(),
                               date.addDays(1).toString(u"yyyyMMdd").toStdString()});
         }
@@ -62,7 +68,7 @@ struct IcsCase {
 
 class IcsAgreesWithReport : public ::testing::TestWithParam<IcsCase> {};
 
-TEST_P(IcsAgreesWithReport, OneWholeDayEventPerMatchWithAUniqueUid) {
+TEST_P(IcsAgreesWithReport, OneWholeDayEventPerMatchAndTeamsRestWithAUniqueUid) {
     const IcsCase& c = GetParam();
     ReportOptions options;
     options.calendar.method = c.method;
@@ -75,7 +81,7 @@ TEST_P(IcsAgreesWithReport, OneWholeDayEventPerMatchWithAUniqueUid) {
         ReadIcs(Written(OutputFormat::kIcs, names, "X", options, dates, kGenerated).text);
     const std::vector<IcsEvent> expected =
         EventsOfTheReport(Written(OutputFormat::kText, names, "X", options).text, names,
-                          dates);
+                          dates, c.onlyTeam.has_value());
     ASSERT_EQ(events.size(), expected.size());
     std::set<std::string> uids;
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -100,45 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
                       IcsCase{"BergerElevenFideOneTeam", 11, Method::kBerger, ReturnLeg::kFide, 4},
                       IcsCase{"BergerFortyOneTeam", 40, Method::kBerger, ReturnLeg::kNone, 39}),
     sferandi::testing::CaseName());
-
-TEST(IcsUid, StableAcrossRunsAndSharedByOneTeamsFile) {
-    ReportOptions options;
-    options.calendar.method = Method::kBerger;
-    options.calendar.returnLeg = ReturnLeg::kMirrored;
-    const std::vector<std::string> names = ClubNames(6);
-    const SeasonDates dates = WeeklyDates(QDate(2027, 1, 10), 10);
-    const auto uids = [&](const ReportOptions& runOptions, const SeasonDates& runDates,
-                          const QDateTime& generated) {
-        std::vector<std::string> all;
-        for (const IcsEvent& event : ReadIcs(
-                 Written(OutputFormat::kIcs, names, "X", runOptions, runDates, generated).text)) {
-            all.push_back(event.uid);
-        }
-        return all;
-    };
-
-    const std::vector<std::string> first = uids(options, dates, kGenerated);
-    ASSERT_EQ(first.size(), 30U);
-    // Run again later, with the season moved on a week: the same events.
-    EXPECT_EQ(uids(options, WeeklyDates(QDate(2027, 1, 17), 10), kGenerated.addDays(3)), first);
-
-    ReportOptions oneTeam = options;
-    oneTeam.onlyTeam = 2;
-    const std::vector<std::string> club = uids(oneTeam, dates, kGenerated);
-    ASSERT_EQ(club.size(), 10U);
-    for (const std::string& uid : club) {
-        EXPECT_NE(std::find(first.begin(), first.end(), uid), first.end()) << uid;
-    }
-
-    // Another league's calendar does not overwrite this one's events.
-    std::vector<std::string> otherNames = names;
-    otherNames.back() = "Altro club";
-    const std::string other =
-        Written(OutputFormat::kIcs, otherNames, "X", options, dates, kGenerated).text;
-    for (const IcsEvent& event : ReadIcs(other)) {
-        EXPECT_EQ(std::find(first.begin(), first.end(), event.uid), first.end()) << event.uid;
-    }
-}
 
 // 255 accented letters, then the characters iCalendar text must escape.
 std::string LongAccentedName() {

@@ -44,6 +44,9 @@ CASES = {
                   "--ora", "20:45", "--fuso", "Europe/Rome"] + TEAMS8[:6],
     "una-squadra": ["--metodo", "berger", "--andata-ritorno", "--inizio", "2027-01-10",
                     "--squadra", "Cagliari", "--riepilogo"] + TEAMS8[:5],
+    "nome-campionato": ["--nome", "Allievi provinciali 2027/28", "--metodo", "berger",
+                        "--inizio", "2027-09-05", "--ora", "15:30", "--fuso", "Europe/Rome",
+                        "--squadra", "Genoa"] + TEAMS8[:5],
     "venti-squadre": ["--metodo", "berger", "--andata-ritorno=fide", "--inizio", "2027-08-29",
                       "--salta", "2027-12-26"] + [f"Club {i:02d}" for i in range(1, 21)],
 }
