@@ -163,7 +163,7 @@ void CheckShownJson(const season::Season& shown, const testing::CalendarRecord& 
         }
         const bool rests = expected.resting && (!team || *expected.resting == *team);
         Require(rests ? Utf8(matchday["riposa"]["nome"].toString()) == *expected.resting
-                      : matchday["riposa"].isNull(),
+                      : !matchday.contains("riposa"),
                 "the rest is shown when it is the team's");
     }
 }
@@ -175,7 +175,8 @@ void CheckOutputs(const season::Season& season, const std::optional<std::int32_t
                   std::string_view stamp) {
     const testing::CalendarRecord calendar = WalkedAndChecked(season);
     // The summary is checked through the JSON; the text is compared without it.
-    const outputs::RunContext context{std::string(stamp), {}, false};
+    const outputs::RunContext context{std::string(stamp), QDateTime::fromSecsSinceEpoch(0, Qt::UTC),
+                                      false};
     const auto output = [&](const season::Season& shown, outputs::OutputFormat format) {
         return outputs::CalendarOutput(format, shown, context);
     };
@@ -213,7 +214,7 @@ void CheckOutputs(const season::Season& season, const std::optional<std::int32_t
     }
     try {
         const testing::JsonCalendarRecord fromJson = testing::CalendarFromJson(jsonRun.text);
-        Require(fromJson.stamp == stamp, "JSON carries the stamp");
+        Require(fromJson.generated == "1970-01-01T00:00:00+00:00", "JSON carries the moment");
         Require(fromJson.names == season.teams, "JSON carries the names in order");
         Require(fromJson.calendar == calendar, "JSON shows the engine's calendar");
         Require(testing::CalendarFromCsv(csvRun.text) == calendar,
@@ -226,7 +227,7 @@ void CheckOutputs(const season::Season& season, const std::optional<std::int32_t
             Require(line != std::string::npos, "the report names a table read backwards");
             text.erase(line, text.find('\n', line + 1) - line);
         }
-        Require(text == testing::ReportFromRecord(fromJson), "the text report shows it too");
+        Require(text == testing::ReportFromRecord(fromJson, stamp), "the text report shows it too");
     } catch (const std::runtime_error& error) {
         Require(false, error.what());
     }

@@ -1,5 +1,6 @@
 #include "HtmlCalendar.h"
 
+#include "DateText.h"
 #include "FixtureGrid.h"
 #include "HtmlText.h"
 #include "PrintedTexts.h"
@@ -203,7 +204,7 @@ private:
 }  // namespace
 
 CalendarText HtmlCalendar(const season::Season& season, const RunContext& context) {
-    return {HtmlPage(season).Write(context.stamp), season.Complete()};
+    return {HtmlPage(season).Write(ItalianDateTime(context.generated)), season.Complete()};
 }
 
 }  // namespace sferandi::outputs

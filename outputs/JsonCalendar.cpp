@@ -28,7 +28,7 @@ public:
         // An empty list is only a failure on the first matchday.
         text_.append(season_.matchdays.empty() ? "]" : "\n  ]");
         if (season_.Complete()) {
-            text_.append(",\n  \"completo\": true,\n  \"giornata_fallita\": null");
+            text_.append(",\n  \"completo\": true");
         } else {
             text_.append(",\n  \"completo\": false,\n  \"giornata_fallita\": ");
             AppendNumber(text_, season_.failedDay);
@@ -42,8 +42,10 @@ private:
     void Header() {
         text_.assign("{\n  \"versione_formato\": ");
         AppendNumber(text_, kJsonFormatVersion);
-        text_.append(",\n  \"generato\": ");
-        AppendJsonString(text_, context_.stamp);
+        if (context_.generated.isValid()) {
+            text_.append(",\n  \"generato\": ");
+            AppendJsonString(text_, IsoDateTime(context_.generated));
+        }
         if (!season_.name.empty()) {
             text_.append(",\n  \"nome\": ");
             AppendJsonString(text_, season_.name);
@@ -65,8 +67,7 @@ private:
         }
         text_.append("\n  ]");
         if (season_.onlyTeam) {
-            text_.append(",\n  \"squadra\": ");
-            Team(*season_.onlyTeam);
+            OnlyTeam(*season_.onlyTeam);
         }
     }
 
@@ -80,20 +81,25 @@ private:
         DateAndTime(matchday.number);
         text_.append(",\n      \"partite\": [");
         bool first = true;
+        const std::string start = MatchStart(matchday.number);
         for (const season::SeasonMatch& match : matchday.matches) {
             text_.append(first ? "\n        {\"casa\": " : ",\n        {\"casa\": ");
             first = false;
             Team(match.sides.home);
             text_.append(", \"trasferta\": ");
             Team(match.sides.away);
+            if (!start.empty()) {
+                text_.append(", \"inizio\": \"");
+                text_.append(start);
+                text_.push_back('"');
+            }
             text_.push_back('}');
         }
         // A team that rests has no match: the list closes on its own line
         // only when it holds something.
-        text_.append(first ? "],\n      \"riposa\": " : "\n      ],\n      \"riposa\": ");
-        if (matchday.resting == kNoTeam) {
-            text_.append("null");
-        } else {
+        text_.append(first ? "]" : "\n      ]");
+        if (matchday.resting != kNoTeam) {
+            text_.append(",\n      \"riposa\": ");
             Team(matchday.resting);
         }
         text_.append("\n    }");
@@ -118,6 +124,34 @@ private:
             text_.push_back('}');
         }
         text_.append("\n  ]");
+    }
+
+    // The team shown, with its own counts over every leg, so that they are
+    // not taken for the championship's beside them.
+    void OnlyTeam(std::int32_t team) {
+        const std::int32_t legs = season_.TwoLegs() ? 2 : 1;
+        const std::int32_t opponents = season_.TeamCount() - 1;
+        text_.append(",\n  \"squadra\": {\"indice\": ");
+        AppendNumber(text_, team);
+        text_.append(", \"nome\": ");
+        AppendJsonString(text_, season_.Name(team));
+        InlineCount("numero_partite", legs * opponents);
+        InlineCount("numero_riposi", season_.plan.matchdayCount - legs * opponents);
+        InlineCount("numero_giornate", season_.plan.matchdayCount);
+        text_.push_back('}');
+    }
+
+    // Each match's start: the kick-off with the zone's offset on that day,
+    // or the day alone without a kick-off time; nothing without dates.
+    std::string MatchStart(std::int32_t day) const {
+        const QDate* date = season_.DateOf(day);
+        if (date == nullptr) {
+            return {};
+        }
+        if (!season_.dates->kickOff) {
+            return IsoDate(*date);
+        }
+        return IsoDateTime(season_.dates->KickOffOn(*date));
     }
 
     void DateAndTime(std::int32_t day) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "DateText.h"
 #include "PageFlow.h"
 #include "PdfCreationDate.h"
 #include "PrintLayout.h"
@@ -91,7 +92,8 @@ void PaintCalendar(const season::Season& season, const RunContext& context,
     auto painter = std::make_unique<QPainter>(&device);
     try {
         PageFlow flow(*painter, body);
-        LayOutCalendar(flow, device, dotsPerInch, season, context.stamp, fonts);
+        LayOutCalendar(flow, device, dotsPerInch, season, ItalianDateTime(context.generated),
+                       fonts);
         Paint(*painter, device, dotsPerInch, flow.Pages(), fonts, footer,
               QUtf8(PrintTitle(season)));
         painter->end();

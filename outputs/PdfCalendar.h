@@ -14,7 +14,7 @@ namespace sferandi::outputs {
 
 // Paints the season on `device`, page after page, in the device's own
 // resolution and page layout: the title and the championship's details
-// (with the context's stamp), the teams, the matchdays in two columns (each
+// (compiled at the context's moment), the teams, the matchdays in two columns (each
 // with its date when the season has dates), then the grid of teams by
 // matchday in as many parts as the page width needs, and "Pagina N di M" at
 // the foot of every page. The calendar keeps 15 mm from the paper's edges,

@@ -9,7 +9,8 @@ std::string_view PrintTitle(const season::Season& season) {
     return season.name.empty() ? kPrintTitle : std::string_view(season.name);
 }
 
-std::vector<DetailRow> ChampionshipDetails(const season::Season& season, std::string_view stamp) {
+std::vector<DetailRow> ChampionshipDetails(const season::Season& season,
+                                           std::string_view compiled) {
     std::vector<DetailRow> rows;
     rows.push_back({"Squadre", std::to_string(season.TeamCount())});
     if (season.onlyTeam) {
@@ -30,7 +31,7 @@ std::vector<DetailRow> ChampionshipDetails(const season::Season& season, std::st
                                                    dates.zone.id().toStdString() + ")"});
         }
     }
-    rows.push_back({"Compilato", std::string(stamp)});
+    rows.push_back({"Compilato", std::string(compiled)});
     return rows;
 }
 

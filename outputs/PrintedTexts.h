@@ -35,8 +35,9 @@ struct DetailRow {
 };
 
 // Teams, the one team shown, method, legs, matchdays, the dates' span and
-// kick-off when there are dates, and the stamp of the run.
-std::vector<DetailRow> ChampionshipDetails(const season::Season& season, std::string_view stamp);
+// kick-off when there are dates, and when the calendar was compiled
+// ("16 dicembre 2026, 00:28").
+std::vector<DetailRow> ChampionshipDetails(const season::Season& season, std::string_view compiled);
 
 // "Giornata 3", or "Giornata 3 (ritorno)" in a two-leg calendar.
 std::string MatchdayHeading(std::int32_t number, Leg leg, bool twoLegs);

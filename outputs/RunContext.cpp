@@ -7,7 +7,7 @@ namespace sferandi::outputs {
 RunContext ClockContext(std::string stamp) {
     RunContext context;
     context.stamp = std::move(stamp);
-    context.generated = QDateTime::currentDateTimeUtc();
+    context.generated = QDateTime::currentDateTime();
     return context;
 }
 

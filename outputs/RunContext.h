@@ -14,8 +14,10 @@ namespace sferandi::outputs {
 struct RunContext {
     // The header's date-time line, as the reader should see it.
     std::string stamp;
-    // The moment of the run: the iCalendar file's DTSTAMP, the PDF's and the
-    // spreadsheet's creation date.
+    // The moment of the run, in the time it is shown in: the iCalendar
+    // file's DTSTAMP, the PDF's and the spreadsheet's creation date (all in
+    // UTC), the JSON's "generato" and the printed calendars' "Compilato"
+    // (with its offset).
     QDateTime generated;
     // The per-team summary in the text report (the JSON always has it).
     bool teamSummary = false;
@@ -24,7 +26,8 @@ struct RunContext {
     char csvSeparator = ',';
 };
 
-// A run made now: `stamp` is the clock's reading as the header shows it.
+// A run made now, on the machine's clock and in its time zone: `stamp` is
+// the clock's reading as the header shows it.
 RunContext ClockContext(std::string stamp);
 
 // A run whose stamp is given, so that every format is the same from run to

@@ -212,6 +212,41 @@ INSTANTIATE_TEST_SUITE_P(
                   {"LC_ALL=", "LC_TIME=es_ES.UTF-8", "LANG=C"}, kSpanishForms, "%-d/%-m/%y"}),
     CaseName());
 
+// The JSON's moment is ISO 8601 with the offset of the machine's zone,
+// whatever the locale: its date is today's there.
+class JsonMoment : public ::testing::TestWithParam<StampCase> {};
+
+TEST_P(JsonMoment, IsIsoWithTheZonesOffsetInEveryLocale) {
+    std::vector<std::string> environment = GetParam().environment;
+    environment.push_back("TZ=Asia/Kolkata");
+    const auto today = [] {
+        const std::time_t now = std::time(nullptr) + 5 * 3600 + 1800;
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        char text[16];
+        std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
+        return std::string(text);
+    };
+    const std::string dayBefore = today();
+    const ProcessOutcome outcome = RunDriver({"--formato", "json", "A", "B"}, {}, environment);
+    const std::string dayAfter = today();
+    ASSERT_TRUE(outcome.exited);
+    ASSERT_EQ(outcome.exitStatus, 0) << outcome.standardError;
+    std::smatch moment;
+    ASSERT_TRUE(std::regex_search(outcome.standardOutput, moment,
+                                  std::regex("\n  \"generato\": \"(\\d{4}-\\d\\d-\\d\\d)"
+                                             "T\\d\\d:\\d\\d:\\d\\d\\+05:30\",\n")))
+        << outcome.standardOutput;
+    EXPECT_TRUE(moment[1] == dayBefore || moment[1] == dayAfter) << moment[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, JsonMoment,
+    ::testing::Values(StampCase{"CLocale", {"LC_ALL=C", "LANG=C"}, "", ""},
+                      StampCase{"AmericanEnglish", {"LC_ALL=en_US.UTF-8"}, "", ""},
+                      StampCase{"Spanish", {"LC_ALL=", "LC_TIME=es_ES.UTF-8", "LANG=C"}, "", ""}),
+    CaseName());
+
 }  // namespace
 
 }  // namespace sferandi::testing

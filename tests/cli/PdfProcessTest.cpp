@@ -256,4 +256,24 @@ TEST(PdfNamed, HasTheChampionshipsNameForTitle) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Calendario del campionato"), 0);
 }
 
+// "Compilato" is the clock's reading in one Italian form, whatever the
+// locale ("12/16/26 12:29:08 AM" in American English).
+TEST(PdfCompiled, IsWrittenInItalianInEveryLocale) {
+    std::vector<std::string> environment = kNoDisplay;
+    environment.insert(environment.end(), {"LC_ALL=en_US.UTF-8", "TZ=Europe/Rome"});
+    const ProcessOutcome outcome =
+        RunProcess(kProgram, {"--formato", "pdf", "A", "B"}, {}, environment);
+    ASSERT_TRUE(outcome.exited);
+    ASSERT_EQ(outcome.exitStatus, 0) << outcome.standardError;
+    const TemporaryFile pdf(outcome.standardOutput);
+    const std::vector<std::string> lines =
+        TrimmedLines(Poppler(SFERANDI_PDFTOTEXT, {pdf.Path(), "-"}));
+    const std::regex italian("\\d{1,2} (gennaio|febbraio|marzo|aprile|maggio|giugno|luglio|"
+                             "agosto|settembre|ottobre|novembre|dicembre) \\d{4}, \\d\\d:\\d\\d");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return std::regex_match(line, italian); }),
+              1)
+        << Poppler(SFERANDI_PDFTOTEXT, {pdf.Path(), "-"});
+}
+
 }  // namespace

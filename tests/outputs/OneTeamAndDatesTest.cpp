@@ -82,10 +82,22 @@ Seen FromCsv(const std::string& csv, const std::string& team) {
     return seen;
 }
 
-Seen FromJson(const std::string& json, int teamIndex) {
+// The team's own counts beside the championship's: its matches and rests
+// over every leg, and the matchdays it plays or rests on.
+struct OwnCounts {
+    int matches = 0;
+    int rests = 0;
+    int matchdays = 0;
+    friend bool operator==(const OwnCounts&, const OwnCounts&) = default;
+};
+
+Seen FromJson(const std::string& json, int teamIndex, OwnCounts& counts) {
     Seen seen;
     const QJsonObject root = JsonObject(json);
-    EXPECT_EQ(root["squadra"].toObject()["indice"].toInt(), teamIndex);
+    const QJsonObject team = root["squadra"].toObject();
+    EXPECT_EQ(team["indice"].toInt(), teamIndex);
+    counts = {team["numero_partite"].toInt(-1), team["numero_riposi"].toInt(-1),
+              team["numero_giornate"].toInt(-1)};
     EXPECT_EQ(root["riepilogo"].toArray().size(), 1);
     EXPECT_EQ(root["riepilogo"].toArray()[0].toObject()["squadra"].toObject()["indice"].toInt(),
               teamIndex);
@@ -95,7 +107,7 @@ Seen FromJson(const std::string& json, int teamIndex) {
             seen.matches.emplace_back(day, match["casa"]["nome"].toString().toStdString(),
                                       match["trasferta"]["nome"].toString().toStdString());
         }
-        if (!matchday["riposa"].isNull()) {
+        if (matchday.toObject().contains("riposa")) {
             EXPECT_EQ(matchday["riposa"]["indice"].toInt(), teamIndex);
             seen.restDays.push_back(day);
         }
@@ -103,15 +115,20 @@ Seen FromJson(const std::string& json, int teamIndex) {
     return seen;
 }
 
-std::vector<MatchRow> FromIcs(const std::string& ics) {
-    std::vector<MatchRow> matches;
+Seen FromIcs(const std::string& ics, const std::string& team) {
+    Seen seen;
     for (const auto& event : sferandi::testing::ReadIcs(ics)) {
         // "Giornata 12 (ritorno)"
         const int day = std::stoi(event.description.substr(9));
+        if (event.summary == "Riposa: " + team) {
+            EXPECT_EQ(event.description.substr(event.description.size() - 9), " - Riposo");
+            seen.restDays.push_back(day);
+            continue;
+        }
         const auto [home, away] = SplitMatch(event.summary);
-        matches.emplace_back(day, home, away);
+        seen.matches.emplace_back(day, home, away);
     }
-    return matches;
+    return seen;
 }
 
 using Shape = std::tuple<int, Method, ReturnLeg>;
@@ -143,16 +160,24 @@ TEST_P(OneTeam, EveryFormatKeepsTheSameMatchesAndRestsOfThatTeam) {
         const Seen text =
             FromText(Written(OutputFormat::kText, names, "X", options).text, names, name);
         const Seen csv = FromCsv(Written(OutputFormat::kCsv, names, "X", options).text, name);
-        const Seen json = FromJson(Written(OutputFormat::kJson, names, "X", options).text, team);
+        OwnCounts counts;
+        const Seen json =
+            FromJson(Written(OutputFormat::kJson, names, "X", options).text, team, counts);
+        const Seen ics =
+            FromIcs(Written(OutputFormat::kIcs, names, "X", options, dates).text, name);
         EXPECT_EQ(text.matches, expected) << name;
         EXPECT_EQ(csv.matches, expected) << name;
         EXPECT_EQ(json.matches, expected) << name;
-        EXPECT_EQ(FromIcs(Written(OutputFormat::kIcs, names, "X", options, dates).text), expected)
-            << name;
+        EXPECT_EQ(ics.matches, expected) << name;
 
         EXPECT_EQ(text.restDays.size(), static_cast<std::size_t>(teams % 2 == 0 ? 0 : legs)) << name;
         EXPECT_EQ(csv.restDays, text.restDays) << name;
         EXPECT_EQ(json.restDays, text.restDays) << name;
+        EXPECT_EQ(ics.restDays, text.restDays) << name;
+        EXPECT_EQ(counts, (OwnCounts{static_cast<int>(expected.size()),
+                                     static_cast<int>(text.restDays.size()),
+                                     static_cast<int>(dates.matchdays.size())}))
+            << name;
     }
 }
 
@@ -191,6 +216,38 @@ INSTANTIATE_TEST_SUITE_P(
         ItalianDateCase{"Saturday", QDate(2027, 12, 18), "sabato 18 dicembre 2027"}),
     sferandi::testing::CaseName());
 
+struct MomentCase {
+    std::string name;
+    QDateTime moment;
+    std::string italian;  // the printed "Compilato"
+    std::string iso;      // the JSON's "generato"
+};
+
+class MomentWritten : public ::testing::TestWithParam<MomentCase> {};
+
+// The same forms whatever the default and C library's locales are.
+TEST_P(MomentWritten, InTheSameItalianAndIsoFormsInEveryLocale) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(sferandi::outputs::ItalianDateTime(GetParam().moment), GetParam().italian);
+    EXPECT_EQ(sferandi::outputs::IsoDateTime(GetParam().moment), GetParam().iso);
+    QLocale::setDefault(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, MomentWritten,
+    ::testing::Values(
+        MomentCase{"JustAfterMidnightInRome",
+                   QDateTime(QDate(2026, 12, 16), QTime(0, 28, 59), QTimeZone("Europe/Rome")),
+                   "16 dicembre 2026, 00:28", "2026-12-16T00:28:59+01:00"},
+        MomentCase{"Utc", QDateTime(QDate(2027, 8, 1), QTime(17, 5, 9), QTimeZone::utc()),
+                   "1 agosto 2027, 17:05", "2027-08-01T17:05:09+00:00"},
+        MomentCase{"HalfHourBehind",
+                   QDateTime(QDate(2027, 1, 2), QTime(23, 0), QTimeZone(-(2 * 3600 + 1800))),
+                   "2 gennaio 2027, 23:00", "2027-01-02T23:00:00-02:30"}),
+    sferandi::testing::CaseName());
+
 TEST(DatedLayout, TextCsvAndJsonOfThreeTeamsWithAKickOff) {
     const std::vector<std::string> names = {"Atalanta", "Bologna", "Cagliari"};
     SeasonDates dates = Weekly(3);
@@ -220,6 +277,27 @@ TEST(DatedLayout, TextCsvAndJsonOfThreeTeamsWithAKickOff) {
     ASSERT_EQ(matchdays.size(), 3);
     EXPECT_EQ(matchdays[2]["data"].toString(), "2027-01-24");
     EXPECT_EQ(matchdays[2]["ora"].toString(), "15:00");
+    EXPECT_EQ(matchdays[2]["partite"][0]["inizio"].toString(), "2027-01-24T15:00:00+01:00");
+}
+
+// Each match's start carries the zone's offset on its own day: summer time
+// begins between these two Sundays.
+TEST(DatedLayout, EachMatchStartsWithTheOffsetOfItsDay) {
+    ReportOptions options;
+    options.calendar.returnLeg = ReturnLeg::kMirrored;
+    SeasonDates dates = sferandi::testing::WeeklyDates(QDate(2027, 3, 21), 2);
+    dates.kickOff = QTime(15, 30);
+    dates.zone = QTimeZone("Europe/Rome");
+    const QJsonArray matchdays =
+        JsonObject(Written(OutputFormat::kJson, {"Casa", "Ospiti"}, "X", options, dates).text)
+            ["giornate"].toArray();
+    ASSERT_EQ(matchdays.size(), 2);
+    EXPECT_EQ(matchdays[0]["partite"][0]["inizio"].toString(), "2027-03-21T15:30:00+01:00");
+    EXPECT_EQ(matchdays[1]["partite"][0]["inizio"].toString(), "2027-03-28T15:30:00+02:00");
+    dates.zone = QTimeZone("America/St_Johns");
+    EXPECT_EQ(JsonObject(Written(OutputFormat::kJson, {"Casa", "Ospiti"}, "X", options, dates).text)
+                  ["giornate"][0]["partite"][0]["inizio"].toString(),
+              "2027-03-21T15:30:00-02:30");
 }
 
 TEST(DatedLayout, WholeDaysHaveAnEmptyTimeInCsvAndNoneInJson) {
@@ -234,6 +312,10 @@ TEST(DatedLayout, WholeDaysHaveAnEmptyTimeInCsvAndNoneInJson) {
     const QJsonObject matchday = json["giornate"].toArray()[0].toObject();
     EXPECT_EQ(matchday["data"].toString(), "2027-01-10");
     EXPECT_FALSE(matchday.contains("ora"));
+    EXPECT_EQ(matchday["partite"][0]["inizio"].toString(), "2027-01-10");
+    // Without dates, no start at all.
+    EXPECT_FALSE(JsonObject(Written(OutputFormat::kJson, names, "X").text)["giornate"][0]
+                     ["partite"][0].toObject().contains("inizio"));
 }
 
 }  // namespace

@@ -95,9 +95,9 @@ TEST_P(FormatsAgree, CsvAndJsonCarryTheCalendarOfTheTextReport) {
         FAIL() << error.what();
     }
 
-    EXPECT_EQ(fromJson.stamp, kStamp);
+    EXPECT_EQ(fromJson.generated, "2026-12-15T09:30:00+00:00");
     EXPECT_EQ(fromJson.names, names);
-    EXPECT_EQ(text, ReportFromRecord(fromJson));
+    EXPECT_EQ(text, ReportFromRecord(fromJson, kStamp));
     EXPECT_EQ(fromCsv, fromJson.calendar);
 
     // The calendar asked for, valid by the test kit's rules: every match
@@ -160,8 +160,8 @@ TEST(FailureMarker, NineTeamsEndWithTheFailedMatchdayInEveryFormat) {
 
 TEST(CompleteMarker, EightTeamsAreMarkedComplete) {
     const std::string json = Written(OutputFormat::kJson, AwkwardNames(8), kStamp).text;
-    EXPECT_NE(json.find("  \"completo\": true,\n  \"giornata_fallita\": null,\n"), std::string::npos)
-        << json;
+    EXPECT_NE(json.find("  \"completo\": true,\n  \"riepilogo\": ["), std::string::npos) << json;
+    EXPECT_EQ(json.find("giornata_fallita"), std::string::npos) << json;
     const std::string csv = Written(OutputFormat::kCsv, AwkwardNames(8), kStamp).text;
     EXPECT_EQ(csv.find("ERRORE"), std::string::npos);
 }
@@ -191,10 +191,12 @@ TEST(OutputLayout, CsvOfABergerReturnLeg) {
 
 TEST(OutputLayout, JsonOfTwoTeams) {
     const std::vector<std::string> names = {"Atalanta", "Bologna"};
-    EXPECT_EQ(Written(OutputFormat::kJson, names, "15/12/2026 17:05:09").text,
+    EXPECT_EQ(Written(OutputFormat::kJson, names, "15/12/2026 17:05:09", {}, std::nullopt,
+                      QDateTime(QDate(2026, 12, 15), QTime(17, 5, 9), QTimeZone(3600)))
+                  .text,
               R"({
-  "versione_formato": 2,
-  "generato": "15/12/2026 17:05:09",
+  "versione_formato": 3,
+  "generato": "2026-12-15T17:05:09+01:00",
   "metodo": "classico",
   "ritorno": "nessuno",
   "numero_squadre": 2,
@@ -211,12 +213,10 @@ TEST(OutputLayout, JsonOfTwoTeams) {
       "girone": "andata",
       "partite": [
         {"casa": {"indice": 0, "nome": "Atalanta"}, "trasferta": {"indice": 1, "nome": "Bologna"}}
-      ],
-      "riposa": null
+      ]
     }
   ],
   "completo": true,
-  "giornata_fallita": null,
   "riepilogo": [
     {"squadra": {"indice": 0, "nome": "Atalanta"}, "casa": 1, "trasferta": 0, "riposi": 0, "break": 0, "serie_massima": 1},
     {"squadra": {"indice": 1, "nome": "Bologna"}, "casa": 0, "trasferta": 1, "riposi": 0, "break": 0, "serie_massima": 1}

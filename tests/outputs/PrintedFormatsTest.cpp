@@ -173,7 +173,12 @@ TEST_P(HtmlPage, ReadsBackAsTheCsvCalendarWithItsGrid) {
     options.calendar.method = c.method;
     options.calendar.returnLeg = c.returnLeg;
     options.onlyTeam = c.onlyTeam;
-    const std::string html = Written(OutputFormat::kHtml, names, "<stamp & co>", options).text;
+    sferandi::season::Season season = sferandi::testing::SeasonOf(names, options);
+    season.name = "<nome & co>";
+    const std::string html =
+        sferandi::outputs::CalendarOutput(OutputFormat::kHtml, season,
+                                          sferandi::testing::ContextOf("X", options))
+            .text;
     // The CSV reader takes the whole calendar only: narrowed to one team,
     // the CSV keeps each match's number in its matchday.
     ReportOptions whole = options;
@@ -198,7 +203,8 @@ TEST_P(HtmlPage, ReadsBackAsTheCsvCalendarWithItsGrid) {
     EXPECT_TRUE(page.dates.empty());
     EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n"));
     EXPECT_NE(html.find("@media print"), std::string::npos);
-    EXPECT_NE(html.find("&lt;stamp &amp; co&gt;"), std::string::npos);
+    EXPECT_NE(html.find("<title>&lt;nome &amp; co&gt;</title>"), std::string::npos);
+    EXPECT_NE(html.find("<dt>Compilato</dt><dd>15 dicembre 2026, 09:30</dd>"), std::string::npos);
     std::vector<std::vector<std::string>> grid = wholeGrid;
     std::vector<std::string> rows;
     for (std::size_t team = 0; team < names.size(); ++team) {

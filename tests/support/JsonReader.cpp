@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "OutputWords.h"
@@ -52,6 +53,23 @@ QJsonObject Object(const QJsonValue& value, const char* what) {
     return value.toObject();
 }
 
+bool HoldsNull(const QJsonValue& value) {
+    if (value.isNull()) {
+        return true;
+    }
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        return std::any_of(array.begin(), array.end(),
+                           [](const QJsonValue& item) { return HoldsNull(item); });
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        return std::any_of(object.begin(), object.end(),
+                           [](const QJsonValue& item) { return HoldsNull(item); });
+    }
+    return false;
+}
+
 // {"indice": i, "nome": name} with name the i-th of "squadre".
 std::string Team(const QJsonValue& value, const std::vector<std::string>& names) {
     const QJsonObject team = Object(value, "a team");
@@ -77,9 +95,9 @@ MatchdayRecord Matchday(const QJsonValue& value, const std::vector<std::string>&
         matchday.matches.push_back(
             {Team(Member(match, "casa"), names), Team(Member(match, "trasferta"), names)});
     }
-    const QJsonValue resting = Member(object, "riposa");
-    if (!resting.isNull()) {
-        matchday.resting = Team(resting, names);
+    // Left out when nobody rests: the layout writes no null.
+    if (object.contains(QLatin1String("riposa"))) {
+        matchday.resting = Team(object.value(QLatin1String("riposa")), names);
     }
     return matchday;
 }
@@ -111,10 +129,10 @@ JsonCalendarRecord CalendarFromJson(std::string_view text) {
     const QJsonObject root = document.object();
 
     JsonCalendarRecord record;
-    if (Integer(Member(root, "versione_formato"), "\"versione_formato\"") != 2) {
-        Fail("\"versione_formato\" is not 2");
+    if (Integer(Member(root, "versione_formato"), "\"versione_formato\"") != 3) {
+        Fail("\"versione_formato\" is not 3");
     }
-    record.stamp = Text(Member(root, "generato"), "\"generato\"");
+    record.generated = Text(Member(root, "generato"), "\"generato\"");
     record.method = Text(Member(root, "metodo"), "\"metodo\"");
     record.returnLeg = Text(Member(root, "ritorno"), "\"ritorno\"");
     for (const QJsonValue& name : Array(Member(root, "squadre"), "\"squadre\"")) {
@@ -135,15 +153,19 @@ JsonCalendarRecord CalendarFromJson(std::string_view text) {
     }
 
     const QJsonValue complete = Member(root, "completo");
-    const QJsonValue failedDay = Member(root, "giornata_fallita");
     if (!complete.isBool()) {
         Fail("\"completo\" is not true or false");
     }
-    if (complete.toBool() != failedDay.isNull()) {
+    if (complete.toBool() == root.contains(QLatin1String("giornata_fallita"))) {
         Fail("\"completo\" and \"giornata_fallita\" disagree");
     }
-    if (!failedDay.isNull()) {
-        record.calendar.failedDay = Integer(failedDay, "\"giornata_fallita\"");
+    if (!complete.toBool()) {
+        record.calendar.failedDay =
+            Integer(root.value(QLatin1String("giornata_fallita")), "\"giornata_fallita\"");
+    }
+    // The layout has no null anywhere: a value it lacks is a key left out.
+    if (HoldsNull(root)) {
+        Fail("a null value");
     }
     for (const QJsonValue& entry : Array(Member(root, "riepilogo"), "\"riepilogo\"")) {
         record.summary.push_back(Summary(entry, record.names));

@@ -22,7 +22,7 @@ struct TeamSummaryRecord {
 };
 
 struct JsonCalendarRecord {
-    std::string stamp;
+    std::string generated;  // "generato", ISO 8601 with the offset
     std::string method;     // "classico" or "berger"
     std::string returnLeg;  // "nessuno", "speculare" or "fide"
     std::vector<std::string> names;
@@ -35,9 +35,10 @@ struct JsonCalendarRecord {
 };
 
 // Throws std::runtime_error when the text is not JSON, or not an object in
-// the driver's layout of version 2: every key present with the right type, every team's
-// index naming the team of that name in "squadre", matchdays numbered
-// 1, 2, ..., and "completo" agreeing with "giornata_fallita".
+// the driver's layout of version 3: every key present with the right type,
+// every team's index naming the team of that name in "squadre", matchdays
+// numbered 1, 2, ..., "completo" agreeing with "giornata_fallita" (there
+// only when the run failed), and no null value anywhere.
 JsonCalendarRecord CalendarFromJson(std::string_view text);
 
 }  // namespace sferandi::testing

@@ -13,10 +13,10 @@ void Line(std::string& text, std::string_view line) {
 
 }  // namespace
 
-std::string ReportFromRecord(const JsonCalendarRecord& record) {
+std::string ReportFromRecord(const JsonCalendarRecord& record, std::string_view stamp) {
     std::string text;
     Line(text, kReportSeparator);
-    Line(text, record.stamp);
+    Line(text, stamp);
     Line(text, kReportSeparator);
     Line(text, "");
     Line(text, "Numero squadre: " + std::to_string(record.teamCount));

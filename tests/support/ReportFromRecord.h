@@ -9,8 +9,9 @@
 
 namespace sferandi::testing {
 
-// The report's lines, each ended by '\n': header with the record's stamp
-// and counts, then a block per matchday and the ERRORE block.
-std::string ReportFromRecord(const JsonCalendarRecord& record);
+// The report's lines, each ended by '\n': header with `stamp` (which the
+// JSON does not carry: it has the run's moment) and the record's counts,
+// then a block per matchday and the ERRORE block.
+std::string ReportFromRecord(const JsonCalendarRecord& record, std::string_view stamp);
 
 }  // namespace sferandi::testing
