@@ -30,12 +30,16 @@ QString Quoted(const QString& path) {
 }
 
 // What the window cannot hold at all, beyond what the file's own checks
-// refuse: more teams than a season has, or names it cannot show.
+// refuse: more teams than a season has, or names (the championship's, a
+// team's) it cannot show.
 QString WindowRefusal(const season::SeasonSpec& asked) {
     if (asked.teams.size() > static_cast<std::size_t>(kMaxTeams)) {
         return QStringLiteral("ha %1 squadre, più delle %2 ammesse")
             .arg(asked.teams.size())
             .arg(kMaxTeams);
+    }
+    if (!season::ValidateName(asked).empty()) {
+        return QStringLiteral("il nome del campionato non è valido");
     }
     for (const season::Problem& problem : season::ValidateTeams(asked)) {
         if (problem.code != season::ProblemCode::kTeamCount) {

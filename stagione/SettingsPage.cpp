@@ -10,6 +10,7 @@
 #include "SeasonDefaults.h"
 #include "SeasonDocument.h"
 #include "SectionTyping.h"
+#include "TeamNames.h"
 #include "ValueText.h"
 
 namespace sferandi::stagione {
@@ -17,7 +18,14 @@ namespace sferandi::stagione {
 namespace {
 
 // Steps that merge while the user keeps changing the same field.
-enum MergeId { kStartMerge = 1, kCadenceMerge, kKickOffMerge, kDurationMerge, kSeedMerge };
+enum MergeId {
+    kStartMerge = 1,
+    kCadenceMerge,
+    kKickOffMerge,
+    kDurationMerge,
+    kSeedMerge,
+    kNameMerge,
+};
 
 constexpr ReturnLeg kLegs[] = {ReturnLeg::kNone, ReturnLeg::kMirrored, ReturnLeg::kFide};
 
@@ -53,6 +61,7 @@ SettingsPage::SettingsPage(SeasonDocument* document, QWidget* parent)
 
 void SettingsPage::connectSignals() {
     connect(document_, &SeasonDocument::askedChanged, this, &SettingsPage::refresh);
+    connect(ui_.nameEdit, &QLineEdit::textEdited, this, &SettingsPage::setName);
     connect(ui_.methodCombo, &QComboBox::currentIndexChanged, this, &SettingsPage::setMethod);
     connect(ui_.legsCombo, &QComboBox::currentIndexChanged, this, &SettingsPage::setLegs);
     connect(ui_.drawButton, &QPushButton::clicked, this, &SettingsPage::draw);
@@ -129,6 +138,12 @@ void SettingsPage::fillZoneList() {
 
 void SettingsPage::refresh() {
     const season::SeasonSpec& asked = document_->asked();
+    // The season keeps the name trimmed; the field keeps what is being
+    // typed, the blank before the next word included.
+    if (season::CleanTeamName(ui_.nameEdit->text().toStdString()).name != asked.name) {
+        const QSignalBlocker blocker(ui_.nameEdit);
+        ui_.nameEdit->setText(QString::fromStdString(asked.name));
+    }
     const QSignalBlocker blockers[] = {
         QSignalBlocker(ui_.methodCombo), QSignalBlocker(ui_.legsCombo),
         QSignalBlocker(ui_.seedEdit),    QSignalBlocker(ui_.datesGroup),
@@ -172,6 +187,17 @@ void SettingsPage::refresh() {
     if (ui_.durationSpin->value() != duration) {
         ui_.durationSpin->setValue(duration);
     }
+}
+
+void SettingsPage::setName(const QString& text) {
+    season::TeamNameText name = season::CleanTeamName(text.toStdString());
+    if (name.fault != season::TextFault::kNone) {
+        return;  // a pasted control character: wait for a correction
+    }
+    document_->edit(
+        QStringLiteral("Nome del campionato"),
+        [name = std::move(name.name)](season::SeasonSpec& asked) { asked.name = name; },
+        kNameMerge);
 }
 
 void SettingsPage::setMethod(int index) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The "Stagione" page: method and legs, the draw and its seed, the dates of
+// The "Stagione" page: the championship's name, method and legs, the draw and its seed, the dates of
 // the matchdays (start, cadence, skipped dates) and the kick-off time with
 // its zone and duration. The fields show the season as it stands; each
 // change is an undoable edit.
@@ -34,6 +34,7 @@ private:
     void fillZoneList();
     void connectSignals();
     void refresh();
+    void setName(const QString& text);
     void setMethod(int index);
     void setLegs(int index);
     void setDatesOn(bool on);

@@ -67,7 +67,7 @@ QString ProblemText(const season::Problem& problem, const season::SeasonSpec& as
         case ProblemCode::kNameLineBreak:
         case ProblemCode::kNameControlCharacter:
         case ProblemCode::kNameEmpty:
-            if (problem.field == season::Field::kName) {
+            if (problem.field == Field::kName) {
                 return QStringLiteral("Il nome del campionato non è valido.");
             }
             return QStringLiteral("Il nome della squadra %1 non è valido.").arg(row);

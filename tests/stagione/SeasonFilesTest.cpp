@@ -12,6 +12,7 @@
 #include "SeasonDocument.h"
 #include "SeasonFile.h"
 #include "SeasonFiles.h"
+#include "SettingsPage.h"
 #include "WindowFixture.h"
 
 using namespace sferandi;
@@ -73,6 +74,10 @@ void SeasonFilesTest::brokenFileIsRefused_data() {
     QTest::newRow("unknown constraint kind")
         << Replaced(Valid(), "\"in-trasferta\"", "\"in-vacanza\"") << "tipo";
     QTest::newRow("invalid UTF-8") << Replaced(Valid(), "Bari", "B\xff\xferi") << "";
+    QTest::newRow("championship's name on two lines")
+        << Replaced(Replaced(Valid(), "\"versione\": 1", "\"versione\": 2"), "\"metodo\"",
+                    "\"nome\": \"Allievi\\nprovinciali\", \"metodo\"")
+        << "nome del campionato";
     QTest::newRow("100 MB of garbage") << QByteArray() << "";
 }
 
@@ -117,14 +122,25 @@ void SeasonFilesTest::savedSeasonOpensAgain() {
             asked.seed = 42;
             asked.start = QDate(2027, 9, 5);
         });
+        QTest::keyClicks(window.settingsPage()->ui().nameEdit, "Allievi provinciali 2027/28");
         QCOMPARE(window.files()->save(path), QString());
         saved = window.document()->asked();
     }
+    QCOMPARE(saved.name, std::string("Allievi provinciali 2027/28"));
     MainWindow window;
     QCOMPARE(window.files()->load(path), QString());
     QCOMPARE(window.document()->asked(), saved);
-    QVERIFY(!window.document()->isModified());
+    QCOMPARE(window.settingsPage()->ui().nameEdit->text(),
+             QStringLiteral("Allievi provinciali 2027/28"));
     QCOMPARE(window.files()->recentFiles().value(0), path);
+    // Saved again, the file is the same, name included.
+    const QString again = folder_.filePath(QStringLiteral("lega-2.sferandi"));
+    QCOMPARE(window.files()->save(again), QString());
+    QFile first(path);
+    QFile second(again);
+    QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), first.readAll());
+    QVERIFY(!window.document()->isModified());
     QVERIFY(test::WaitForPreview(window));
 }
 

@@ -25,6 +25,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void everyStepUndoesAndRedoes();
     void typingOneFieldIsOneStep();
+    void typingTheChampionshipsNameKeepsItTrimmedAndIsOneStep();
     void modifiedMarkFollowsTheSavedPoint();
 };
 
@@ -38,6 +39,7 @@ void UndoTest::everyStepUndoesAndRedoes() {
         [&] { test::TypeTeams(window, {"Bari"}); },
         [&] { test::TypeTeams(window, {"Como"}); },
         [&] { window.settingsPage()->ui().legsCombo->setCurrentIndex(2); },
+        [&] { QTest::keyClicks(window.settingsPage()->ui().nameEdit, "Allievi"); },
         [&] { window.settingsPage()->draw(); },
         [&] { window.constraintsPage()->addConstraint(); },
         [&] {
@@ -76,6 +78,26 @@ void UndoTest::typingOneFieldIsOneStep() {
     stack.undo();
     QVERIFY(!window.document()->asked().draw);
     QCOMPARE(window.settingsPage()->ui().seedEdit->text(), QString());
+}
+
+void UndoTest::typingTheChampionshipsNameKeepsItTrimmedAndIsOneStep() {
+    MainWindow window;
+    test::TypeTeams(window, {"Ancona", "Bari"});
+    QUndoStack& stack = *window.document()->undoStack();
+    const int before = stack.count();
+    QLineEdit* field = window.settingsPage()->ui().nameEdit;
+    QTest::keyClicks(field, " Allievi provinciali 2027/28 ");
+    QCOMPARE(window.document()->asked().name, std::string("Allievi provinciali 2027/28"));
+    // The blanks typed stay in the field while the user types on.
+    QCOMPARE(field->text(), QStringLiteral(" Allievi provinciali 2027/28 "));
+    QCOMPARE(stack.count(), before + 1);
+    stack.undo();
+    QCOMPARE(window.document()->asked().name, std::string());
+    QCOMPARE(field->text(), QString());
+    stack.redo();
+    QCOMPARE(field->text(), QStringLiteral("Allievi provinciali 2027/28"));
+    // A name can be at most as long as a team's.
+    QCOMPARE(field->maxLength(), 255);
 }
 
 void UndoTest::modifiedMarkFollowsTheSavedPoint() {
