@@ -73,9 +73,10 @@ def main():
     for event in redrawn:
         store[str(event["UID"])] = event
     check(len(store) == 3 * 42, f"after the new draw {3 * 42} events, not {len(store)}")
-    stale = [key(e) for e in imported["Allievi provinciali 2027/28"]
-             if key(e) in {key(v) for v in store.values()} and key(e) not in
-             {key(r) for r in redrawn}]
+    now_in_store = {key(event) for event in store.values()}
+    drawn_now = {key(event) for event in redrawn}
+    stale = [key(event) for event in imported["Allievi provinciali 2027/28"]
+             if key(event) in now_in_store and key(event) not in drawn_now]
     check(not stale, f"{len(stale)} events of the old draw left, such as {stale[:1]}")
 
     for failure in failures:
