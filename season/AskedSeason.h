@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CalendarOptions.h"
+#include "HomeVenues.h"
 #include "NumberingConstraints.h"
 
 namespace sferandi::season {
@@ -53,6 +54,11 @@ struct SeasonSpec {
     // The championship's name ("Allievi provinciali 2027/28"), shown by
     // every format; empty when it has none. It follows a team name's rules.
     std::string name;
+
+    // Each club's own ground, and its usual home kick-off, which moves its
+    // home matches to its day and time (it needs a start).
+    std::vector<TeamGround> grounds;
+    std::vector<HomeKickOff> homeKickOffs;
 
     friend bool operator==(const SeasonSpec&, const SeasonSpec&) = default;
 };

@@ -78,6 +78,12 @@ PlanResult Plan(const SeasonSpec& asked, std::chrono::milliseconds timeAllowed,
     }
     Season season = CollectSeason(asked.teams, calendar, std::move(dates), drawSeed);
     season.name = asked.name;
+    if (!asked.grounds.empty()) {
+        season.grounds.resize(asked.teams.size());
+        for (const TeamGround& ground : asked.grounds) {
+            season.grounds.at(static_cast<std::size_t>(ground.team)) = ground.text;
+        }
+    }
     return season;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CalendarOptions.h"
@@ -61,6 +62,9 @@ struct Season {
     // Set on a season narrowed to one team: only its matches and its own
     // rest are left in `matchdays`; the counts stay the league's.
     std::optional<std::int32_t> onlyTeam;
+    // Each team's ground, by team: empty when none is given, and the whole
+    // list empty when no team has one.
+    std::vector<std::string> grounds;
 
     std::int32_t TeamCount() const { return static_cast<std::int32_t>(teams.size()); }
     bool Complete() const { return failedDay == 0; }
@@ -73,6 +77,21 @@ struct Season {
     // The date of matchday `number`, when the season has dates for it.
     const QDate* DateOf(std::int32_t number) const {
         return dates ? dates->DateOf(number) : nullptr;
+    }
+    // The ground of the team, where it plays at home, or nothing.
+    std::string_view GroundOf(std::int32_t team) const {
+        return static_cast<std::size_t>(team) < grounds.size()
+                   ? std::string_view(grounds[static_cast<std::size_t>(team)])
+                   : std::string_view();
+    }
+    bool HasGrounds() const { return !grounds.empty(); }
+    // When a match of matchday `number` is played, when the season has
+    // dates: the home club's own day and time, or the matchday's.
+    std::optional<MatchTime> When(std::int32_t number, const SeasonMatch& match) const {
+        if (DateOf(number) == nullptr) {
+            return std::nullopt;
+        }
+        return dates->MatchOf(number, match.sides.home);
     }
     // The rows of a grid of teams by matchday: every team, or the one shown.
     std::vector<std::int32_t> GridTeams() const;

@@ -83,6 +83,29 @@ QJsonObject ConstraintObject(const SeasonConstraint& constraint) {
     return object;
 }
 
+QJsonArray GroundsArray(const SeasonSpec& asked) {
+    QJsonArray grounds;
+    for (const TeamGround& ground : asked.grounds) {
+        QJsonObject object;
+        object["squadra"] = ground.team + 1;
+        object["campo"] = Q(ground.text);
+        grounds.append(object);
+    }
+    return grounds;
+}
+
+QJsonArray HomeKickOffsArray(const SeasonSpec& asked) {
+    QJsonArray kickOffs;
+    for (const HomeKickOff& own : asked.homeKickOffs) {
+        QJsonObject object;
+        object["squadra"] = own.team + 1;
+        object["giorno"] = Q(HomeDayText(own.day));
+        object["ora"] = Q(ClockTime(own.time));
+        kickOffs.append(object);
+    }
+    return kickOffs;
+}
+
 // ---- Reading: the first fault ends the reading, whatever was read so far.
 
 struct FileFault {
@@ -258,6 +281,52 @@ void ReadConstraints(const QJsonObject& root, SeasonSpec& asked) {
     }
 }
 
+// Limits that keep a hostile file from asking for absurd work, as above.
+constexpr std::int32_t kMaxVenueEntries = 1000;
+
+QJsonArray VenueList(const QJsonObject& root, const char* key) {
+    const QJsonArray list = Array(root[key], key);
+    if (list.size() > kMaxVenueEntries) Fail(Field(key) + " elenca troppe squadre");
+    return list;
+}
+
+void ReadGrounds(const QJsonObject& root, SeasonSpec& asked) {
+    if (!root.contains("campi")) return;
+    const QJsonArray grounds = VenueList(root, "campi");
+    for (qsizetype i = 0; i < grounds.size(); ++i) {
+        const std::string path = "campi[" + std::to_string(i + 1) + "]";
+        const QJsonObject object = Object(grounds[i], path);
+        OnlyKeys(object, {"squadra", "campo"}, path + ".");
+        TeamGround ground;
+        ground.team = WholeNumber(object["squadra"], path + ".squadra", 1, kMaxReference) - 1;
+        ground.text = Text(object["campo"], path + ".campo");
+        asked.grounds.push_back(std::move(ground));
+    }
+}
+
+void ReadHomeKickOffs(const QJsonObject& root, SeasonSpec& asked) {
+    if (!root.contains("orari_casa")) return;
+    const QJsonArray kickOffs = VenueList(root, "orari_casa");
+    for (qsizetype i = 0; i < kickOffs.size(); ++i) {
+        const std::string path = "orari_casa[" + std::to_string(i + 1) + "]";
+        const QJsonObject object = Object(kickOffs[i], path);
+        OnlyKeys(object, {"squadra", "giorno", "ora"}, path + ".");
+        HomeKickOff own;
+        own.team = WholeNumber(object["squadra"], path + ".squadra", 1, kMaxReference) - 1;
+        const std::optional<HomeDay> day = ParseHomeDay(Text(object["giorno"], path + ".giorno"));
+        if (!day) {
+            Fail(Field(path + ".giorno") +
+                 " deve essere un giorno della settimana (lunedì ... domenica) o uno "
+                 "scarto da -3 a +3");
+        }
+        own.day = *day;
+        const std::optional<QTime> time = ParseClockTime(Text(object["ora"], path + ".ora"));
+        if (!time) Fail(Field(path + ".ora") + " deve essere un'ora HH:MM da 00:00 a 23:59");
+        own.time = *time;
+        asked.homeKickOffs.push_back(own);
+    }
+}
+
 SeasonSpec ReadRoot(const QJsonObject& root) {
     if (root["formato"] != QLatin1String(kFormatName)) {
         Fail("non è un file di stagione di Sferandi");
@@ -271,7 +340,7 @@ SeasonSpec ReadRoot(const QJsonObject& root) {
              "): aggiornare Sferandi per leggerlo");
     }
     OnlyKeys(root, {"formato", "versione", "nome", "squadre", "metodo", "ritorno", "date",
-                    "sorteggio", "vincoli"},
+                    "sorteggio", "vincoli", "campi", "orari_casa"},
              "");
     SeasonSpec asked;
     // Its rules are a team name's, which Validate checks.
@@ -287,6 +356,8 @@ SeasonSpec ReadRoot(const QJsonObject& root) {
     ReadSchedule(root, asked);
     ReadDraw(root, asked);
     ReadConstraints(root, asked);
+    ReadGrounds(root, asked);
+    ReadHomeKickOffs(root, asked);
     return asked;
 }
 
@@ -296,8 +367,10 @@ QByteArray SeasonFileBytes(const SeasonSpec& asked) {
     QJsonObject root;
     root["formato"] = kFormatName;
     // The oldest version that holds the season, so that a file without a
-    // name still opens in the releases before names.
-    root["versione"] = asked.name.empty() ? 1 : kSeasonFileVersion;
+    // name, grounds or home kick-offs still opens in the releases before them.
+    const bool needsTwo =
+        !asked.name.empty() || !asked.grounds.empty() || !asked.homeKickOffs.empty();
+    root["versione"] = needsTwo ? kSeasonFileVersion : 1;
     if (!asked.name.empty()) root["nome"] = Q(asked.name);
     QJsonArray teams;
     for (const std::string& team : asked.teams) teams.append(Q(team));
@@ -317,6 +390,8 @@ QByteArray SeasonFileBytes(const SeasonSpec& asked) {
         }
         root["vincoli"] = constraints;
     }
+    if (!asked.grounds.empty()) root["campi"] = GroundsArray(asked);
+    if (!asked.homeKickOffs.empty()) root["orari_casa"] = HomeKickOffsArray(asked);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

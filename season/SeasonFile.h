@@ -18,8 +18,9 @@
 namespace sferandi::season {
 
 // The newest version read. Version 2 adds the championship's name
-// ("nome"); a season without one is still written as version 1, which
-// earlier releases read.
+// ("nome") and the clubs' grounds and home kick-offs ("campi",
+// "orari_casa"); a season without any of them is still written as version
+// 1, which earlier releases read.
 inline constexpr std::int32_t kSeasonFileVersion = 2;
 // Far above any season (40 names, a thousand constraints): a larger file is
 // not one, and is refused before it is read.

@@ -2,6 +2,7 @@
 
 #include "ChampionshipWalk.h"
 #include "FixtureTable.h"
+#include "HomeVenues.h"
 #include "ValueText.h"
 
 namespace sferandi::season {
@@ -35,6 +36,10 @@ std::string_view OptionName(Field field) {
             return "--durata";
         case Field::kDraw:
             return "--sorteggio";
+        case Field::kGrounds:
+            return "--campo";
+        case Field::kHomeKickOffs:
+            return "--orario-casa";
         case Field::kConstraints:
             break;
     }
@@ -87,6 +92,83 @@ std::string ConstraintProblem(const Problem& problem, const SeasonSpec& asked,
             break;
     }
     return "In " + label + " il vincolo non è valido.";
+}
+
+// A club's ground or home kick-off: named by the club, as the option
+// gives it or as the season file's place in the list.
+std::string VenueProblem(const Problem& problem, const SeasonSpec& asked) {
+    const bool ground = problem.field == Field::kGrounds;
+    const std::int32_t team = ground ? asked.grounds.at(problem.index).team
+                                     : asked.homeKickOffs.at(problem.index).team;
+    const std::string option(OptionName(problem.field));
+    const auto teamCount = static_cast<std::int32_t>(asked.teams.size());
+    if (problem.code == ProblemCode::kUnknownTeam) {
+        return "In " + option + " la squadra #" + Number(std::int64_t{team} + 1) +
+               " non esiste: le squadre sono " + Number(teamCount) + ".";
+    }
+    const std::string& name = asked.teams.at(static_cast<std::size_t>(team));
+    const std::string club = "della squadra" + Quoted(name);
+    switch (problem.code) {
+        case ProblemCode::kTeamGivenTwice:
+            return std::string(ground ? "Il campo " : "L'orario di casa ") + club +
+                   " è indicato due volte (" + option + ").";
+        case ProblemCode::kGroundText: {
+            const TeamNameText text = CleanGroundText(asked.grounds.at(problem.index).text);
+            std::string fault = "ha spazi all'inizio o alla fine";
+            switch (text.fault) {
+                case TextFault::kNotUtf8:
+                    fault = "non è testo UTF-8 valido";
+                    break;
+                case TextFault::kTooLong:
+                    fault = "supera i " + Number(kMaxNameLength) + " caratteri ammessi";
+                    break;
+                case TextFault::kLineBreak:
+                    fault = "contiene un a capo";
+                    break;
+                case TextFault::kControlCharacter:
+                case TextFault::kByteOrderMark:
+                    fault = "contiene un carattere di controllo";
+                    break;
+                case TextFault::kNone:
+                    if (text.name.empty()) fault = "è vuoto";
+                    break;
+            }
+            return "Il campo " + club + " " + fault + " (" + option + ").";
+        }
+        case ProblemCode::kHomeKickOffMissing: {
+            const HomeKickOff& own = asked.homeKickOffs.at(problem.index);
+            const std::optional<SeasonDates> dates = ScheduleDates(asked);
+            QDate missing;
+            for (const QDate date : dates ? dates->matchdays : std::vector<QDate>()) {
+                const QDate day = date.addDays(DayShift(own.day, date));
+                if (!QDateTime(day, own.time, dates->zone).isValid()) {
+                    missing = day;
+                    break;
+                }
+            }
+            return "L'ora " + ClockTime(own.time) + " " + club + " del giorno " +
+                   IsoDate(missing) + " non esiste nel fuso " +
+                   (dates ? dates->zone.id().toStdString() : std::string()) +
+                   " (cambio dell'ora): scegliere un'altra ora (" + option + ").";
+        }
+        default:
+            break;
+    }
+    return "Il valore di " + option + " " + club + " non è valido.";
+}
+
+std::string HomeDaysOverlapMessage(const Problem& problem, const SeasonSpec& asked) {
+    const std::string day = Number(static_cast<std::int64_t>(problem.index) + 1);
+    const std::string next = Number(static_cast<std::int64_t>(problem.index) + 2);
+    std::string cadence;
+    if (const std::optional<SeasonDates> dates = ScheduleDates(asked)) {
+        cadence = " (il " + IsoDate(dates->matchdays.at(problem.index)) + " e il " +
+                  IsoDate(dates->matchdays.at(problem.index + 1)) + ")";
+    }
+    return "Con i giorni di --orario-casa le partite della giornata " + day +
+           " potrebbero giocarsi lo stesso giorno di quelle della giornata " + next +
+           " o dopo" + cadence +
+           ": allungare la --cadenza o scegliere giorni più vicini a quello della giornata.";
 }
 
 std::string ScheduleValue(Field field, const SeasonSpec& asked) {
@@ -223,7 +305,8 @@ std::string ProblemMessage(const Problem& problem, const SeasonSpec& asked,
         case ProblemCode::kNeedsStart:
             return "L'opzione " + std::string(OptionName(problem.field)) + " richiede --inizio.";
         case ProblemCode::kNeedsKickOff:
-            return "L'opzione " + std::string(OptionName(problem.field)) + " richiede --ora.";
+            return "L'opzione " + std::string(OptionName(problem.field)) +
+                   " richiede --ora o --orario-casa.";
         case ProblemCode::kOutOfRange:
         case ProblemCode::kUnknownZone:
             return InvalidValueMessage(problem.field, ScheduleValue(problem.field, asked));
@@ -250,8 +333,13 @@ std::string ProblemMessage(const Problem& problem, const SeasonSpec& asked,
             return "Il sorteggio e i vincoli (--sorteggio, --numero, --stesso-campo, "
                    "--in-trasferta, --in-casa) valgono solo con --metodo berger: il calendario "
                    "classico è fisso.";
+        case ProblemCode::kHomeDaysOverlap:
+            return HomeDaysOverlapMessage(problem, asked);
         default:
             break;
+    }
+    if (problem.field == Field::kGrounds || problem.field == Field::kHomeKickOffs) {
+        return VenueProblem(problem, asked);
     }
     return ConstraintProblem(problem, asked, labels);
 }

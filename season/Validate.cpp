@@ -84,13 +84,15 @@ std::vector<Problem> ValidateScheduleOptions(const SeasonSpec& asked) {
               std::pair{!asked.skipped.empty(), Field::kSkipped},
               std::pair{asked.kickOff.has_value(), Field::kKickOff},
               std::pair{asked.zone.has_value(), Field::kZone},
-              std::pair{asked.durationMinutes.has_value(), Field::kDuration}}) {
+              std::pair{asked.durationMinutes.has_value(), Field::kDuration},
+              std::pair{!asked.homeKickOffs.empty(), Field::kHomeKickOffs}}) {
             if (given) {
                 problems.push_back({ProblemCode::kNeedsStart, field});
             }
         }
     }
-    if (!asked.kickOff) {
+    // A club's own kick-off is a kick-off too: its zone and duration count.
+    if (!asked.kickOff && asked.homeKickOffs.empty()) {
         if (asked.zone) {
             problems.push_back({ProblemCode::kNeedsKickOff, Field::kZone});
         }
@@ -121,8 +123,52 @@ std::optional<SeasonDates> ScheduleDates(const SeasonSpec& asked) {
     const std::optional<QTimeZone> zone = asked.zone ? ParseTimeZone(*asked.zone) : std::nullopt;
     dates.zone = zone.value_or(QTimeZone::systemTimeZone());
     dates.durationMinutes = asked.durationMinutes.value_or(kDefaultDurationMinutes);
+    if (!asked.homeKickOffs.empty()) {
+        dates.homeKickOffs.resize(asked.teams.size());
+        for (const HomeKickOff& own : asked.homeKickOffs) {
+            if (own.team >= 0 && static_cast<std::size_t>(own.team) < asked.teams.size()) {
+                dates.homeKickOffs[static_cast<std::size_t>(own.team)] = own;
+            }
+        }
+    }
     return dates;
 }
+
+namespace {
+
+// The clubs' own days: every one within the years written, its time on
+// every day it may be played, and each matchday's days before the next's.
+std::optional<Problem> ValidateHomeDays(const SeasonSpec& asked, const SeasonDates& dates) {
+    const std::size_t days = dates.matchdays.size();
+    // The earliest and latest day a match of each matchday may be played.
+    std::vector<std::pair<QDate, QDate>> spans(days);
+    const bool someFollowTheMatchday = asked.homeKickOffs.size() < asked.teams.size();
+    for (std::size_t k = 0; k < days; ++k) {
+        const QDate date = dates.matchdays[k];
+        spans[k] = someFollowTheMatchday ? std::pair{date, date} : std::pair{QDate(), QDate()};
+        for (std::size_t i = 0; i < asked.homeKickOffs.size(); ++i) {
+            const HomeKickOff& own = asked.homeKickOffs[i];
+            const QDate day = date.addDays(DayShift(own.day, date));
+            if (day < kFirstDate || day > kLastDate) {
+                return Problem{ProblemCode::kDatesOutOfRange, Field::kStart};
+            }
+            if (!QDateTime(day, own.time, dates.zone).isValid()) {
+                return Problem{ProblemCode::kHomeKickOffMissing, Field::kHomeKickOffs, i};
+            }
+            auto& [first, last] = spans[k];
+            if (!first.isValid() || day < first) first = day;
+            if (!last.isValid() || day > last) last = day;
+        }
+    }
+    for (std::size_t k = 0; k + 1 < days; ++k) {
+        if (spans[k].second >= spans[k + 1].first) {
+            return Problem{ProblemCode::kHomeDaysOverlap, Field::kHomeKickOffs, k};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::vector<Problem> ValidateDates(const SeasonSpec& asked) {
     const std::optional<SeasonDates> dates = ScheduleDates(asked);
@@ -131,6 +177,11 @@ std::vector<Problem> ValidateDates(const SeasonSpec& asked) {
     }
     if (dates->matchdays.front() < kFirstDate || dates->matchdays.back() > kLastDate) {
         return {{ProblemCode::kDatesOutOfRange, Field::kStart}};
+    }
+    if (!asked.homeKickOffs.empty()) {
+        if (const auto problem = ValidateHomeDays(asked, *dates)) {
+            return {*problem};
+        }
     }
     if (dates->kickOff) {
         // Where the clocks go forward, some times of one night do not exist.
@@ -155,9 +206,20 @@ std::optional<std::int32_t> ConstraintMatchday(const SeasonConstraint& constrain
     if (!constraint.date) {
         return constraint.value;
     }
-    if (dates) {
+    if (!dates) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < dates->matchdays.size(); ++i) {
+        if (dates->matchdays[i] == *constraint.date) {
+            return static_cast<std::int32_t>(i + 1);
+        }
+    }
+    // The Saturday of a club that plays at home on Saturdays names the
+    // matchday of that week-end.
+    if (const HomeKickOff* own = dates->HomeKickOffOf(constraint.team)) {
         for (std::size_t i = 0; i < dates->matchdays.size(); ++i) {
-            if (dates->matchdays[i] == *constraint.date) {
+            const QDate date = dates->matchdays[i];
+            if (date.addDays(DayShift(own->day, date)) == *constraint.date) {
                 return static_cast<std::int32_t>(i + 1);
             }
         }
@@ -214,6 +276,10 @@ std::vector<Problem> Validate(const SeasonSpec& asked) {
         return problems;
     }
     problems = ValidateScheduleOptions(asked);
+    if (!problems.empty()) {
+        return problems;
+    }
+    problems = ValidateVenues(asked);
     if (!problems.empty()) {
         return problems;
     }

@@ -28,6 +28,8 @@ enum class Field {
     kDuration,
     kDraw,
     kConstraints,
+    kGrounds,
+    kHomeKickOffs,
 };
 
 enum class ProblemCode {
@@ -40,7 +42,7 @@ enum class ProblemCode {
     kNameControlCharacter,
     kNameEmpty,             // blank (a team's), or blanks at its ends
     kNeedsStart,            // `field` is set without a start date
-    kNeedsKickOff,          // `field` (zone, duration) is set without a kick-off
+    kNeedsKickOff,          // `field` (zone, duration) is set without any kick-off
     kOutOfRange,            // `field` (cadence, duration) beyond its limits
     kUnknownZone,
     kDatesOutOfRange,       // a matchday before year 1 or past year 9999
@@ -52,6 +54,13 @@ enum class ProblemCode {
     kMatchdayOutOfRange,    // constraints[index]
     kDateWithoutSchedule,   // constraints[index] gives a date, the season has none
     kNoMatchdayOnDate,      // constraints[index]
+    // grounds[index] or homeKickOffs[index], as `field` says: a team that
+    // is not there (kUnknownTeam above), a team given before, a ground's text.
+    kTeamGivenTwice,
+    kGroundText,            // grounds[index]: see CleanGroundText
+    kHomeKickOffMissing,    // homeKickOffs[index] does not exist on one of its days
+    // The home days of matchday index + 1 may reach those of the next one.
+    kHomeDaysOverlap,
 };
 
 struct Problem {
@@ -61,15 +70,18 @@ struct Problem {
     friend bool operator==(const Problem&, const Problem&) = default;
 };
 
-// Every problem, in order: the championship's name, teams, the schedule's options, the matchdays'
-// dates (once the options hold), the draw and constraints (once the dates
-// hold). Empty: Plan can take the SeasonSpec.
+// Every problem, in order: the championship's name, teams, the schedule's
+// options, the clubs' grounds and home kick-offs, the matchdays' dates (once
+// the options hold), the draw and constraints (once the dates hold). Empty:
+// Plan can take the SeasonSpec.
 std::vector<Problem> Validate(const SeasonSpec& asked);
 
 // The groups of Validate, each assuming the ones before it found nothing.
 std::vector<Problem> ValidateName(const SeasonSpec& asked);
 std::vector<Problem> ValidateTeams(const SeasonSpec& asked);
 std::vector<Problem> ValidateScheduleOptions(const SeasonSpec& asked);
+// The clubs' grounds and home kick-offs: their teams and texts.
+std::vector<Problem> ValidateVenues(const SeasonSpec& asked);
 std::vector<Problem> ValidateDates(const SeasonSpec& asked);
 // The draw and constraints at all (they need the Berger method).
 std::optional<Problem> ValidateConstraintsAllowed(const SeasonSpec& asked);
@@ -83,8 +95,9 @@ std::int32_t MatchdayCount(const SeasonSpec& asked);
 // SeasonSpec whose schedule options hold; nothing without a start date.
 std::optional<SeasonDates> ScheduleDates(const SeasonSpec& asked);
 
-// The matchday a constraint means: its number, or the one played on its
-// date. Nothing when no matchday is played on that date.
+// The matchday a constraint means: its number, or the one whose date it
+// is; failing that, the one on which the team, at home, would play on that
+// date on its own home day. Nothing when there is none.
 std::optional<std::int32_t> ConstraintMatchday(const SeasonConstraint& constraint,
                                                const std::optional<SeasonDates>& dates);
 

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"CadenceNeedsStart", None, {ProblemCode::kNeedsStart, Field::kCadence},
                     "L'opzione --cadenza richiede --inizio."},
         MessageCase{"DurationNeedsKickOff", None, {ProblemCode::kNeedsKickOff, Field::kDuration},
-                    "L'opzione --durata richiede --ora."},
+                    "L'opzione --durata richiede --ora o --orario-casa."},
         MessageCase{"CadenceOutOfRange", [](SeasonSpec& s) { s.cadenceDays = 400; },
                     {ProblemCode::kOutOfRange, Field::kCadence},
                     "Cadenza non valida: \"400\". Indicare un numero intero di giorni da 1 a 365."},
