@@ -5,6 +5,7 @@
 #include "DriverOptions.h"
 #include "SeasonMessages.h"
 #include "TeamNames.h"
+#include "TeamReference.h"
 #include "Validate.h"
 #include "ValueText.h"
 
@@ -44,44 +45,10 @@ std::optional<DriverInputError> AddEntry(Kind kind, std::string_view option,
     return std::nullopt;
 }
 
-// A team by name or by "#K"; nothing and the message when there is none.
 std::optional<std::int32_t> ResolveTeam(const Entry& entry, std::string_view reference,
                                         const std::vector<std::string>& names,
                                         std::optional<DriverInputError>& error) {
-    const season::TeamNameText text = season::CleanTeamName(reference);
-    const bool readable = text.fault == season::TextFault::kNone;
-    if (readable && text.name.empty()) {
-        error = UsageError("In " + Describe(entry) + " manca il nome di una squadra.");
-        return std::nullopt;
-    }
-    const auto teamCount = static_cast<std::int32_t>(names.size());
-    if (readable && text.name.starts_with('#')) {
-        const auto position = season::ParseInteger(std::string_view(text.name).substr(1));
-        if (position && *position >= 1 && *position <= teamCount) {
-            return *position - 1;
-        }
-        error = UsageError(season::UnknownTeamNumberMessage(Describe(entry), text.name, teamCount));
-        return std::nullopt;
-    }
-    std::optional<std::int32_t> found;
-    for (std::size_t i = 0; readable && i < names.size(); ++i) {
-        if (names[i] == text.name) {
-            if (found) {
-                error = UsageError("In " + Describe(entry) + " il nome" +
-                                   season::Quoted(text.name) +
-                                   " è di più squadre: indicare la squadra con #K, la K-esima "
-                                   "dell'elenco.");
-                return std::nullopt;
-            }
-            found = static_cast<std::int32_t>(i);
-        }
-    }
-    if (!found) {
-        std::string message = "Squadra sconosciuta in " + Describe(entry);
-        if (readable) message.append(":").append(season::Quoted(text.name));
-        error = UsageError(message + ".");
-    }
-    return found;
+    return ResolveTeamReference(Describe(entry), reference, names, error);
 }
 
 // What follows the team: a number, a team, or a matchday given by number

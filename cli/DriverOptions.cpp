@@ -6,6 +6,7 @@
 #include "SeasonMessages.h"
 #include "SeasonOptionValues.h"
 #include "ValueText.h"
+#include "VenueOptions.h"
 
 namespace sferandi::cli {
 
@@ -146,6 +147,8 @@ constexpr std::array kOptions = {
     OptionRow{"--stesso-campo", Value::kRequired, AddSharedGround},
     OptionRow{"--in-trasferta", Value::kRequired, AddDayAway},
     OptionRow{"--in-casa", Value::kRequired, AddDayHome},
+    OptionRow{"--campo", Value::kRequired, AddGround},
+    OptionRow{"--orario-casa", Value::kRequired, AddHomeKickOff},
     OptionRow{"--stagione", Value::kRequired, SetSeasonFile},
     OptionRow{"--salva-stagione", Value::kRequired, SetSaveSeasonFile},
 };

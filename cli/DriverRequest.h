@@ -11,6 +11,7 @@
 #include "ConstraintRequest.h"
 #include "OutputFormat.h"
 #include "SeasonOptions.h"
+#include "VenueRequest.h"
 #include "AskedSeason.h"
 
 namespace sferandi::cli {
@@ -41,6 +42,8 @@ struct DriverCommand {
     std::optional<std::string> onlyTeamName;
     // --sorteggio, --numero, --stesso-campo, --in-trasferta, --in-casa.
     ConstraintRequest constraints;
+    // --campo, --orario-casa.
+    VenueRequest venues;
     std::optional<std::string> seasonFile;      // --stagione
     std::optional<std::string> saveSeasonFile;  // --salva-stagione
 };

@@ -29,7 +29,7 @@ DriverRun Refused(std::string standardError, std::string_view message, bool sugg
 // used, so that the file gives the same times on a machine set to another
 // zone.
 season::SeasonSpec SeasonToSave(season::SeasonSpec asked, const season::Season& planned) {
-    if (asked.kickOff && !asked.zone && planned.dates) {
+    if ((asked.kickOff || !asked.homeKickOffs.empty()) && !asked.zone && planned.dates) {
         asked.zone = planned.dates->zone.id().toStdString();
     }
     return asked;

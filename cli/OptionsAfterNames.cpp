@@ -8,6 +8,7 @@
 #include "SeasonMessages.h"
 #include "TeamNames.h"
 #include "Validate.h"
+#include "VenueOptions.h"
 
 namespace sferandi::cli {
 
@@ -95,6 +96,11 @@ DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonS
     if (auto error = FirstProblem(season::ValidateTeams(asked), asked, labels)) {
         return *error;
     }
+    // The clubs' own grounds and kick-offs name teams, and a kick-off
+    // needs the dates the next checks look at.
+    if (auto error = ResolveVenues(command.venues, asked)) {
+        return *error;
+    }
     if (auto error = FirstProblem(season::ValidateScheduleOptions(asked), asked, labels)) {
         return *error;
     }
@@ -105,6 +111,9 @@ DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonS
         return UsageError("Il formato ics richiede le date: indicare --inizio.");
     }
     if (auto error = ResolveOnlyTeam(command, asked.teams, request.onlyTeam)) {
+        return *error;
+    }
+    if (auto error = FirstProblem(season::ValidateVenues(asked), asked, labels)) {
         return *error;
     }
     if (auto error = FirstProblem(season::ValidateDates(asked), asked, labels)) {

@@ -16,6 +16,7 @@ constexpr std::string_view kRecordEnd = "\r\n";
 constexpr std::string_view kHeadings[] = {"Giornata", "Girone",    "Partita",
                                           "Casa",     "Trasferta", "Riposa"};
 constexpr std::string_view kDateHeadings[] = {"Data", "Ora"};
+constexpr std::string_view kGroundHeading = "Campo";
 
 class CsvWriter {
 public:
@@ -39,6 +40,10 @@ public:
                 text_.push_back(separator_);
                 text_.append(heading);
             }
+        }
+        if (season_.HasGrounds()) {
+            text_.push_back(separator_);
+            text_.append(kGroundHeading);
         }
         text_.append(kRecordEnd);
         for (const season::SeasonMatchday& matchday : season_.matchdays) {
@@ -67,7 +72,7 @@ private:
             text_.push_back(separator_);
             // One team's calendar gives its rest a record of its own.
             AppendCsvText(text_, season_.onlyTeam ? std::string_view() : resting);
-            EndRecord();
+            EndRecord(season_.When(matchday.number, match), season_.GroundOf(match.sides.home));
         }
         if (season_.onlyTeam && matchday.resting != kNoTeam) {
             DayAndLeg(matchday.number, matchday.leg);
@@ -93,12 +98,25 @@ private:
     // The separators after `count` empty fields.
     void EmptyFields(int count) { text_.append(static_cast<std::size_t>(count), separator_); }
 
-    void EndRecord() {
+    // A match's record carries its own date and time, which the home club's
+    // kick-off may move off the matchday's; other records the matchday's.
+    void EndRecord(const std::optional<season::MatchTime>& when = std::nullopt,
+                   std::string_view ground = {}) {
         if (season_.dates) {
             text_.push_back(separator_);
-            text_.append(date_);
+            if (when && !season_.dates->homeKickOffs.empty()) {
+                text_.append(IsoDate(when->date));
+                text_.push_back(separator_);
+                if (when->kickOff) text_.append(ClockTime(*when->kickOff));
+            } else {
+                text_.append(date_);
+                text_.push_back(separator_);
+                text_.append(kickOff_);
+            }
+        }
+        if (season_.HasGrounds()) {
             text_.push_back(separator_);
-            text_.append(kickOff_);
+            AppendCsvText(text_, ground);
         }
         text_.append(kRecordEnd);
     }

@@ -3,6 +3,7 @@
 #include "DateText.h"
 #include "FixtureGrid.h"
 #include "HtmlText.h"
+#include "MatchNotes.h"
 #include "PrintedTexts.h"
 
 namespace sferandi::outputs {
@@ -106,6 +107,7 @@ private:
                 Name(match.sides.home);
                 html_.append(kMatchSeparator);
                 Name(match.sides.away);
+                MatchDetails(matchday.number, match);
                 html_.append("</li>\n");
             }
             html_.append("</ul>\n");
@@ -124,6 +126,21 @@ private:
             html_.append("</p>\n</section>\n");
         }
         html_.append("</div>\n");
+    }
+
+    // The match's own day and time in brackets, and its ground under it.
+    void MatchDetails(std::int32_t number, const season::SeasonMatch& match) {
+        if (const auto note = MatchWhenNote(season_, number, match)) {
+            html_.append(" (");
+            Text(*note);
+            html_.push_back(')');
+        }
+        const std::string_view ground = season_.GroundOf(match.sides.home);
+        if (!ground.empty()) {
+            html_.append("<br/><small><bdi>");
+            Text(ground);
+            html_.append("</bdi></small>");
+        }
     }
 
     // Opens the matchday's section, left for the caller to close.

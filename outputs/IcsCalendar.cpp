@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "CalendarNames.h"
@@ -62,6 +63,17 @@ std::string IcalText(std::string_view text) {
     return safe;
 }
 
+// The event's start and end: from the match's own kick-off for the
+// season's duration, or its whole day.
+std::pair<icaltimetype, icaltimetype> EventSpan(const season::SeasonDates& dates,
+                                               const season::MatchTime& when) {
+    if (!when.kickOff) {
+        return {WholeDay(when.date), WholeDay(when.date.addDays(1))};
+    }
+    const QDateTime start = dates.StartOf(when);
+    return {Utc(start), Utc(start.addSecs(std::int64_t{dates.durationMinutes} * 60))};
+}
+
 class IcsWriter {
 public:
     IcsWriter(const season::Season& season, const season::SeasonDates& dates,
@@ -74,6 +86,9 @@ public:
         names_.reserve(season.teams.size());
         for (const std::string& name : season.teams) {
             names_.push_back(IcalText(name));
+        }
+        for (const std::string& ground : season.grounds) {
+            grounds_.push_back(IcalText(ground));
         }
     }
 
@@ -95,7 +110,7 @@ public:
         for (const season::SeasonMatchday& matchday : season_.matchdays) {
             OpenMatchday(matchday.number, matchday.leg);
             for (const season::SeasonMatch& match : matchday.matches) {
-                AddMatch(calendar.get(), match.sides, matchday.leg);
+                AddMatch(calendar.get(), matchday.number, match.sides, matchday.leg);
             }
             if (season_.onlyTeam && matchday.resting != kNoTeam) {
                 std::int32_t& ordinal = rests[static_cast<std::size_t>(matchday.resting) * 2 +
@@ -112,19 +127,23 @@ private:
         description_ = (name_.empty() ? std::string() : name_ + " - ") + "Giornata " +
                        std::to_string(day) + " (" + std::string(LegName(leg)) + ")";
         date_ = dates_.matchdays.at(static_cast<std::size_t>(day - 1));
-        if (dates_.kickOff) {
-            const QDateTime start = dates_.KickOffOn(date_);
-            start_ = Utc(start);
-            end_ = Utc(start.addSecs(std::int64_t{dates_.durationMinutes} * 60));
-        } else {
-            start_ = WholeDay(date_);
-            end_ = WholeDay(date_.addDays(1));
-        }
+        // The matchday's own time, shared by every match whose home club
+        // has none of its own: worked out once, as zone look-ups are slow.
+        std::tie(start_, end_) = EventSpan(dates_, {date_, dates_.kickOff});
     }
 
-    void AddMatch(icalcomponent* calendar, MatchSides sides, Leg leg) {
-        AddEvent(calendar, uids_.Match(sides, leg), start_, end_,
-                 Name(sides.home) + " - " + Name(sides.away), description_);
+    // Each match at its home club's own day and time, if it has them, and
+    // at its ground.
+    void AddMatch(icalcomponent* calendar, std::int32_t day, MatchSides sides, Leg leg) {
+        const auto [start, end] = dates_.HomeKickOffOf(sides.home) != nullptr
+                                      ? EventSpan(dates_, dates_.MatchOf(day, sides.home))
+                                      : std::pair(start_, end_);
+        icalcomponent* event = AddEvent(calendar, uids_.Match(sides, leg), start, end,
+                                        Name(sides.home) + " - " + Name(sides.away), description_);
+        const auto home = static_cast<std::size_t>(sides.home);
+        if (home < grounds_.size() && !grounds_[home].empty()) {
+            icalcomponent_add_property(event, icalproperty_new_location(grounds_[home].c_str()));
+        }
     }
 
     // A rest takes the whole day, kick-off or not, and keeps the time free.
@@ -162,7 +181,8 @@ private:
     }
 
     const season::Season& season_;
-    std::vector<std::string> names_;  // as iCalendar text
+    std::vector<std::string> names_;    // as iCalendar text
+    std::vector<std::string> grounds_;  // by team, as iCalendar text
     const season::SeasonDates& dates_;
     icaltimetype stamp_;
     EventUids uids_;
@@ -180,13 +200,15 @@ bool CalendarFileHolds(const season::Season& season) {
         return true;
     }
     const season::SeasonDates& dates = *season.dates;
-    const QDate last = *season.DateOf(season.matchdays.back().number);
-    if (!dates.kickOff) {
-        return icaltime_is_valid_time(WholeDay(last.addDays(1))) != 0;
+    const season::SeasonMatchday& last = season.matchdays.back();
+    // The last event of all ends with one of the last matchday's matches.
+    for (const season::SeasonMatch& match : last.matches) {
+        if (!icaltime_is_valid_time(
+                EventSpan(dates, dates.MatchOf(last.number, match.sides.home)).second)) {
+            return false;
+        }
     }
-    const QDateTime end =
-        dates.KickOffOn(last).addSecs(std::int64_t{dates.durationMinutes} * 60);
-    return icaltime_is_valid_time(Utc(end)) != 0;
+    return true;
 }
 
 CalendarText IcsCalendar(const season::Season& season, const RunContext& context) {

@@ -17,6 +17,7 @@ public:
         if (season_.dates && season_.dates->kickOff) {
             kickOff_ = ClockTime(*season_.dates->kickOff);
         }
+        ownTimes_ = season_.dates && !season_.dates->homeKickOffs.empty();
     }
 
     std::string Write() {
@@ -52,7 +53,7 @@ private:
         }
         Word("metodo", MethodName(season_.plan.method));
         Word("ritorno", ReturnLegName(season_.plan.returnLeg));
-        if (!kickOff_.empty()) {
+        if (!kickOff_.empty() || ownTimes_) {
             text_.append(",\n  \"fuso\": ");
             AppendJsonString(text_, season_.dates->zone.id().toStdString());
         }
@@ -88,10 +89,21 @@ private:
             Team(match.sides.home);
             text_.append(", \"trasferta\": ");
             Team(match.sides.away);
+            // A home club's own kick-off gives its match a start of its own.
+            const bool own =
+                ownTimes_ && season_.dates->HomeKickOffOf(match.sides.home) != nullptr;
+            const std::string ownStart =
+                own ? MatchStart(season_.dates->MatchOf(matchday.number, match.sides.home))
+                    : std::string();
             if (!start.empty()) {
                 text_.append(", \"inizio\": \"");
-                text_.append(start);
+                text_.append(own ? ownStart : start);
                 text_.push_back('"');
+            }
+            const std::string_view ground = season_.GroundOf(match.sides.home);
+            if (!ground.empty()) {
+                text_.append(", \"campo\": ");
+                AppendJsonString(text_, ground);
             }
             text_.push_back('}');
         }
@@ -148,10 +160,14 @@ private:
         if (date == nullptr) {
             return {};
         }
-        if (!season_.dates->kickOff) {
-            return IsoDate(*date);
+        return MatchStart({*date, season_.dates->kickOff});
+    }
+
+    std::string MatchStart(const season::MatchTime& when) const {
+        if (!when.kickOff) {
+            return IsoDate(when.date);
         }
-        return IsoDateTime(season_.dates->KickOffOn(*date));
+        return IsoDateTime(season_.dates->StartOf(when));
     }
 
     void DateAndTime(std::int32_t day) {
@@ -202,6 +218,7 @@ private:
     const season::Season& season_;
     const RunContext& context_;
     std::string kickOff_;  // empty without a kick-off time
+    bool ownTimes_ = false;  // some club has its own home kick-off
     std::string text_;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FixtureGrid.h"
+#include "MatchNotes.h"
 #include "PrintedTexts.h"
 
 namespace sferandi::outputs {
@@ -98,8 +99,13 @@ public:
             std::vector<Paragraph> block = Opening(matchday.number, matchday.leg);
             for (const season::SeasonMatch& match : matchday.matches) {
                 block.push_back({Isolated(season_.Name(match.sides.home)) + kMatchSeparatorLtr +
-                                     Isolated(season_.Name(match.sides.away)),
+                                     Isolated(season_.Name(match.sides.away)) +
+                                     MatchNote(matchday.number, match),
                                  &fonts_.match, Mm(2)});
+                const std::string_view ground = season_.GroundOf(match.sides.home);
+                if (!ground.empty()) {
+                    block.push_back({Isolated(ground), &fonts_.date, Mm(5)});
+                }
             }
             if (matchday.resting != kNoTeam) {
                 block.push_back(
@@ -163,6 +169,13 @@ public:
     }
 
 private:
+    // " (sabato 16 ottobre, ore 15:30)" after a match its home club moves.
+    QString MatchNote(std::int32_t number, const season::SeasonMatch& match) const {
+        const auto note = MatchWhenNote(season_, number, match);
+        return note ? QChar(0x200E) + QStringLiteral(" (") + QUtf8(*note) + QStringLiteral(")")
+                    : QString();
+    }
+
     // A matchday block's heading and date.
     std::vector<Paragraph> Opening(std::int32_t number, Leg leg) const {
         std::vector<Paragraph> block;

@@ -5,6 +5,36 @@
 
 namespace sferandi::outputs {
 
+namespace {
+
+// A club's home day as the details read it: "sabato", "il giorno prima".
+std::string HomeDayWords(season::HomeDay day) {
+    if (day.kind == season::HomeDay::Kind::kWeekday) {
+        return season::HomeDayText(day);
+    }
+    const std::int32_t days = day.value < 0 ? -day.value : day.value;
+    if (days == 0) {
+        return "il giorno della giornata";
+    }
+    const std::string side = day.value < 0 ? " prima" : " dopo";
+    return days == 1 ? "il giorno" + side : std::to_string(days) + " giorni" + side;
+}
+
+// "Atalanta: sabato, ore 15:30; Bologna: il giorno dopo, ore 10:30 (Europe/Rome)".
+std::string HomeKickOffsText(const season::Season& season) {
+    std::string text;
+    for (std::size_t team = 0; team < season.dates->homeKickOffs.size(); ++team) {
+        const auto& own = season.dates->homeKickOffs[team];
+        if (own) {
+            text += (text.empty() ? "" : "; ") + season.teams[team] + ": " +
+                    HomeDayWords(own->day) + ", ore " + ClockTime(own->time);
+        }
+    }
+    return text + " (" + season.dates->zone.id().toStdString() + ")";
+}
+
+}  // namespace
+
 std::string_view PrintTitle(const season::Season& season) {
     return season.name.empty() ? kPrintTitle : std::string_view(season.name);
 }
@@ -29,6 +59,9 @@ std::vector<DetailRow> ChampionshipDetails(const season::Season& season,
         if (dates.kickOff) {
             rows.push_back({"Calcio d'inizio", "ore " + ClockTime(*dates.kickOff) + " (" +
                                                    dates.zone.id().toStdString() + ")"});
+        }
+        if (!dates.homeKickOffs.empty()) {
+            rows.push_back({"Orari di casa", HomeKickOffsText(season)});
         }
     }
     rows.push_back({"Compilato", std::string(compiled)});

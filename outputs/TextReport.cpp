@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "DateText.h"
+#include "MatchNotes.h"
 #include "ReportComposer.h"
 #include "TextBufferSink.h"
 
@@ -53,7 +54,9 @@ CalendarText TextReport(const season::Season& season, const RunContext& context)
     for (const season::SeasonMatchday& matchday : season.matchdays) {
         OpenMatchday(report, season, matchday.number, matchday.leg);
         for (const season::SeasonMatch& match : matchday.matches) {
-            report.Match(match.sides);
+            // A match the home club's kick-off moves says when it is played.
+            const std::optional<std::string> note = MatchWhenNote(season, matchday.number, match);
+            report.Match(match.sides, note.value_or(std::string()));
         }
         if (matchday.resting != kNoTeam) {
             report.Resting(matchday.resting);

@@ -62,10 +62,15 @@ void ReportComposer::OpenMatchday(std::int32_t day, Leg leg,
     }
 }
 
-void ReportComposer::Match(MatchSides sides) {
+void ReportComposer::Match(MatchSides sides, std::string_view note) {
     line_.assign(Name(sides.home));
     line_.append(" - ");
     line_.append(Name(sides.away));
+    if (!note.empty()) {
+        line_.append(" (");
+        line_.append(note);
+        line_.push_back(')');
+    }
     sink_.Append(line_);
 }
 

@@ -56,7 +56,8 @@ public:
     void Header(const ReportHeader& header);
     // "Giornata: 8 (ritorno)", and the matchday's date line when it has one.
     void OpenMatchday(std::int32_t day, Leg leg, std::optional<std::string_view> dateLine);
-    void Match(MatchSides sides);
+    // A match, and `note` in brackets after it when there is one.
+    void Match(MatchSides sides, std::string_view note = {});
     void Resting(std::int32_t team);
     void CloseMatchday();
     // The ERRORE block after the matchday that could not be built.

@@ -578,7 +578,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "L'opzione --ora richiede --inizio."},
         RefusalCase{"ZoneWithoutKickOff",
                     {"--inizio", "2027-01-10", "--fuso", "Europe/Rome", "A", "B"}, "",
-                    "L'opzione --fuso richiede --ora."},
+                    "L'opzione --fuso richiede --ora o --orario-casa."},
         RefusalCase{"IcsWithoutStart", {"--formato", "ics", "A", "B"}, "",
                     "Il formato ics richiede le date: indicare --inizio."},
         RefusalCase{"KickOffInTheHourSkippedBySummerTime",

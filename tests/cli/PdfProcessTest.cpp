@@ -205,6 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "ore 15:00 (Europe/Rome)"},
                 {"--inizio", "2027-01-10", "--salta", "2027-01-17", "--ora", "15:00", "--fuso",
                  "Europe/Rome"}},
+        PdfCase{"GroundsUnderTheirHomeMatches",
+                {"--metodo", "berger"},
+                {"Atalanta", "Bologna", "Cagliari", "Genoa"},
+                {"Stadio Comunale, via Roma 1", "Campo = 2"},
+                {"--campo", "Atalanta=Stadio Comunale, via Roma 1", "--campo", "#2=Campo = 2"}},
         PdfCase{"OneTeam",
                 {"--metodo", "berger"},
                 Numbered(7),
@@ -212,6 +217,29 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--squadra", "Squadra 3"},
                 "Squadra 3"}),
     CaseName{});
+
+// A match its home club moves says when it is played, on its own line;
+// the matchday's line keeps the matchday's date.
+TEST(PdfWithHomeKickOffs, EachMovedMatchSaysItsDayAndTime) {
+    const ProcessOutcome outcome = RunProcess(
+        kProgram,
+        {"--stamp", "X", "--formato", "pdf", "--metodo", "berger", "--inizio", "2027-10-24",
+         "--ora", "15:00", "--fuso", "Europe/Rome", "--orario-casa", "Atalanta=sabato,15:30",
+         "--orario-casa", "Cagliari=0,18:00", "Atalanta", "Bologna", "Cagliari", "Genoa"},
+        {}, kNoDisplay);
+    ASSERT_TRUE(outcome.exited);
+    ASSERT_EQ(outcome.exitStatus, 0) << outcome.standardError;
+    const TemporaryFile pdf(outcome.standardOutput);
+    const std::vector<std::string> lines =
+        TrimmedLines(Poppler(SFERANDI_PDFTOTEXT, {pdf.Path(), "-"}));
+    for (const std::string line :
+         {"domenica 24 ottobre 2027, ore 15:00", "Atalanta - Genoa (sabato 23 ottobre, ore 15:30)",
+          "Bologna - Cagliari", "Cagliari - Atalanta (ore 18:00)",
+          "Atalanta: sabato, ore 15:30; Cagliari: il giorno della giornata, ore 18:00 "
+          "(Europe/Rome)"}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+}
 
 // A stamped run is the same file every time, with names in several
 // scripts (whose fonts a PDF lists in an order of Qt's choosing).
