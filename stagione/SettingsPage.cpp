@@ -258,6 +258,7 @@ void SettingsPage::setDatesOn(bool on) {
         asked.kickOff.reset();
         asked.zone.reset();
         asked.durationMinutes.reset();
+        asked.homeKickOffs.clear();
     });
 }
 
@@ -272,8 +273,11 @@ void SettingsPage::setKickOffOn(bool on) {
                             return;
                         }
                         asked.kickOff.reset();
-                        asked.zone.reset();
-                        asked.durationMinutes.reset();
+                        // The clubs' own kick-offs keep their zone and duration.
+                        if (asked.homeKickOffs.empty()) {
+                            asked.zone.reset();
+                            asked.durationMinutes.reset();
+                        }
                     });
 }
 

@@ -46,6 +46,13 @@ void Renumber(season::SeasonSpec& asked, Map newIndex) {
             constraint.value = newIndex(constraint.value);
         }
     }
+    // The clubs' grounds and home kick-offs follow their teams too.
+    for (auto& ground : asked.grounds) {
+        ground.team = newIndex(ground.team);
+    }
+    for (auto& own : asked.homeKickOffs) {
+        own.team = newIndex(own.team);
+    }
 }
 
 // The first field of a CSV line, with or without quotes ("" stands for ").
@@ -104,6 +111,8 @@ void RemoveTeam(season::SeasonSpec& asked, std::size_t team) {
     std::erase_if(asked.constraints, [removed](const season::SeasonConstraint& constraint) {
         return NamesTeam(constraint, removed);
     });
+    std::erase_if(asked.grounds, [removed](const auto& ground) { return ground.team == removed; });
+    std::erase_if(asked.homeKickOffs, [removed](const auto& own) { return own.team == removed; });
     Renumber(asked, [removed](std::int32_t index) { return index > removed ? index - 1 : index; });
 }
 

@@ -27,8 +27,8 @@ NameCheck CheckTeamName(const QString& typed, const season::SeasonSpec& asked, b
 // out, one sentence for each.
 QStringList AddTeams(season::SeasonSpec& asked, const QStringList& names);
 
-// Removes team `team`, with the constraints that name it; the teams after
-// it move up one place, and the constraints follow them.
+// Removes team `team`, with the constraints, ground and home kick-off that
+// name it; the teams after it move up one place, and the rest follow them.
 void RemoveTeam(season::SeasonSpec& asked, std::size_t team);
 
 // Moves team `from` to position `to` (both within the list).

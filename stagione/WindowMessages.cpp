@@ -24,6 +24,8 @@ QString FieldName(Field field) {
             return QStringLiteral("il fuso orario");
         case Field::kDuration:
             return QStringLiteral("la durata");
+        case Field::kHomeKickOffs:
+            return QStringLiteral("gli orari di casa");
         default:
             break;
     }
@@ -54,8 +56,43 @@ QString ConflictText(std::span<const std::size_t> conflict) {
         .arg(RowList(conflict));
 }
 
+// The clubs' grounds and home kick-offs come from the season file: named
+// by their club.
+QString VenueText(const season::Problem& problem, const season::SeasonSpec& asked) {
+    const bool ground = problem.field == Field::kGrounds;
+    const std::int32_t team = ground ? asked.grounds.at(problem.index).team
+                                     : asked.homeKickOffs.at(problem.index).team;
+    if (problem.code == ProblemCode::kUnknownTeam) {
+        return ground ? QStringLiteral("Un campo della stagione nomina una squadra che non c'è.")
+                      : QStringLiteral(
+                            "Un orario di casa della stagione nomina una squadra che non c'è.");
+    }
+    const QString club = QString::fromStdString(asked.teams.at(static_cast<std::size_t>(team)));
+    switch (problem.code) {
+        case ProblemCode::kTeamGivenTwice:
+            return (ground ? QStringLiteral("Il campo della squadra %1 è indicato due volte.")
+                           : QStringLiteral(
+                                 "L'orario di casa della squadra %1 è indicato due volte."))
+                .arg(club);
+        case ProblemCode::kGroundText:
+            return QStringLiteral("Il campo della squadra %1 non è un testo valido.").arg(club);
+        case ProblemCode::kHomeKickOffMissing:
+            return QStringLiteral(
+                       "L'orario di casa della squadra %1 non esiste in uno dei suoi giorni "
+                       "(cambio dell'ora).")
+                .arg(club);
+        default:
+            break;
+    }
+    return QString::fromStdString(season::ProblemMessage(problem, asked));
+}
+
 QString ProblemText(const season::Problem& problem, const season::SeasonSpec& asked) {
     const QString row = Row(problem.index);
+    if ((problem.field == Field::kGrounds || problem.field == Field::kHomeKickOffs) &&
+        problem.code != ProblemCode::kNeedsStart && problem.code != ProblemCode::kHomeDaysOverlap) {
+        return VenueText(problem, asked);
+    }
     switch (problem.code) {
         case ProblemCode::kTeamCount:
             return QStringLiteral("Servono da %1 a %2 squadre (ora sono %3).")
@@ -111,6 +148,15 @@ QString ProblemText(const season::Problem& problem, const season::SeasonSpec& as
         case ProblemCode::kNoMatchdayOnDate:
             return QStringLiteral("Nel vincolo della riga %1 nessuna giornata cade in quella data.")
                 .arg(row);
+        case ProblemCode::kHomeDaysOverlap:
+            return QStringLiteral(
+                       "Con gli orari di casa le partite della giornata %1 possono cadere lo "
+                       "stesso giorno di quelle della successiva, o dopo: allungate la cadenza.")
+                .arg(row);
+        case ProblemCode::kTeamGivenTwice:
+        case ProblemCode::kGroundText:
+        case ProblemCode::kHomeKickOffMissing:
+            break;
     }
     return QString::fromStdString(season::ProblemMessage(problem, asked));
 }

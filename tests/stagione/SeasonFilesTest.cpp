@@ -27,6 +27,7 @@ private slots:
     void brokenFileIsRefused_data();
     void brokenFileIsRefused();
     void savedSeasonOpensAgain();
+    void groundsAndHomeKickOffsAreKept();
     void unwritableFileIsReported();
 
 private:
@@ -142,6 +143,37 @@ void SeasonFilesTest::savedSeasonOpensAgain() {
     QCOMPARE(second.readAll(), first.readAll());
     QVERIFY(!window.document()->isModified());
     QVERIFY(test::WaitForPreview(window));
+}
+
+// The window has no editor for the clubs' grounds and home kick-offs: a
+// file that has them keeps them through the window, edited elsewhere and
+// saved, and the preview plans the season with them.
+void SeasonFilesTest::groundsAndHomeKickOffsAreKept() {
+    season::SeasonSpec asked = OneConstraint();
+    asked.start = QDate(2027, 10, 17);
+    asked.zone = "Europe/Rome";
+    asked.grounds = {{2, "Stadio Sinigaglia, via Belvedere"}, {0, "Stadio del Conero"}};
+    asked.homeKickOffs = {{1, {season::HomeDay::Kind::kWeekday, 6}, QTime(15, 30)},
+                          {3, {season::HomeDay::Kind::kOffset, 1}, QTime(20, 45)}};
+    const QString opened = folder_.filePath(QStringLiteral("campi.sferandi"));
+    QFile file(opened);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray bytes = season::SeasonFileBytes(asked);
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    MainWindow window;
+    QCOMPARE(window.files()->load(opened), QString());
+    QCOMPARE(window.document()->asked(), asked);
+    QVERIFY(test::WaitForPreview(window));
+    window.document()->edit(QStringLiteral("Cadenza"),
+                            [](season::SeasonSpec& season) { season.cadenceDays = 14; });
+    const QString saved = folder_.filePath(QStringLiteral("campi-salvati.sferandi"));
+    QCOMPARE(window.files()->save(saved), QString());
+    const season::SeasonFileRead read = season::ReadSeasonFile(saved);
+    QVERIFY(std::holds_alternative<season::SeasonSpec>(read));
+    QCOMPARE(std::get<season::SeasonSpec>(read).grounds, asked.grounds);
+    QCOMPARE(std::get<season::SeasonSpec>(read).homeKickOffs, asked.homeKickOffs);
 }
 
 void SeasonFilesTest::unwritableFileIsReported() {

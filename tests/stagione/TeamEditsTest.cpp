@@ -20,6 +20,7 @@ private slots:
     void moveCarriesConstraints_data();
     void moveCarriesConstraints();
     void removeDropsAndRenumbers();
+    void groundsAndKickOffsFollowTheirTeams();
     void namesFromText_data();
     void namesFromText();
     void addTeamsStopsAtForty();
@@ -39,6 +40,22 @@ season::SeasonSpec FiveTeams() {
 }
 
 }  // namespace
+
+void TeamEditsTest::groundsAndKickOffsFollowTheirTeams() {
+    using Grounds = std::vector<season::TeamGround>;
+    using KickOffs = std::vector<season::HomeKickOff>;
+    const season::HomeDay saturday{season::HomeDay::Kind::kWeekday, 6};
+    season::SeasonSpec asked = FiveTeams();
+    asked.grounds = {{1, "Campo B"}, {3, "Campo D"}};
+    asked.homeKickOffs = {{3, saturday, QTime(15, 30)}, {4, saturday, QTime(18, 0)}};
+    MoveTeam(asked, 3, 0);  // D A B C E
+    QCOMPARE(asked.grounds, (Grounds{{2, "Campo B"}, {0, "Campo D"}}));
+    QCOMPARE(asked.homeKickOffs, (KickOffs{{0, saturday, QTime(15, 30)},
+                                           {4, saturday, QTime(18, 0)}}));
+    RemoveTeam(asked, 0);  // A B C E
+    QCOMPARE(asked.grounds, (Grounds{{1, "Campo B"}}));
+    QCOMPARE(asked.homeKickOffs, (KickOffs{{3, saturday, QTime(18, 0)}}));
+}
 
 void TeamEditsTest::moveCarriesConstraints_data() {
     QTest::addColumn<int>("from");
