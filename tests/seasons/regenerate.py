@@ -35,6 +35,17 @@ CASES = {
     "berger-8-fide": ["--metodo", "berger", "--andata-ritorno=fide", "--riepilogo"] + TEAMS8,
     "date-ora-legale": ["--metodo", "berger", "--inizio", "2027-10-17", "--ora", "15:00",
                         "--fuso", "Europe/Rome", "--durata", "105"] + TEAMS8[:6],
+    # Summer time ends on Sunday 31 October 2027: Saturday clubs play on
+    # either side of it, a Sunday club on the day itself.
+    "campi-orari-ora-legale": ["--metodo", "berger", "--inizio", "2027-10-24", "--ora", "15:00",
+                               "--fuso", "Europe/Rome", "--durata", "105",
+                               "--campo", "Atalanta=Stadio di Bergamo, viale Giulio Cesare 18",
+                               "--campo", "Bologna=Stadio \"Dall'Ara\"",
+                               "--campo", "#4==Campo 2",
+                               "--orario-casa", "Atalanta=sabato,15:30",
+                               "--orario-casa", "Cagliari=lunedì,20:45",
+                               "--orario-casa", "Genoa=-1,18:00",
+                               "--orario-casa", "Inter=domenica,12:30"] + TEAMS8[:6],
     "date-saltate": ["--metodo", "berger", "--andata-ritorno", "--inizio", "2027-12-05",
                      "--cadenza", "14", "--salta", "2027-12-19,2028-01-02"] + TEAMS8[:5],
     "vincoli": ["--metodo", "berger", "--andata-ritorno", "--inizio", "2027-09-05",
