@@ -165,7 +165,7 @@ std::string UsageText() {
            "  " + program + " --metodo berger --sorteggio=20261215 \\\n"
            "      --salva-stagione serie.sferandi < squadre.txt\n"
            "  " + program + " --metodo berger --inizio 2027-09-05 --ora 15:00 \\\n"
-           "      --orario-casa Atalanta=sabato,15:30 --campo \"Atalanta=Stadio\" \\\n"
+           "      --orario-casa Atalanta=sabato,15:30 --campo Atalanta=Stadio \\\n"
            "      --formato ics < squadre.txt > calendario.ics\n"
            "  " + program + " --stagione serie.sferandi --formato html > calendario.html\n"
            "\n"
