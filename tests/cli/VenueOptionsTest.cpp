@@ -136,19 +136,19 @@ TEST(VenueOptions, TheReportKeepsTheMatchdaysDateAndTellsEachMovedMatch) {
 }
 
 TEST(VenueOptions, EveryFormatCarriesTheGroundAndTheMatchsOwnTime) {
-    const std::vector<std::string> options = {"--campo", "Atalanta=Stadio Comunale, via Roma 1",
-                                              "--orario-casa", "Atalanta=sabato,15:30",
-                                              "--fuso", "Europe/Rome"};
-    const auto csv = RunInProcess(Season({"--formato", "csv", options[0], options[1], options[2],
-                                          options[3], options[4], options[5]}));
+    const auto written = [](const std::string& format) {
+        return RunInProcess(Season({"--formato", format, "--fuso", "Europe/Rome", "--campo",
+                                    "Atalanta=Stadio Comunale, via Roma 1", "--orario-casa",
+                                    "Atalanta=sabato,15:30"}));
+    };
+    const auto csv = written("csv");
     EXPECT_NE(csv.standardOutput.find("Riposa,Data,Ora,Campo\r\n"
                                       "1,andata,1,Atalanta,Genoa,,2027-10-23,15:30,\"Stadio "
                                       "Comunale, via Roma 1\"\r\n"
                                       "1,andata,2,Bologna,Cagliari,,2027-10-24,,\r\n"),
               std::string::npos)
         << csv.standardOutput;
-    const auto json = RunInProcess(Season({"--formato", "json", options[0], options[1],
-                                           options[2], options[3], options[4], options[5]}));
+    const auto json = written("json");
     EXPECT_NE(json.standardOutput.find("\"fuso\": \"Europe/Rome\""), std::string::npos);
     // Atalanta's match starts on the Saturday, in summer time; the others
     // keep the matchday's date, all day.
@@ -161,8 +161,7 @@ TEST(VenueOptions, EveryFormatCarriesTheGroundAndTheMatchsOwnTime) {
                                        "\"inizio\": \"2027-10-24\"}"),
               std::string::npos)
         << json.standardOutput;
-    const auto ics = RunInProcess(Season({"--formato", "ics", options[0], options[1], options[2],
-                                          options[3], options[4], options[5]}));
+    const auto ics = written("ics");
     // Atalanta's Saturday at 15:30 in summer time; the others all day.
     EXPECT_NE(ics.standardOutput.find("DTSTART:20271023T133000Z\r\nDTEND:20271023T153000Z\r\n"
                                       "SUMMARY:Atalanta - Genoa\r\n"
@@ -176,8 +175,7 @@ TEST(VenueOptions, EveryFormatCarriesTheGroundAndTheMatchsOwnTime) {
                                       "DESCRIPTION:Giornata 1 (andata)\r\nEND:VEVENT"),
               std::string::npos)
         << ics.standardOutput;
-    const auto html = RunInProcess(Season({"--formato", "html", options[0], options[1],
-                                           options[2], options[3], options[4], options[5]}));
+    const auto html = written("html");
     EXPECT_NE(html.standardOutput.find("<li><bdi>Atalanta</bdi> - <bdi>Genoa</bdi> (sabato 23 "
                                        "ottobre, ore 15:30)<br/><small><bdi>Stadio Comunale, via "
                                        "Roma 1</bdi></small></li>"),
