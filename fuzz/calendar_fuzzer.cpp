@@ -160,6 +160,15 @@ void CheckShownJson(const season::Season& shown, const testing::CalendarRecord& 
             Require(Utf8(written[m]["casa"]["nome"].toString()) == match.first &&
                         Utf8(written[m]["trasferta"]["nome"].toString()) == match.second,
                     "the matches are the engine's, home first");
+            // Each match where and when its home club plays.
+            const std::int32_t home = written[m]["casa"]["indice"].toInt();
+            Require(Utf8(written[m]["campo"].toString()) == shown.GroundOf(home),
+                    "a match's ground is its home club's");
+            if (shown.DateOf(expected.day) != nullptr) {
+                const season::MatchTime when = shown.dates->MatchOf(expected.day, home);
+                Require(Utf8(written[m]["inizio"].toString()).starts_with(season::IsoDate(when.date)),
+                        "a match starts on its home club's day");
+            }
         }
         const bool rests = expected.resting && (!team || *expected.resting == *team);
         Require(rests ? Utf8(matchday["riposa"]["nome"].toString()) == *expected.resting
@@ -180,11 +189,12 @@ void CheckOutputs(const season::Season& season, const std::optional<std::int32_t
     const auto output = [&](const season::Season& shown, outputs::OutputFormat format) {
         return outputs::CalendarOutput(format, shown, context);
     };
-    // The kit's readers take the calendar without its draw and dates: the
-    // seed's header line and the dated formats are checked apart.
+    // The kit's readers take the calendar without its draw, dates and
+    // grounds: the seed's header line and the dated formats are checked apart.
     season::Season undrawn = season;
     undrawn.drawSeed.reset();
     undrawn.dates.reset();
+    undrawn.grounds.clear();
     CheckShownJson(season, calendar, std::nullopt, output(season, outputs::OutputFormat::kJson).text);
     if (season.dates) {
         // Past the year 3000 the calendar file is refused, not written with zeros.
