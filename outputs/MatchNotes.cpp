@@ -8,6 +8,10 @@ namespace sferandi::outputs {
 
 std::optional<std::string> MatchWhenNote(const season::Season& season, std::int32_t number,
                                          const season::SeasonMatch& match) {
+    // Only a club's own kick-off moves a match: most seasons stop here.
+    if (!season.dates || season.dates->homeKickOffs.empty()) {
+        return std::nullopt;
+    }
     const std::optional<season::MatchTime> when = season.When(number, match);
     if (!when) {
         return std::nullopt;
