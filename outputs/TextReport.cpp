@@ -51,12 +51,18 @@ CalendarText TextReport(const season::Season& season, const RunContext& context)
     ReportComposer report(sink, season.teams);
     report.Header({context.stamp, season.plan, season.matchesPerMatchday, season.onlyTeam,
                    season.drawSeed, season.calendar.numbering, season.name});
+    // Only a club's own kick-off moves a match off its matchday's time.
+    const bool ownTimes = season.dates && !season.dates->homeKickOffs.empty();
     for (const season::SeasonMatchday& matchday : season.matchdays) {
         OpenMatchday(report, season, matchday.number, matchday.leg);
         for (const season::SeasonMatch& match : matchday.matches) {
-            // A match the home club's kick-off moves says when it is played.
-            const std::optional<std::string> note = MatchWhenNote(season, matchday.number, match);
-            report.Match(match.sides, note.value_or(std::string()));
+            const std::optional<std::string> note =
+                ownTimes ? MatchWhenNote(season, matchday.number, match) : std::nullopt;
+            if (note) {
+                report.Match(match.sides, *note);
+            } else {
+                report.Match(match.sides);
+            }
         }
         if (matchday.resting != kNoTeam) {
             report.Resting(matchday.resting);
