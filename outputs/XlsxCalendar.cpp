@@ -19,6 +19,7 @@ using Column = std::uint16_t;
 constexpr std::string_view kCalendarHeadings[] = {"Giornata", "Girone",    "Partita",
                                                   "Casa",     "Trasferta", "Riposa"};
 constexpr std::string_view kDateHeadings[] = {"Data", "Ora"};
+constexpr std::string_view kGroundHeading = "Campo";
 constexpr std::string_view kSummaryHeadings[] = {"Squadra", "Casa",  "Trasferta",
                                                  "Riposi",  "Break", "Serie massima"};
 constexpr std::string_view kTotalLabel = "Totale";
@@ -38,6 +39,11 @@ public:
                 sheet_.Heading(0, column++, heading);
             }
         }
+        // The clubs' grounds, when there are any, in a last column.
+        groundColumn_ = column;
+        if (season_.HasGrounds()) {
+            sheet_.Heading(0, groundColumn_, kGroundHeading);
+        }
         sheet_.Freeze(1, 0);
         for (const season::SeasonMatchday& matchday : season_.matchdays) {
             Matchday(matchday);
@@ -54,8 +60,12 @@ private:
         const std::string_view resting =
             matchday.resting == kNoTeam ? std::string_view() : season_.Name(matchday.resting);
         for (const season::SeasonMatch& match : matchday.matches) {
-            DayAndLeg(matchday.number, matchday.leg);
+            DayAndLeg(matchday.number, matchday.leg, season_.When(matchday.number, match));
             sheet_.Number(row_, 2, match.place);
+            if (const std::string_view ground = season_.GroundOf(match.sides.home);
+                !ground.empty()) {
+                sheet_.Text(row_, groundColumn_, ground);
+            }
             sheet_.Text(row_, 3, season_.Name(match.sides.home));
             sheet_.Text(row_, 4, season_.Name(match.sides.away));
             // One team's calendar gives its rest a row of its own.
@@ -71,13 +81,17 @@ private:
         }
     }
 
-    void DayAndLeg(std::int32_t day, Leg leg) {
+    // A match's row carries its own date and time, which its home club's
+    // kick-off may move off the matchday's; other rows the matchday's.
+    void DayAndLeg(std::int32_t day, Leg leg,
+                   const std::optional<season::MatchTime>& match = std::nullopt) {
         sheet_.Number(row_, 0, day);
         sheet_.Text(row_, 1, LegName(leg));
         if (const QDate* date = season_.DateOf(day)) {
-            sheet_.Date(row_, 6, *date);
-            if (season_.dates->kickOff) {
-                sheet_.Time(row_, 7, *season_.dates->kickOff);
+            const bool own = match && !season_.dates->homeKickOffs.empty();
+            sheet_.Date(row_, 6, own ? match->date : *date);
+            if (const std::optional<QTime> time = own ? match->kickOff : season_.dates->kickOff) {
+                sheet_.Time(row_, 7, *time);
             }
         }
     }
@@ -85,6 +99,7 @@ private:
     const season::Season& season_;
     XlsxSheet& sheet_;
     Row row_ = 1;
+    Column groundColumn_ = 0;
 };
 
 void WriteGrid(const season::Season& season, XlsxSheet& sheet) {

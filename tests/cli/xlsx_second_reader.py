@@ -204,9 +204,28 @@ def check_dates_before_1900(program):
     check(shown == ["24/12", "31/12", datetime.datetime(1900, 1, 7)], f"grid dates: {shown}")
 
 
+def check_grounds_and_home_kick_offs(program):
+    # Clubs' own grounds and kick-offs: the matches moved to their days and
+    # times and their grounds in a last column, as in the CSV.
+    season = ["--metodo", "berger", "--inizio", "2027-10-24", "--fuso", "Europe/Rome",
+              "--campo", "Atalanta=Stadio, via Roma 1", "--campo", "Lazio==Campo 2",
+              "--orario-casa", "Atalanta=sabato,15:30", "--orario-casa", "Lazio=+1,20:45",
+              "--", *TEAMS]
+    data = run(program, *STAMP, "--formato", "xlsx", *season)
+    calendar = openpyxl.load_workbook(io.BytesIO(data))["Calendario"]
+    expected = csv_rows(run(program, *STAMP, "--formato", "csv", *season))
+    rows = trimmed(sheet_rows(calendar))
+    check(rows == trimmed(expected), "the grounds' Calendario sheet holds the CSV's rows")
+    check(rows[0][-1] == "Campo", f"the last heading is {rows[0][-1]}")
+    saturday = [r for r in rows if r[3] == "Atalanta" and r[6] == "2027-10-23"]
+    check(len(saturday) == 1 and saturday[0][7] == "15:30" and
+          saturday[0][8] == "Stadio, via Roma 1", f"Atalanta's Saturday: {saturday}")
+
+
 def main():
     program = sys.argv[1]
     check_whole_league(program)
+    check_grounds_and_home_kick_offs(program)
     check_one_team(program)
     check_failed_run(program)
     check_dates_before_1900(program)
