@@ -173,7 +173,7 @@ void WriteSummary(const season::Season& season, XlsxSheet& sheet) {
 }  // namespace
 
 CalendarText XlsxCalendar(const season::Season& season, const RunContext& context) {
-    XlsxWorkbook workbook(kPrintTitle, context.generated);
+    XlsxWorkbook workbook(PrintTitle(season), context.generated);
     CalendarSheet(season, workbook.AddSheet("Calendario")).Write();
     WriteGrid(season, workbook.AddSheet("Tabella"));
     WriteSummary(season, workbook.AddSheet("Riepilogo"));

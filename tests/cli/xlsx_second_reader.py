@@ -124,6 +124,8 @@ def check_whole_league(program):
     check(book.sheetnames == ["Calendario", "Tabella", "Riepilogo"], f"sheets {book.sheetnames}")
     check(book.properties.created == datetime.datetime(2027, 1, 2, 9, 30),
           f"created {book.properties.created}")
+    check(book.properties.title == "Calendario del campionato",
+          f"unnamed title {book.properties.title}")
 
     calendar = book["Calendario"]
     expected = csv_rows(run(program, *STAMP, *SEASON, "--formato", "csv", "--", *TEAMS))
@@ -222,9 +224,17 @@ def check_grounds_and_home_kick_offs(program):
           saturday[0][8] == "Stadio, via Roma 1", f"Atalanta's Saturday: {saturday}")
 
 
+def check_championship_name(program):
+    name = "Allievi provinciali 2027/28"
+    data = run(program, *STAMP, "--nome", name, "--formato", "xlsx", "--", *TEAMS[:4])
+    title = openpyxl.load_workbook(io.BytesIO(data)).properties.title
+    check(title == name, f"named title {title}")
+
+
 def main():
     program = sys.argv[1]
     check_whole_league(program)
+    check_championship_name(program)
     check_grounds_and_home_kick_offs(program)
     check_one_team(program)
     check_failed_run(program)
