@@ -18,7 +18,8 @@ using sferandi::Method;
 using sferandi::ReturnLeg;
 using sferandi::season::CollectSeason;
 
-const sferandi::outputs::RunContext kContext{"15/12/2026 10:30:00", {}, false};
+const sferandi::outputs::RunContext kContext =
+    sferandi::outputs::StampedContext("15/12/2026 10:30:00");
 
 const std::vector<std::string>& TwentyNames() {
     static const std::vector<std::string> names = [] {

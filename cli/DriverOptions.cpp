@@ -65,6 +65,26 @@ std::optional<DriverInputError> SetSeparator(std::optional<std::string_view> val
                       ". I separatori sono \",\" e \";\".");
 }
 
+std::optional<DriverInputError> SetPrintSheet(std::optional<std::string_view> value,
+                                              DriverCommand& command) {
+    if (const auto sheet = outputs::ParsePrintSheet(*value)) {
+        command.printSheet = *sheet;
+        return std::nullopt;
+    }
+    return UsageError("Stampa sconosciuta" + season::Quoted(*value, ": ") +
+                      ". Le stampe sono calendario, squadre e manifesto.");
+}
+
+std::optional<DriverInputError> SetPaper(std::optional<std::string_view> value,
+                                         DriverCommand& command) {
+    if (const auto paper = outputs::ParsePaper(*value)) {
+        command.paper = *paper;
+        return std::nullopt;
+    }
+    return UsageError("Carta sconosciuta" + season::Quoted(*value, ": ") +
+                      ". Le carte sono A4 e A3.");
+}
+
 // The championship's name obeys a team name's rules and is trimmed the
 // same way; given empty, it takes away the season file's.
 std::optional<DriverInputError> SetName(std::optional<std::string_view> value,
@@ -132,6 +152,8 @@ constexpr std::array kOptions = {
     OptionRow{"--formato", Value::kRequired, SetFormat},
     OptionRow{"--separatore", Value::kRequired, SetSeparator},
     OptionRow{"--nome", Value::kRequired, SetName},
+    OptionRow{"--stampa", Value::kRequired, SetPrintSheet},
+    OptionRow{"--carta", Value::kRequired, SetPaper},
     OptionRow{"--metodo", Value::kRequired, SetMethod},
     OptionRow{"--andata-ritorno", Value::kOptional, SetReturnLeg, IsReturnLegValue},
     OptionRow{"--riepilogo", Value::kNone, SetTeamSummary},

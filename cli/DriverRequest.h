@@ -10,6 +10,7 @@
 
 #include "ConstraintRequest.h"
 #include "OutputFormat.h"
+#include "PrintChoice.h"
 #include "SeasonOptions.h"
 #include "VenueRequest.h"
 #include "AskedSeason.h"
@@ -34,6 +35,9 @@ struct DriverCommand {
     std::optional<char> csvSeparator;  // --separatore
     // --nome, cleaned as a team name is; empty: no name, even the file's.
     std::optional<std::string> name;
+    // --stampa and --carta, for the PDF only.
+    std::optional<outputs::PrintSheet> printSheet;
+    std::optional<outputs::Paper> paper;
     std::optional<Method> method;
     std::optional<ReturnLeg> returnLeg;
     bool teamSummary = false;
@@ -59,6 +63,7 @@ struct DriverRequest {
     std::optional<std::string> stamp;
     OutputFormat format = OutputFormat::kText;
     char csvSeparator = ',';
+    outputs::PrintChoice print;
     bool teamSummary = false;
     // The one team shown (--squadra), by index.
     std::optional<std::int32_t> onlyTeam;

@@ -107,6 +107,7 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
     context.teamSummary = request.teamSummary;
     context.csvSeparator = request.csvSeparator;
     run.format = request.format;
+    context.print = request.print;
     if (request.format == OutputFormat::kPdf) {
         run.pdf = PdfJob{std::move(planned), std::move(context)};
         return run;

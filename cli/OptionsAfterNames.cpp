@@ -70,6 +70,20 @@ std::optional<DriverInputError> ResolveOnlyTeam(const DriverCommand& command,
     return std::nullopt;
 }
 
+// --stampa chooses among the PDF's prints, --carta the poster's sheet.
+std::optional<DriverInputError> ResolvePrint(const DriverCommand& command,
+                                             outputs::PrintChoice& print) {
+    if (command.printSheet && command.format != OutputFormat::kPdf) {
+        return UsageError("L'opzione --stampa vale solo con --formato pdf.");
+    }
+    if (command.paper && command.printSheet != outputs::PrintSheet::kPoster) {
+        return UsageError("L'opzione --carta vale solo con --stampa manifesto.");
+    }
+    print.sheet = command.printSheet.value_or(outputs::PrintSheet::kCalendar);
+    print.paper = command.paper;
+    return std::nullopt;
+}
+
 }  // namespace
 
 DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonSpec base) {
@@ -77,6 +91,9 @@ DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonS
     request.stamp = command.stamp;
     request.format = command.format;
     request.csvSeparator = command.csvSeparator.value_or(',');
+    if (auto error = ResolvePrint(command, request.print)) {
+        return *error;
+    }
     request.teamSummary = command.teamSummary;
     request.saveSeasonFile = command.saveSeasonFile;
     season::SeasonSpec& asked = request.asked;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "DriverRun.h"
+#include "PdfCalendar.h"
 #include "SysUtils.h"
 #include "WriteCalendar.h"
 
@@ -73,8 +74,15 @@ int WritePdf(const cli::PdfJob& job) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
-    const bool complete =
-        outputs::WriteCalendar(outputs::OutputFormat::kPdf, job.season, job.context, buffer);
+    bool complete = true;
+    try {
+        complete =
+            outputs::WriteCalendar(outputs::OutputFormat::kPdf, job.season, job.context, buffer);
+    } catch (const outputs::IllegiblePrint& refusal) {
+        // A poster too small to read is a request the user can change.
+        ReportError(refusal.what());
+        return cli::kExitUsage;
+    }
     buffer.close();
     return WriteOutput(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
                        complete ? cli::kExitSuccess : cli::kExitIncomplete);

@@ -28,6 +28,11 @@ std::string IsoDateTime(const QDateTime& moment) {
            twoDigits(minutes / 60) + ":" + twoDigits(minutes % 60);
 }
 
+std::string ItalianMediumDate(QDate date) {
+    static const QLocale italian(QLocale::Italian, QLocale::Italy);
+    return italian.toString(date, u"ddd dd/MM/yyyy").toStdString();
+}
+
 std::string ItalianShortDate(QDate date) { return date.toString(u"dd/MM").toStdString(); }
 
 std::string MatchdayDateLine(QDate date, const std::optional<QTime>& kickOff) {

@@ -19,6 +19,9 @@ using season::IsoDate;
 // "domenica 10 gennaio 2027".
 std::string ItalianDate(QDate date);
 
+// "dom 10/01/2027", for a heading that holds the date beside it.
+std::string ItalianMediumDate(QDate date);
+
 // "10/01", for a narrow column heading.
 std::string ItalianShortDate(QDate date);
 

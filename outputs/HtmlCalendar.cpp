@@ -70,7 +70,13 @@ private:
     void Details(std::string_view stamp) {
         html_.append("<header>\n<h1>");
         Text(PrintTitle(season_));
-        html_.append("</h1>\n<dl class=\"dettagli\">\n");
+        html_.append("</h1>\n");
+        if (const auto notice = IncompleteNotice(season_)) {
+            html_.append("<p><strong>");
+            Text(*notice);
+            html_.append("</strong></p>\n");
+        }
+        html_.append("<dl class=\"dettagli\">\n");
         for (const DetailRow& row : ChampionshipDetails(season_, stamp)) {
             html_.append("<dt>");
             Text(row.label);

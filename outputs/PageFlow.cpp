@@ -1,17 +1,8 @@
 #include "PageFlow.h"
 
-#include <QPainter>
 #include <algorithm>
-#include <limits>
 
 namespace sferandi::outputs {
-
-QTextOption WrappingOption(Qt::Alignment alignment) {
-    QTextOption option(alignment);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(Qt::LeftToRight);
-    return option;
-}
 
 QTextOption SingleLineOption(Qt::Alignment alignment) {
     QTextOption option(alignment);
@@ -20,21 +11,14 @@ QTextOption SingleLineOption(Qt::Alignment alignment) {
     return option;
 }
 
-PageFlow::PageFlow(QPainter& painter, QRectF body)
-    : painter_(painter),
+PageFlow::PageFlow(const QPaintDevice& device, QRectF body)
+    : device_(device),
       body_(body),
       pages_(1),
       columnWidth_(body.width()),
       columnsTop_(body.top()),
       y_(body.top()),
       lowest_(body.top()) {}
-
-qreal PageFlow::Measure(const QString& text, const QFont& font, qreal width,
-                        const QTextOption& option) const {
-    painter_.setFont(font);
-    const QRectF space(0, 0, width, std::numeric_limits<int>::max() / 4);
-    return painter_.boundingRect(space, text, option).height();
-}
 
 void PageFlow::SetColumns(int count, qreal gap) {
     columnCount_ = std::max(count, 1);
@@ -69,6 +53,7 @@ qreal PageFlow::Take(qreal height) {
         NextColumn();
     }
     const qreal top = y_;
+    overflowed_ = overflowed_ || height > Remaining();
     y_ += height;
     lowest_ = std::max(lowest_, y_);
     return top;

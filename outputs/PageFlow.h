@@ -1,8 +1,8 @@
 #pragma once
 
 // Pages laid out before any is painted, so that each can say how many there
-// are: text in boxes, cell boxes and rules at their place on the page, and
-// a cursor that flows down one page column after another.
+// are: paragraphs and one-line texts, cell boxes and rules at their place on
+// the page, and a cursor that flows down one page column after another.
 
 #include <QColor>
 #include <QFont>
@@ -12,15 +12,22 @@
 #include <QTextOption>
 #include <vector>
 
-class QPainter;
+#include "TextFlow.h"
 
 namespace sferandi::outputs {
 
+// A short text drawn in its box on one line, such as a grid cell's.
 struct PlacedText {
     QRectF rect;
     QString text;
-    const QFont* font;
+    QFont font;
     QTextOption option;
+};
+
+// A paragraph laid out by FlowRuns, with its top left corner at `topLeft`.
+struct PlacedFlow {
+    QPointF topLeft;
+    FlowedText text;
 };
 
 // A cell of the grid: filled when `fill` is valid, always outlined.
@@ -30,26 +37,23 @@ struct PlacedCell {
 };
 
 struct LaidOutPage {
+    std::vector<PlacedFlow> flows;
     std::vector<PlacedText> texts;
     std::vector<PlacedCell> cells;
     std::vector<QLineF> rules;
 };
 
-// Left-to-right text that wraps at spaces, or anywhere in a word longer
-// than the line, so that no name is cut at the edge.
-QTextOption WrappingOption(Qt::Alignment alignment = Qt::AlignLeft);
 // One line, never wrapped.
 QTextOption SingleLineOption(Qt::Alignment alignment);
 
 class PageFlow {
 public:
-    // `body` is the part of every page that holds content, in the painter's
-    // device units; the painter measures text.
-    PageFlow(QPainter& painter, QRectF body);
+    // `body` is the part of every page that holds content, in `device`'s
+    // units; the device measures text.
+    PageFlow(const QPaintDevice& device, QRectF body);
 
-    // The height `text` takes in `font` when wrapped at `width`.
-    qreal Measure(const QString& text, const QFont& font, qreal width,
-                  const QTextOption& option) const;
+    const QPaintDevice& Device() const { return device_; }
+    qreal BodyHeight() const { return body_.height(); }
 
     // Below everything on the page so far, the rest of the page is split
     // into `count` columns `gap` apart (1 for the whole width).
@@ -59,6 +63,8 @@ public:
     void NewPage();
 
     qreal Left() const;
+    int Column() const { return column_; }
+    int ColumnCount() const { return columnCount_; }
     qreal Width() const { return columnWidth_; }
     qreal Remaining() const { return body_.bottom() - y_; }
     bool AtColumnTop() const { return y_ <= columnsTop_; }
@@ -70,11 +76,15 @@ public:
     // Moves the cursor down by up to `height`, not past the column's end.
     void Skip(qreal height);
 
+    // Whether anything reached past a page's foot: a paragraph taller than
+    // a whole column.
+    bool Overflowed() const { return overflowed_; }
+
     LaidOutPage& Page() { return pages_.back(); }
     std::vector<LaidOutPage>& Pages() { return pages_; }
 
 private:
-    QPainter& painter_;
+    const QPaintDevice& device_;
     QRectF body_;
     std::vector<LaidOutPage> pages_;
     int columnCount_ = 1;
@@ -84,6 +94,7 @@ private:
     qreal columnsTop_;
     qreal y_;
     qreal lowest_;  // the bottom of what the page holds so far
+    bool overflowed_ = false;
 };
 
 }  // namespace sferandi::outputs

@@ -10,9 +10,11 @@
 #include <memory>
 #include <stdexcept>
 
+#include "ClubSheets.h"
 #include "DateText.h"
 #include "PageFlow.h"
 #include "PdfCreationDate.h"
+#include "PosterLayout.h"
 #include "PrintLayout.h"
 #include "PrintedTexts.h"
 
@@ -61,8 +63,11 @@ void Paint(QPainter& painter, QPagedPaintDevice& device, qreal dotsPerInch,
             painter.drawLine(line);
         }
         painter.setPen(text);
+        for (const PlacedFlow& placed : page.flows) {
+            placed.text.Draw(painter, placed.topLeft);
+        }
         for (const PlacedText& placed : page.texts) {
-            painter.setFont(*placed.font);
+            painter.setFont(placed.font);
             painter.drawText(placed.rect, placed.text, placed.option);
         }
         painter.setFont(fonts.footer);
@@ -71,6 +76,59 @@ void Paint(QPainter& painter, QPagedPaintDevice& device, qreal dotsPerInch,
         painter.drawText(footer, QStringLiteral("Pagina %1 di %2").arg(i + 1).arg(total),
                          SingleLineOption(Qt::AlignRight | Qt::AlignBottom));
     }
+}
+
+// The pages of the context's print, laid out in `body`.
+std::vector<LaidOutPage> LayOut(const season::Season& season, const RunContext& context,
+                                const QPagedPaintDevice& device, qreal dotsPerInch,
+                                const QRectF& body) {
+    std::vector<LaidOutPage> pages;
+    const std::string compiled = ItalianDateTime(context.generated);
+    switch (context.print.sheet) {
+        case PrintSheet::kCalendar: {
+            PageFlow flow(device, body);
+            LayOutCalendar(flow, dotsPerInch, season, compiled, PrintFonts());
+            pages = std::move(flow.Pages());
+            break;
+        }
+        case PrintSheet::kClubs:
+            LayOutClubSheets(pages, device, body, dotsPerInch, season, compiled);
+            break;
+        case PrintSheet::kPoster:
+            if (!LayOutPoster(pages, device, body, dotsPerInch, season, compiled)) {
+                throw IllegiblePrint("the poster does not fit the page in legible type");
+            }
+            break;
+    }
+    return pages;
+}
+
+// The Italian reason no sheet holds the poster.
+std::string PosterRefusal(const season::Season& season, std::optional<Paper> paper) {
+    const std::string sheet = paper ? "un foglio " + std::string(PaperName(*paper))
+                                    : std::string("un foglio A4 né su uno A3");
+    std::string message = "Il manifesto non si può stampare leggibile: le " +
+                          std::to_string(season.matchdays.size()) +
+                          " giornate non stanno su " + sheet +
+                          " con caratteri di almeno " +
+                          std::to_string(static_cast<int>(kMinLegiblePoints)) + " punti.";
+    message += paper == Paper::kA4 ? " Provare --carta A3, oppure --stampa calendario."
+                                   : " Usare --stampa calendario o --stampa squadre.";
+    return message;
+}
+
+QByteArray PaintedPdf(const season::Season& season, const RunContext& context,
+                      const QPageLayout& page) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPdfResolution);
+    writer.setPageLayout(page);
+    writer.setTitle(QUtf8(PrintTitle(season)));
+    writer.setCreator(QStringLiteral("sferandi-calendario"));
+    PaintCalendar(season, context, writer);
+    return pdf;
 }
 
 }  // namespace
@@ -84,6 +142,9 @@ void PaintCalendar(const season::Season& season, const RunContext& context,
     const QRectF body = content.adjusted(0, 0, 0, -footerHeight);
     const QRectF footer(content.left(), body.bottom(), content.width(), footerHeight);
 
+    // Laid out whole before the painter begins: a poster that does not fit
+    // leaves the device untouched.
+    const std::vector<LaidOutPage> pages = LayOut(season, context, device, dotsPerInch, body);
     const PrintFonts fonts;
     // Ended by hand: a painter destroyed while an error unwinds the stack
     // (memory running out, say) would end itself, fail again and abort the
@@ -91,11 +152,7 @@ void PaintCalendar(const season::Season& season, const RunContext& context,
     // goes on to the caller, who can report it.
     auto painter = std::make_unique<QPainter>(&device);
     try {
-        PageFlow flow(*painter, body);
-        LayOutCalendar(flow, device, dotsPerInch, season, ItalianDateTime(context.generated),
-                       fonts);
-        Paint(*painter, device, dotsPerInch, flow.Pages(), fonts, footer,
-              QUtf8(PrintTitle(season)));
+        Paint(*painter, device, dotsPerInch, pages, fonts, footer, QUtf8(PrintTitle(season)));
         painter->end();
     } catch (...) {
         static_cast<void>(painter.release());
@@ -106,16 +163,26 @@ void PaintCalendar(const season::Season& season, const RunContext& context,
 bool WritePdf(const season::Season& season, const RunContext& context, QIODevice& device) {
     // Painted whole in memory first: its creation date is set afterwards.
     QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(kPdfResolution);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
-        writer.setTitle(QUtf8(PrintTitle(season)));
-        writer.setCreator(QStringLiteral("sferandi-calendario"));
-        PaintCalendar(season, context, writer);
+    if (context.print.sheet != PrintSheet::kPoster) {
+        pdf = PaintedPdf(season, context,
+                         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
+    } else {
+        const std::vector<Paper> papers =
+            context.print.paper ? std::vector<Paper>{*context.print.paper}
+                                : std::vector<Paper>{Paper::kA4, Paper::kA3};
+        for (const Paper paper : papers) {
+            const QPageSize size(paper == Paper::kA3 ? QPageSize::A3 : QPageSize::A4);
+            try {
+                pdf = PaintedPdf(season, context,
+                                 QPageLayout(size, QPageLayout::Landscape, {}));
+                break;
+            } catch (const IllegiblePrint&) {
+                continue;  // the next, larger sheet
+            }
+        }
+        if (pdf.isEmpty()) {
+            throw IllegiblePrint(PosterRefusal(season, context.print.paper));
+        }
     }
     SetCreationDate(pdf, context.generated);
     if (device.write(pdf) != pdf.size()) {

@@ -1,13 +1,15 @@
 #include "PrintLayout.h"
 
 #include <QFontMetricsF>
-#include <QPaintDevice>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "CalendarNames.h"
 #include "FixtureGrid.h"
 #include "MatchNotes.h"
+#include "PrintBlocks.h"
+#include "PrintTable.h"
 #include "PrintedTexts.h"
 
 namespace sferandi::outputs {
@@ -18,61 +20,17 @@ constexpr int kMatchdayColumns = 2;
 constexpr int kTeamColumns = 3;
 // Cells wider than this many times their content only stretch the grid.
 constexpr qreal kMaxCellStretch = 1.6;
+// A part of the grid opens with its heading and at least this many rows.
+constexpr std::size_t kRowsUnderHeading = 2;
 
-// Left-to-right marks around the separator keep "Casa - Trasferta" in that
-// order when both names are written right to left.
-const QString kMatchSeparatorLtr =
-    QChar(0x200E) + QString::fromUtf8(kMatchSeparator.data(), kMatchSeparator.size()) +
-    QChar(0x200E);
-
-// A team's name between a first-strong isolate and its pop: whatever
-// direction marks the name holds, even an override left open, stay inside
-// it and cannot turn the rest of the line round.
-QString Isolated(std::string_view name) { return QChar(0x2068) + QUtf8(name) + QChar(0x2069); }
-
-// "3. Atalanta", the name isolated.
-QString NumberedName(std::int32_t team, std::string_view name) {
-    return QUtf8(NumberedTeam(team, "")) + Isolated(name);
-}
-
-struct Paragraph {
-    QString text;
-    const QFont* font;
-    qreal indent = 0;
-    qreal height = 0;
-};
+const QColor kHomeFill(0xE6, 0xEE, 0xFB);
+const QColor kRestFill(0xE4, 0xE4, 0xE4);
 
 class CalendarLayout {
 public:
-    CalendarLayout(PageFlow& flow, const QPaintDevice& device, qreal dotsPerInch,
-                   const season::Season& season, const PrintFonts& fonts)
-        : flow_(flow),
-          device_(device),
-          dotsPerInch_(dotsPerInch),
-          season_(season),
-          grid_(season),
-          fonts_(fonts) {}
-
-    void Title(std::string_view stamp) {
-        Text(QUtf8(PrintTitle(season_)), fonts_.title, flow_.Left(), flow_.Width());
-        flow_.Skip(Mm(2));
-        const std::vector<DetailRow> rows = ChampionshipDetails(season_, stamp);
-        QFontMetricsF labels(fonts_.detailLabel, &device_);
-        qreal labelWidth = 0;
-        for (const DetailRow& row : rows) {
-            labelWidth = std::max(labelWidth, labels.horizontalAdvance(QUtf8(row.label)));
-        }
-        labelWidth += Mm(3);
-        for (const DetailRow& row : rows) {
-            const QString value = QUtf8(row.value);
-            const qreal valueWidth = flow_.Width() - labelWidth;
-            const qreal height =
-                flow_.Measure(value, fonts_.detail, valueWidth, WrappingOption());
-            const qreal top = flow_.Take(height);
-            Place({flow_.Left(), top, labelWidth, height}, QUtf8(row.label), fonts_.detailLabel);
-            Place({flow_.Left() + labelWidth, top, valueWidth, height}, value, fonts_.detail);
-        }
-    }
+    CalendarLayout(PageFlow& flow, qreal dotsPerInch, const season::Season& season,
+                   const PrintFonts& fonts)
+        : flow_(flow), dotsPerInch_(dotsPerInch), season_(season), grid_(season), fonts_(fonts) {}
 
     // Every team with the number the grid gives it, in three columns filled
     // one after the other.
@@ -85,8 +43,8 @@ public:
             if (team > 0 && team % perColumn == 0) {
                 flow_.NextColumn();
             }
-            Text(NumberedName(team, season_.Name(team)), fonts_.detail, flow_.Left(),
-                 flow_.Width());
+            PlaceParagraph(flow_, NumberedNameRuns(team, season_.Name(team), fonts_.detail),
+                           flow_.Left(), flow_.Width(), Mm(4));
         }
         flow_.SetColumns(1, 0);
     }
@@ -94,48 +52,42 @@ public:
     void Matchdays() {
         flow_.Skip(Mm(4));
         Section(QUtf8(kMatchdaysTitle));
+        if (season_.onlyTeam) {
+            OneTeamMatchdays();
+            return;
+        }
         flow_.SetColumns(kMatchdayColumns, Mm(8));
+        const BlockStyle style{Mm(4), Mm(0.8), Mm(4)};
         for (const season::SeasonMatchday& matchday : season_.matchdays) {
-            std::vector<Paragraph> block = Opening(matchday.number, matchday.leg);
-            for (const season::SeasonMatch& match : matchday.matches) {
-                block.push_back({Isolated(season_.Name(match.sides.home)) + kMatchSeparatorLtr +
-                                     Isolated(season_.Name(match.sides.away)) +
-                                     MatchNote(matchday.number, match),
-                                 &fonts_.match, Mm(2)});
-                const std::string_view ground = season_.GroundOf(match.sides.home);
-                if (!ground.empty()) {
-                    block.push_back({Isolated(ground), &fonts_.date, Mm(5)});
-                }
-            }
-            if (matchday.resting != kNoTeam) {
-                block.push_back(
-                    {QUtf8(kRestingLabel) + Isolated(season_.Name(matchday.resting)), &fonts_.date, Mm(2)});
-            }
-            Block(block);
+            std::vector<Paragraph> block =
+                MatchdayBlock(season_, matchday, fonts_, Mm(2), Mm(5), DatePlace::kOwnLine);
+            PlaceBlock(flow_, block, style);
         }
         if (!season_.Complete()) {
-            std::vector<Paragraph> block = Opening(season_.failedDay, season_.failedLeg);
-            block.push_back({QUtf8(kFailedMatchday), &fonts_.matchday, Mm(2)});
-            Block(block);
+            std::vector<Paragraph> block =
+                FailedMatchdayBlock(season_, fonts_, Mm(2), DatePlace::kOwnLine);
+            PlaceBlock(flow_, block, style);
         }
     }
 
+    // Left out for one club, whose one row would repeat its list.
     void Grid() {
-        if (season_.matchdays.empty()) {
+        if (season_.matchdays.empty() || season_.onlyTeam) {
             return;
         }
         flow_.SetColumns(1, 0);
-        const QFontMetricsF metrics(fonts_.gridHeading, &device_);
+        const QFontMetricsF metrics(fonts_.gridHeading, &flow_.Device());
         padding_ = Mm(1.2);
         rowPadding_ = Mm(0.7);
         lineHeight_ = metrics.height();
-        qreal cellWidth = std::max({metrics.horizontalAdvance(QStringLiteral("C 40")),
-                                    metrics.horizontalAdvance(QStringLiteral("00/00"))}) +
-                          2 * padding_;
-        nameWidth_ = metrics.horizontalAdvance(QUtf8(kGridTeamHeading));
+        const qreal cellWidth = std::max({metrics.horizontalAdvance(QStringLiteral("C 40")),
+                                          metrics.horizontalAdvance(QStringLiteral("00/00"))}) +
+                                2 * padding_;
+        nameWidth_ = NaturalWidth(QUtf8(kGridTeamHeading), fonts_.gridHeading, flow_.Device());
         for (const std::int32_t team : season_.GridTeams()) {
-            nameWidth_ = std::max(nameWidth_, metrics.horizontalAdvance(
-                                                  NumberedName(team, season_.Name(team))));
+            nameWidth_ = std::max(
+                nameWidth_,
+                NaturalWidth(NumberedNameRuns(team, season_.Name(team), fonts_.grid), flow_.Device()));
         }
         nameWidth_ = std::min(nameWidth_ + 2 * padding_, flow_.Width() * 0.34);
         const auto columns = static_cast<std::size_t>(
@@ -143,16 +95,17 @@ public:
         const std::vector<MatchdaySpan> spans = BalancedSpans(season_.matchdays.size(), columns);
         cellWidth_ = std::min((flow_.Width() - nameWidth_) / static_cast<qreal>(spans[0].count),
                               cellWidth * kMaxCellStretch);
+        rowHeights_.clear();
+        for (const std::int32_t team : season_.GridTeams()) {
+            rowHeights_.push_back(NameCell(team).Height() + 2 * rowPadding_);
+        }
 
         // On the page of the matchdays only when its first part fits whole.
         const QString legend = QUtf8(kGridLegend);
-        qreal opening = Mm(6) + flow_.Measure(QUtf8(kGridTitle), fonts_.section, flow_.Width(),
-                                              WrappingOption()) +
-                        Mm(2) +
-                        flow_.Measure(legend, fonts_.detail, flow_.Width(), WrappingOption()) +
-                        Mm(3) + HeaderHeight();
-        for (const std::int32_t team : season_.GridTeams()) {
-            opening += RowHeight(team);
+        qreal opening = Mm(6) + Height(Runs(QUtf8(kGridTitle), fonts_.section)) + Mm(2) +
+                        Height(Runs(legend, fonts_.detail)) + Mm(3) + HeaderHeight();
+        for (const qreal height : rowHeights_) {
+            opening += height;
         }
         if (opening > flow_.Remaining()) {
             flow_.NewPage();
@@ -160,7 +113,7 @@ public:
             flow_.Skip(Mm(6));
         }
         Section(QUtf8(kGridTitle));
-        Text(legend, fonts_.detail, flow_.Left(), flow_.Width());
+        PlaceParagraph(flow_, Runs(legend, fonts_.detail), flow_.Left(), flow_.Width());
         flow_.Skip(Mm(3));
         for (const MatchdaySpan& span : spans) {
             GridPart(span, spans.size() > 1);
@@ -168,87 +121,113 @@ public:
         }
     }
 
+    void Section(const QString& title) {
+        PlaceParagraph(flow_, Runs(title, fonts_.section), flow_.Left(), flow_.Width());
+        flow_.Skip(Mm(2));
+    }
+
 private:
-    // " (sabato 16 ottobre, ore 15:30)" after a match its home club moves.
-    QString MatchNote(std::int32_t number, const season::SeasonMatch& match) const {
-        const auto note = MatchWhenNote(season_, number, match);
-        return note ? QChar(0x200E) + QStringLiteral(" (") + QUtf8(*note) + QStringLiteral(")")
-                    : QString();
-    }
-
-    // A matchday block's heading and date.
-    std::vector<Paragraph> Opening(std::int32_t number, Leg leg) const {
-        std::vector<Paragraph> block;
-        block.push_back({QUtf8(MatchdayHeading(number, leg, season_.TwoLegs())), &fonts_.matchday});
-        if (const auto when = MatchdayWhen(season_, number)) {
-            block.push_back({QUtf8(*when), &fonts_.date});
+    // One club's matchdays, one line each in two columns: its number, its
+    // date, the match or the rest and, when clubs have grounds, the ground
+    // it is played on; the legs under bands of their own.
+    void OneTeamMatchdays() {
+        flow_.SetColumns(kMatchdayColumns, Mm(6));
+        const bool dated = season_.dates.has_value();
+        std::vector<QString> headings = {QUtf8(kMatchdayColumn)};
+        if (dated) {
+            headings.push_back(QUtf8(kDateColumn));
         }
-        return block;
-    }
-
-    // The whole block in one column when it fits in one; otherwise broken
-    // between lines, the heading kept with what follows it.
-    void Block(std::vector<Paragraph>& block) {
-        qreal total = 0;
-        for (Paragraph& paragraph : block) {
-            paragraph.height = flow_.Measure(paragraph.text, *paragraph.font,
-                                             flow_.Width() - paragraph.indent, WrappingOption());
-            total += paragraph.height;
+        headings.push_back(QUtf8(kMatchColumn));
+        const std::size_t matchColumn = headings.size() - 1;
+        if (season_.HasGrounds()) {
+            headings.push_back(QUtf8(kGroundColumn));
         }
-        const qreal ruleGap = Mm(0.8);
-        total += ruleGap;
-        if (total > flow_.Remaining() && !flow_.AtColumnTop()) {
-            flow_.NextColumn();
-        }
-        for (std::size_t i = 0; i < block.size(); ++i) {
-            const Paragraph& paragraph = block[i];
-            qreal needed = paragraph.height;
-            if (i + 1 < block.size() && block[i + 1].font != paragraph.font && i == 0) {
-                needed += block[i + 1].height;  // a heading never ends a column
+        PrintTable table(headings, matchColumn, {fonts_.gridHeading, Mm(1.5), Mm(0.45), Mm(4)});
+        std::optional<Leg> leg;
+        auto addRow = [&](std::int32_t number, Leg rowLeg, std::vector<TextRun> what,
+                          std::string_view ground, QColor fill) {
+            if (season_.TwoLegs() && leg != rowLeg) {
+                table.AddBand(Runs(QUtf8(LegTitle(rowLeg)), fonts_.matchday));
+                leg = rowLeg;
             }
-            if (needed > flow_.Remaining() && !flow_.AtColumnTop()) {
-                flow_.NextColumn();
+            std::vector<std::vector<TextRun>> cells = {
+                Runs(QString::number(number), fonts_.matchday)};
+            if (dated) {
+                cells.push_back(
+                    Runs(QUtf8(MatchdayShortWhen(season_, number).value_or("")), fonts_.date));
             }
-            const qreal top = flow_.Take(paragraph.height);
-            Place({flow_.Left() + paragraph.indent, top, flow_.Width() - paragraph.indent,
-                   paragraph.height},
-                  paragraph.text, *paragraph.font);
-            if (i == 0) {
-                const qreal y = top + paragraph.height + ruleGap / 2;
-                flow_.Page().rules.emplace_back(flow_.Left(), y, flow_.Left() + flow_.Width(), y);
-                flow_.Skip(ruleGap);
+            cells.push_back(std::move(what));
+            if (season_.HasGrounds()) {
+                cells.push_back(Runs(QUtf8(ground), fonts_.date));
+            }
+            table.AddRow(std::move(cells), fill);
+        };
+        for (const season::SeasonMatchday& matchday : season_.matchdays) {
+            for (const season::SeasonMatch& match : matchday.matches) {
+                addRow(matchday.number, matchday.leg,
+                       NotedMatchRuns(season_, matchday.number, match, fonts_.match),
+                       season_.GroundOf(match.sides.home),
+                       match.sides.home == *season_.onlyTeam ? kHomeFill : QColor());
+            }
+            if (matchday.resting != kNoTeam) {
+                addRow(matchday.number, matchday.leg,
+                       RestingRuns(season_, matchday.resting, fonts_.date), {}, kRestFill);
             }
         }
-        flow_.Skip(Mm(4));
+        if (!season_.Complete()) {
+            addRow(season_.failedDay, season_.failedLeg,
+                   Runs(QUtf8(kFailedMatchday), fonts_.matchday), {}, QColor());
+        }
+        table.Place(flow_);
+        flow_.SetColumns(1, 0);
     }
 
+    // A part of the grid: its title, its heading row and its rows, the
+    // heading repeated on every page it reaches. Neither the heading with
+    // a single row at a page's foot, nor a part's last row alone at the
+    // top of the next.
     void GridPart(const MatchdaySpan& span, bool titled) {
         const QString title =
             QStringLiteral("%1 %2–%3")
                 .arg(QUtf8(kMatchdaysTitle))
                 .arg(season_.matchdays[span.first].number)
                 .arg(season_.matchdays[span.first + span.count - 1].number);
-        const qreal titleHeight =
-            titled ? flow_.Measure(title, fonts_.matchday, flow_.Width(), WrappingOption()) + Mm(1)
-                   : 0;
-        const qreal headerHeight = HeaderHeight();
-        if (titleHeight + headerHeight + RowHeight(season_.GridTeams().front()) > flow_.Remaining() &&
-            !flow_.AtColumnTop()) {
+        const qreal titleHeight = titled ? Height(Runs(title, fonts_.matchday)) + Mm(1) : 0;
+        const std::size_t rows = rowHeights_.size();
+        qreal opening = titleHeight + HeaderHeight();
+        for (std::size_t i = 0; i < std::min(rows, kRowsUnderHeading); ++i) {
+            opening += rowHeights_[i];
+        }
+        if (opening > flow_.Remaining() && !flow_.AtColumnTop()) {
             flow_.NewPage();
         }
         if (titled) {
-            Place({flow_.Left(), flow_.Take(titleHeight), flow_.Width(), titleHeight}, title,
-                  fonts_.matchday);
+            PlaceParagraph(flow_, Runs(title, fonts_.matchday), flow_.Left(), flow_.Width());
+            flow_.Skip(Mm(1));
         }
-        HeaderRow(span, headerHeight);
-        for (const std::int32_t team : season_.GridTeams()) {
-            const qreal height = RowHeight(team);
-            if (height > flow_.Remaining() && !flow_.AtColumnTop()) {
+        HeaderRow(span);
+        const std::vector<std::int32_t> teams = season_.GridTeams();
+        std::size_t onPage = 0;  // rows under this page's heading
+        for (std::size_t i = 0; i < rows; ++i) {
+            const bool lastTwoSplit = i + 2 == rows && onPage >= kRowsUnderHeading &&
+                                      rowHeights_[i] + rowHeights_[i + 1] > flow_.Remaining();
+            if ((rowHeights_[i] > flow_.Remaining() || lastTwoSplit) && !flow_.AtColumnTop()) {
                 flow_.NewPage();
-                HeaderRow(span, headerHeight);
+                HeaderRow(span);
+                onPage = 0;
             }
-            TeamRow(span, team, flow_.Take(height), height);
+            TeamRow(span, teams[i], flow_.Take(rowHeights_[i]), rowHeights_[i]);
+            ++onPage;
         }
+    }
+
+    qreal Height(const std::vector<TextRun>& runs) const {
+        return FlowRuns(runs, flow_.Width(), 0, flow_.Device()).Height();
+    }
+
+    FlowedText NameCell(std::int32_t team) const {
+        return FlowRuns(NumberedNameRuns(team, season_.Name(team), fonts_.grid),
+                        nameWidth_ - 2 * padding_, Mm(2), flow_.Device());
     }
 
     qreal HeaderHeight() const {
@@ -256,13 +235,8 @@ private:
         return lineHeight_ * (dated ? 2 : 1) + 2 * rowPadding_;
     }
 
-    qreal RowHeight(std::int32_t team) const {
-        const qreal name = flow_.Measure(NumberedName(team, season_.Name(team)), fonts_.grid,
-                                         nameWidth_ - 2 * padding_, WrappingOption());
-        return std::max(name, lineHeight_) + 2 * rowPadding_;
-    }
-
-    void HeaderRow(const MatchdaySpan& span, qreal height) {
+    void HeaderRow(const MatchdaySpan& span) {
+        const qreal height = HeaderHeight();
         const qreal top = flow_.Take(height);
         const QColor heading(0xDD, 0xDD, 0xDD);
         Cell({flow_.Left(), top, nameWidth_, height}, QUtf8(kGridTeamHeading), fonts_.gridHeading,
@@ -279,13 +253,14 @@ private:
     }
 
     void TeamRow(const MatchdaySpan& span, std::int32_t team, qreal top, qreal height) {
-        Cell({flow_.Left(), top, nameWidth_, height},
-             NumberedName(team, season_.Name(team)), fonts_.grid, QColor(),
-             Qt::AlignLeft | Qt::AlignVCenter, WrappingOption(Qt::AlignLeft | Qt::AlignVCenter));
+        flow_.Page().cells.push_back({{flow_.Left(), top, nameWidth_, height}, QColor()});
+        FlowedText name = NameCell(team);
+        const qreal nameTop = top + (height - name.Height()) / 2;
+        flow_.Page().flows.push_back({{flow_.Left() + padding_, nameTop}, std::move(name)});
         for (std::size_t k = 0; k < span.count; ++k) {
             const season::TeamFixture fixture = grid_.Fixture(team, span.first + k);
-            const QColor fill = fixture.opponent == kNoTeam ? QColor(0xE4, 0xE4, 0xE4)
-                                : fixture.home              ? QColor(0xE6, 0xEE, 0xFB)
+            const QColor fill = fixture.opponent == kNoTeam ? kRestFill
+                                : fixture.home              ? kHomeFill
                                                             : QColor();
             Cell({CellLeft(k), top, cellWidth_, height}, QUtf8(FixtureCell(fixture)), fonts_.grid,
                  fill, Qt::AlignCenter);
@@ -297,36 +272,16 @@ private:
     }
 
     void Cell(const QRectF& rect, const QString& text, const QFont& font, const QColor& fill,
-              Qt::Alignment alignment, const QTextOption& option = {}) {
+              Qt::Alignment alignment) {
         flow_.Page().cells.push_back({rect, fill});
-        const QTextOption textOption =
-            option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere
-                ? option
-                : SingleLineOption(alignment);
-        Place(rect.adjusted(padding_, rowPadding_, -padding_, -rowPadding_), text, font, textOption);
-    }
-
-    void Section(const QString& title) {
-        Text(title, fonts_.section, flow_.Left(), flow_.Width());
-        flow_.Skip(Mm(2));
-    }
-
-    // A paragraph across the column, wrapped.
-    void Text(const QString& text, const QFont& font, qreal left, qreal width) {
-        const qreal height = flow_.Measure(text, font, width, WrappingOption());
-        Place({left, flow_.Take(height), width, height}, text, font);
-    }
-
-    void Place(const QRectF& rect, const QString& text, const QFont& font,
-               const QTextOption& option = WrappingOption()) {
-        flow_.Page().texts.push_back({rect, text, &font, option});
+        flow_.Page().texts.push_back({rect.adjusted(padding_, rowPadding_, -padding_, -rowPadding_),
+                                      text, font, SingleLineOption(alignment)});
     }
 
     // Millimetres in the device's units.
     qreal Mm(qreal millimetres) const { return DeviceLength(millimetres, dotsPerInch_); }
 
     PageFlow& flow_;
-    const QPaintDevice& device_;
     qreal dotsPerInch_;
     const season::Season& season_;
     FixtureGrid grid_;
@@ -336,33 +291,41 @@ private:
     qreal lineHeight_ = 0;
     qreal nameWidth_ = 0;
     qreal cellWidth_ = 0;
+    std::vector<qreal> rowHeights_;  // of the grid's rows, in GridTeams() order
 };
 
 }  // namespace
 
-QString QUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+void LayOutTitle(PageFlow& flow, qreal dotsPerInch, const season::Season& season,
+                 std::string_view compiled, const PrintFonts& fonts) {
+    const auto mm = [dotsPerInch](qreal millimetres) { return DeviceLength(millimetres, dotsPerInch); };
+    PlaceParagraph(flow, Runs(QUtf8(PrintTitle(season)), fonts.title), flow.Left(), flow.Width());
+    flow.Skip(mm(2));
+    if (const auto notice = IncompleteNotice(season)) {
+        PlaceParagraph(flow, Runs(QUtf8(*notice), fonts.matchday), flow.Left(), flow.Width());
+        flow.Skip(mm(1.5));
+    }
+    const std::vector<DetailRow> rows = ChampionshipDetails(season, compiled);
+    qreal labelWidth = 0;
+    for (const DetailRow& row : rows) {
+        labelWidth = std::max(labelWidth, NaturalWidth(QUtf8(row.label), fonts.detailLabel,
+                                                       flow.Device()));
+    }
+    labelWidth += mm(3);
+    for (const DetailRow& row : rows) {
+        const qreal valueWidth = flow.Width() - labelWidth;
+        FlowedText label = FlowText(QUtf8(row.label), fonts.detailLabel, labelWidth, 0, flow.Device());
+        FlowedText value = FlowText(QUtf8(row.value), fonts.detail, valueWidth, mm(3), flow.Device());
+        const qreal top = flow.Take(std::max(label.Height(), value.Height()));
+        flow.Page().flows.push_back({{flow.Left(), top}, std::move(label)});
+        flow.Page().flows.push_back({{flow.Left() + labelWidth, top}, std::move(value)});
+    }
 }
 
-QFont PrintFont(qreal points, bool bold, bool italic) {
-    QFont font;
-    // Chinese and Japanese names fall to the small CJK face the package
-    // recommends, where it is installed, before any other the system has.
-    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("WenQuanYi Micro Hei")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setKerning(true);
-    return font;
-}
-
-void LayOutCalendar(PageFlow& flow, const QPaintDevice& device, qreal dotsPerInch,
-                    const season::Season& season, std::string_view stamp,
-                    const PrintFonts& fonts) {
-    CalendarLayout layout(flow, device, dotsPerInch, season, fonts);
-    layout.Title(stamp);
+void LayOutCalendar(PageFlow& flow, qreal dotsPerInch, const season::Season& season,
+                    std::string_view compiled, const PrintFonts& fonts) {
+    LayOutTitle(flow, dotsPerInch, season, compiled, fonts);
+    CalendarLayout layout(flow, dotsPerInch, season, fonts);
     layout.Teams();
     layout.Matchdays();
     layout.Grid();

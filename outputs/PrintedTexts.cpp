@@ -48,14 +48,22 @@ std::vector<DetailRow> ChampionshipDetails(const season::Season& season,
     }
     rows.push_back({"Metodo", std::string(MethodTitle(season.plan.method))});
     rows.push_back({"Girone", std::string(ReturnLegTitle(season.plan.returnLeg))});
-    rows.push_back({"Giornate", std::to_string(season.plan.matchdayCount) + ", " +
-                                    std::to_string(season.matchesPerMatchday) +
+    const std::string planned = std::to_string(season.plan.matchdayCount);
+    rows.push_back({"Giornate", (season.Complete() ? planned
+                                                   : std::to_string(season.matchdays.size()) +
+                                                         " su " + planned) +
+                                    ", " + std::to_string(season.matchesPerMatchday) +
                                     (season.matchesPerMatchday == 1 ? " partita" : " partite") +
                                     " per giornata"});
-    if (season.dates && !season.dates->matchdays.empty()) {
+    // The span of the matchdays written: an incomplete calendar promises
+    // no date past its last matchday.
+    const QDate* first = season.matchdays.empty() ? nullptr
+                                                   : season.DateOf(season.matchdays.front().number);
+    const QDate* last = season.matchdays.empty() ? nullptr
+                                                  : season.DateOf(season.matchdays.back().number);
+    if (first != nullptr && last != nullptr) {
         const season::SeasonDates& dates = *season.dates;
-        rows.push_back({"Date", "da " + ItalianDate(dates.matchdays.front()) + " a " +
-                                    ItalianDate(dates.matchdays.back())});
+        rows.push_back({"Date", "da " + ItalianDate(*first) + " a " + ItalianDate(*last)});
         if (dates.kickOff) {
             rows.push_back({"Calcio d'inizio", "ore " + ClockTime(*dates.kickOff) + " (" +
                                                    dates.zone.id().toStdString() + ")"});
@@ -67,6 +75,29 @@ std::vector<DetailRow> ChampionshipDetails(const season::Season& season,
     rows.push_back({"Compilato", std::string(compiled)});
     return rows;
 }
+
+std::string DetailsLine(const season::Season& season, std::string_view compiled) {
+    std::string line;
+    for (const DetailRow& row : ChampionshipDetails(season, compiled)) {
+        if (row.label == "Squadra") {
+            continue;
+        }
+        line += (line.empty() ? "" : " \xC2\xB7 ") + row.label + ": " + row.value;
+    }
+    return line;
+}
+
+std::optional<std::string> IncompleteNotice(const season::Season& season) {
+    if (season.Complete()) {
+        return std::nullopt;
+    }
+    const std::size_t written = season.matchdays.size();
+    return "Calendario incompleto: " + std::to_string(written) +
+           (written == 1 ? " giornata su " : " giornate su ") +
+           std::to_string(season.plan.matchdayCount);
+}
+
+std::string LegTitle(Leg leg) { return "Girone di " + std::string(LegName(leg)); }
 
 std::string MatchdayHeading(std::int32_t number, Leg leg, bool twoLegs) {
     std::string heading = "Giornata " + std::to_string(number);
@@ -82,6 +113,15 @@ std::optional<std::string> MatchdayWhen(const season::Season& season, std::int32
         return std::nullopt;
     }
     return MatchdayDateLine(*date, season.dates->kickOff);
+}
+
+std::optional<std::string> MatchdayShortWhen(const season::Season& season, std::int32_t number) {
+    const QDate* date = season.DateOf(number);
+    if (date == nullptr) {
+        return std::nullopt;
+    }
+    const auto& kickOff = season.dates->kickOff;
+    return ItalianMediumDate(*date) + (kickOff ? ", " + ClockTime(*kickOff) : std::string());
 }
 
 std::optional<std::string> MatchdayShortDate(const season::Season& season, std::int32_t number) {

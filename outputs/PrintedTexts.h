@@ -23,6 +23,17 @@ inline constexpr std::string_view kGridLegend =
     "gioca in casa e da T se si gioca in trasferta; R: la squadra riposa.";
 inline constexpr std::string_view kFailedMatchday = "ERRORE";
 inline constexpr std::string_view kMatchSeparator = " - ";
+// The columns of one club's matchdays.
+inline constexpr std::string_view kMatchdayColumn = "Giornata";
+inline constexpr std::string_view kDateColumn = "Data";
+inline constexpr std::string_view kTimeColumn = "Ora";
+inline constexpr std::string_view kMatchColumn = "Partita";
+inline constexpr std::string_view kVenueColumn = "Casa/Trasferta";
+inline constexpr std::string_view kOpponentColumn = "Avversario";
+inline constexpr std::string_view kGroundColumn = "Campo";
+inline constexpr std::string_view kHome = "Casa";
+inline constexpr std::string_view kAway = "Trasferta";
+inline constexpr std::string_view kRest = "Riposo";
 
 // The calendar's title: the championship's name, or kPrintTitle when it
 // has none.
@@ -36,14 +47,31 @@ struct DetailRow {
 
 // Teams, the one team shown, method, legs, matchdays, the dates' span and
 // kick-off when there are dates, and when the calendar was compiled
-// ("16 dicembre 2026, 00:28").
+// ("16 dicembre 2026, 00:28"). A calendar that ends in ERRORE counts the
+// matchdays it has out of those planned, and its dates span those
+// matchdays only.
 std::vector<DetailRow> ChampionshipDetails(const season::Season& season, std::string_view compiled);
+
+// The details on one line, "Squadre: 20 · Metodo: Berger · ...", without
+// the one team shown: the opening of a poster and of a club's sheet.
+std::string DetailsLine(const season::Season& season, std::string_view compiled);
+
+// "Calendario incompleto: 3 giornate su 19" for a calendar that ends in
+// ERRORE, shown under the title; nothing for a complete one.
+std::optional<std::string> IncompleteNotice(const season::Season& season);
+
+// "Girone di andata", "Girone di ritorno": a leg's band in one club's list.
+std::string LegTitle(Leg leg);
 
 // "Giornata 3", or "Giornata 3 (ritorno)" in a two-leg calendar.
 std::string MatchdayHeading(std::int32_t number, Leg leg, bool twoLegs);
 
 // "domenica 10 gennaio 2027, ore 15:00", or nothing without dates.
 std::optional<std::string> MatchdayWhen(const season::Season& season, std::int32_t number);
+
+// "dom 10/01/2027, 15:00", or nothing without dates: beside a matchday's
+// heading on the poster.
+std::optional<std::string> MatchdayShortWhen(const season::Season& season, std::int32_t number);
 
 // "10/01" under the matchday's number in the grid, or nothing.
 std::optional<std::string> MatchdayShortDate(const season::Season& season, std::int32_t number);

@@ -2,12 +2,14 @@
 
 // What a run adds to the season when it writes it: the header's date-time
 // line, the moment the files are stamped with, the text report's optional
-// part and the CSV's separator. Writers read no clock: the same season and context give
-// the same bytes.
+// part, the CSV's separator and what the printed calendar prints. Writers
+// read no clock: the same season and context give the same bytes.
 
 #include <QDateTime>
 #include <string>
 #include <string_view>
+
+#include "PrintChoice.h"
 
 namespace sferandi::outputs {
 
@@ -24,6 +26,8 @@ struct RunContext {
     // Between the CSV's fields: ',' (RFC 4180) or ';', what spreadsheets
     // set to a locale with the decimal comma split on when a file is opened.
     char csvSeparator = ',';
+    // What the printed calendar prints (the other formats ignore it).
+    PrintChoice print;
 };
 
 // A run made now, on the machine's clock and in its time zone: `stamp` is

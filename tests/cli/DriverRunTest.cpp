@@ -478,8 +478,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "L'argomento 2 contiene un a capo all'interno del nome."},
         RefusalCase{"LineHoldingCarriageReturn", {}, "A\rB\nC\nD\n",
                     "La riga 1 dell'input standard contiene un a capo all'interno del nome."},
-        RefusalCase{"UnknownOption", {"--stampa", "X", "A", "B"}, "",
-                    "Opzione sconosciuta: \"--stampa\"."},
+        RefusalCase{"UnknownOption", {"--stampante", "X", "A", "B"}, "",
+                    "Opzione sconosciuta: \"--stampante\"."},
         RefusalCase{"UnknownOptionNotUtf8", {"A", "B", "-\xFF"}, "",
                     "Opzione sconosciuta nell'argomento 3."},
         RefusalCase{"StampWithoutValue", {"A", "B", "--stamp"}, "",
@@ -522,6 +522,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "L'opzione --separatore vale solo con --formato csv."},
         RefusalCase{"SeparatorWithTheSpreadsheet", {"--formato", "xlsx", "--separatore=,", "A", "B"},
                     "", "L'opzione --separatore vale solo con --formato csv."},
+        RefusalCase{"PrintWithoutThePdf", {"--stampa", "squadre", "A", "B"}, "",
+                    "L'opzione --stampa vale solo con --formato pdf."},
+        RefusalCase{"PrintWithTheHtml", {"--formato=html", "--stampa=calendario", "A", "B"}, "",
+                    "L'opzione --stampa vale solo con --formato pdf."},
+        RefusalCase{"UnknownPrint", {"--formato=pdf", "--stampa", "poster", "A", "B"}, "",
+                    "Stampa sconosciuta: \"poster\". Le stampe sono calendario, squadre e "
+                    "manifesto."},
+        RefusalCase{"PaperWithoutThePoster", {"--formato=pdf", "--carta", "A3", "A", "B"}, "",
+                    "L'opzione --carta vale solo con --stampa manifesto."},
+        RefusalCase{"PaperForTheClubs",
+                    {"--formato=pdf", "--stampa=squadre", "--carta=A4", "A", "B"}, "",
+                    "L'opzione --carta vale solo con --stampa manifesto."},
+        RefusalCase{"UnknownPaper", {"--formato=pdf", "--stampa=manifesto", "--carta=A5", "A", "B"},
+                    "", "Carta sconosciuta: \"A5\". Le carte sono A4 e A3."},
         RefusalCase{"UnknownMethod", {"--metodo", "round-robin", "A", "B"}, "",
                     "Metodo sconosciuto: \"round-robin\". I metodi sono classico e berger."},
         RefusalCase{"MethodWithoutValue", {"A", "B", "--metodo"}, "",
@@ -625,6 +639,46 @@ INSTANTIATE_TEST_SUITE_P(
                     "Nessuna squadra ha il nome dato a --squadra."},
         RefusalCase{"TeamNameShared", {"--squadra", "A", "A", "B", " A"}, "",
                     "Pi\xC3\xB9 squadre si chiamano \"A\": --squadra deve indicarne una sola."}),
+    CaseName());
+
+// ---------------------------------------------------------------------------
+// What the PDF prints: --stampa and --carta reach the job main() paints.
+
+struct PrintCase {
+    std::string name;
+    std::vector<std::string> options;
+    sferandi::outputs::PrintSheet sheet;
+    std::optional<sferandi::outputs::Paper> paper;
+
+    friend void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PrintChosen : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(PrintChosen, ReachesThePdfJob) {
+    const PrintCase& c = GetParam();
+    std::vector<std::string> arguments = {"--formato", "pdf"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    arguments.insert(arguments.end(), {"A", "B", "C"});
+    const DriverRun run = RunInProcess(arguments);
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    ASSERT_TRUE(run.pdf.has_value());
+    EXPECT_EQ(run.pdf->context.print.sheet, c.sheet);
+    EXPECT_EQ(run.pdf->context.print.paper, c.paper);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, PrintChosen,
+    ::testing::Values(
+        PrintCase{"TheCalendarByDefault", {}, sferandi::outputs::PrintSheet::kCalendar, std::nullopt},
+        PrintCase{"TheCalendarByName", {"--stampa=calendario"},
+                  sferandi::outputs::PrintSheet::kCalendar, std::nullopt},
+        PrintCase{"TheClubs", {"--stampa", "squadre"}, sferandi::outputs::PrintSheet::kClubs,
+                  std::nullopt},
+        PrintCase{"ThePosterOnTheSmallerSheetThatHoldsIt", {"--stampa", "manifesto"},
+                  sferandi::outputs::PrintSheet::kPoster, std::nullopt},
+        PrintCase{"ThePosterOnA3", {"--carta", "a3", "--stampa", "manifesto"},
+                  sferandi::outputs::PrintSheet::kPoster, sferandi::outputs::Paper::kA3}),
     CaseName());
 
 // ---------------------------------------------------------------------------

@@ -303,5 +303,59 @@ TEST(PdfCompiled, IsWrittenInItalianInEveryLocale) {
               1)
         << Poppler(SFERANDI_PDFTOTEXT, {pdf.Path(), "-"});
 }
+// The other prints, as the program writes them: the sheet, the number of
+// pages, and a poster no sheet holds refused with nothing written.
+struct PrintRunCase {
+    std::string name;
+    std::vector<std::string> options;
+    int teams;
+    int exitStatus;
+    std::string pageSize;  // pdfinfo's line, or empty for a refusal
+    int pages;
+    std::string message;   // on standard error
+
+    friend void PrintTo(const PrintRunCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PrintRun : public ::testing::TestWithParam<PrintRunCase> {};
+
+TEST_P(PrintRun, WritesTheSheetAskedForOrRefusesIt) {
+    const PrintRunCase& c = GetParam();
+    std::vector<std::string> arguments = {"--stamp", "X", "--formato", "pdf"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    arguments.push_back("--");
+    const std::vector<std::string> teams = Numbered(c.teams);
+    arguments.insert(arguments.end(), teams.begin(), teams.end());
+    const ProcessOutcome outcome = RunProcess(kProgram, arguments, {}, kNoDisplay);
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitStatus, c.exitStatus) << outcome.standardError;
+    EXPECT_EQ(outcome.standardError, c.message);
+    if (c.pageSize.empty()) {
+        EXPECT_EQ(outcome.standardOutput, "");
+        return;
+    }
+    const TemporaryFile pdf(outcome.standardOutput);
+    const std::string info = Poppler(SFERANDI_PDFINFO, {pdf.Path()});
+    EXPECT_NE(info.find("Page size:       " + c.pageSize), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           " + std::to_string(c.pages) + "\n"), std::string::npos)
+        << info;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, PrintRun,
+    ::testing::Values(
+        PrintRunCase{"ClubSheets", {"--stampa", "squadre"}, 5, 0, "595 x 842 pts (A4)", 5, ""},
+        PrintRunCase{"OneClubSheet", {"--stampa=squadre", "--squadra", "Squadra 2"}, 5, 0,
+                     "595 x 842 pts (A4)", 1, ""},
+        PrintRunCase{"PosterOnA4", {"--stampa", "manifesto"}, 6, 0, "842 x 595 pts (A4)", 1, ""},
+        PrintRunCase{"PosterOnA3", {"--stampa", "manifesto", "--carta", "A3"}, 6, 0,
+                     "1191 x 842 pts (A3)", 1, ""},
+        PrintRunCase{"PosterTooLarge",
+                     {"--stampa", "manifesto", "--metodo", "berger", "--andata-ritorno"}, 40, 2,
+                     "", 0,
+                     "sferandi-calendario: Il manifesto non si può stampare leggibile: le 78 "
+                     "giornate non stanno su un foglio A4 né su uno A3 con caratteri di almeno 6 "
+                     "punti. Usare --stampa calendario o --stampa squadre.\n"}),
+    CaseName());
 
 }  // namespace

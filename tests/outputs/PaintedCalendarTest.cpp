@@ -10,7 +10,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <set>
@@ -26,6 +25,7 @@
 #include "CaseName.h"
 #include "OutputFormat.h"
 #include "PdfCalendar.h"
+#include "PdfText.h"
 #include "SeasonFixtures.h"
 #include "WriteCalendar.h"
 
@@ -41,6 +41,8 @@ using sferandi::outputs::PdfCalendar;
 using sferandi::outputs::RunContext;
 using sferandi::outputs::WriteCalendar;
 using sferandi::testing::ContextOf;
+using sferandi::testing::PdfTextOf;
+using sferandi::testing::PdfTextOfFile;
 using sferandi::testing::SeasonOf;
 
 // Twenty dated clubs, both legs, narrowed to none: several pages of
@@ -62,54 +64,16 @@ const RunContext kContext = ContextOf("15/12/2026 10:30:00");
 // cells depends on sub-point differences in where they stand, which another
 // resolution brings; the words on each page do not.
 std::vector<std::multiset<std::string>> PageLines(const std::string& text) {
-    std::vector<std::multiset<std::string>> pages(1);
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t end = text.find_first_of("\n\f", from);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        if (end > from) {
-            pages.back().insert(text.substr(from, end - from));
-        }
-        if (end < text.size() && text[end] == '\f') {
-            pages.emplace_back();
-        }
-        from = end + 1;
+    std::vector<std::multiset<std::string>> pages;
+    for (const std::vector<std::string>& page : sferandi::testing::TextPages(text)) {
+        pages.emplace_back(page.begin(), page.end());
     }
     return pages;
 }
 
-class PdfText {
-public:
-    // The text of the PDF file at `path`, in reading order.
-    static std::string Of(const QString& path) {
-        QProcess process;
-        process.start(QStringLiteral(SFERANDI_PDFTOTEXT), {path, QStringLiteral("-")});
-        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-            throw std::runtime_error("pdftotext failed: " +
-                                     process.readAllStandardError().toStdString());
-        }
-        return process.readAllStandardOutput().toStdString();
-    }
-
-    static std::string OfBytes(const std::string& pdf) {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("calendario.pdf"));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(pdf.data(), static_cast<qint64>(pdf.size())) !=
-                static_cast<qint64>(pdf.size())) {
-            throw std::runtime_error("cannot write the PDF to read back");
-        }
-        file.close();
-        return Of(path);
-    }
-};
-
 TEST(PaintedCalendar, ReadsTheSameAtAnotherResolution) {
     const sferandi::season::Season season = TwentyClubs();
-    const std::string driverText = PdfText::OfBytes(PdfCalendar(season, kContext).text);
+    const std::string driverText = PdfTextOf(PdfCalendar(season, kContext).text);
     ASSERT_NE(driverText.find("Pagina 1 di "), std::string::npos) << driverText;
     ASSERT_NE(driverText.find("Club 20 - Club 1"), std::string::npos) << driverText;
 
@@ -124,7 +88,7 @@ TEST(PaintedCalendar, ReadsTheSameAtAnotherResolution) {
     }
     const auto pages = PageLines(driverText);
     EXPECT_GT(pages.size(), 3U);
-    EXPECT_EQ(PageLines(PdfText::Of(path)), pages);
+    EXPECT_EQ(PageLines(PdfTextOfFile(path)), pages);
 }
 
 #ifdef SFERANDI_HAVE_PRINT_SUPPORT
@@ -132,7 +96,7 @@ TEST(PaintedCalendar, ReadsTheSameAtAnotherResolution) {
 // they change nothing on the page.
 TEST(PaintedCalendar, ReadsTheSameThroughQtsPrinter) {
     const sferandi::season::Season season = TwentyClubs();
-    const std::string driverText = PdfText::OfBytes(PdfCalendar(season, kContext).text);
+    const std::string driverText = PdfTextOf(PdfCalendar(season, kContext).text);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("printer.pdf"));
@@ -144,7 +108,7 @@ TEST(PaintedCalendar, ReadsTheSameThroughQtsPrinter) {
                                           QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
         PaintCalendar(season, kContext, printer);
     }
-    EXPECT_EQ(PageLines(PdfText::Of(path)), PageLines(driverText));
+    EXPECT_EQ(PageLines(PdfTextOfFile(path)), PageLines(driverText));
 }
 #endif
 
@@ -163,7 +127,7 @@ class PaintedDirection : public ::testing::TestWithParam<DirectionCase> {};
 TEST_P(PaintedDirection, HomeTeamStillReadsFirst) {
     const DirectionCase& c = GetParam();
     const std::string text =
-        PdfText::OfBytes(PdfCalendar(SeasonOf(c.teams), kContext).text);
+        PdfTextOf(PdfCalendar(SeasonOf(c.teams), kContext).text);
     EXPECT_NE(text.find(c.line), std::string::npos) << text;
 }
 
@@ -185,7 +149,7 @@ TEST(WrittenToADevice, EveryFormatAsItsWriterMakesIt) {
         EXPECT_TRUE(WriteCalendar(info.format, season, kContext, buffer)) << info.name;
         if (info.format == OutputFormat::kPdf) {
             EXPECT_TRUE(bytes.startsWith("%PDF-")) << info.name;
-            EXPECT_NE(PdfText::OfBytes(bytes.toStdString()).find("Club 20 - Club 1"),
+            EXPECT_NE(PdfTextOf(bytes.toStdString()).find("Club 20 - Club 1"),
                       std::string::npos);
         } else {
             EXPECT_EQ(bytes.toStdString(),

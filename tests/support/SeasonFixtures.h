@@ -62,11 +62,32 @@ inline season::Season SeasonOf(const std::vector<std::string>& names,
     return season;
 }
 
+// `clubs` of ClubNames by the Berger tables, over `returnLeg`, dated weekly
+// from Sunday 10 January 2027 with kick-off at 15:00 when `dated`,
+// narrowed to `onlyTeam` when given.
+inline season::Season BergerSeason(int clubs, ReturnLeg returnLeg, bool dated,
+                                   std::optional<std::int32_t> onlyTeam = std::nullopt) {
+    ReportOptions options;
+    options.calendar.method = Method::kBerger;
+    options.calendar.returnLeg = returnLeg;
+    options.onlyTeam = onlyTeam;
+    std::optional<season::SeasonDates> dates;
+    if (dated) {
+        dates = WeeklyDates(QDate(2027, 1, 10), MatchdayCount(clubs, returnLeg));
+        dates->kickOff = QTime(15, 0);
+    }
+    return SeasonOf(ClubNames(clubs), options, dates);
+}
+
 // The run's context: the header's stamp, the text report's summary as
 // `options` asks, and the fixed moment `generated`.
 inline outputs::RunContext ContextOf(std::string_view stamp, const ReportOptions& options = {},
                                      const QDateTime& generated = kGenerated) {
-    return {std::string(stamp), generated, options.teamSummary};
+    outputs::RunContext context;
+    context.stamp = std::string(stamp);
+    context.generated = generated;
+    context.teamSummary = options.teamSummary;
+    return context;
 }
 
 // What the outputs library writes in `format` (any but the PDF) for the

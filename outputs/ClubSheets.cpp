@@ -1,0 +1,224 @@
+#include "ClubSheets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "DateText.h"
+#include "PrintBlocks.h"
+#include "PrintStyle.h"
+#include "PrintTable.h"
+#include "PrintedTexts.h"
+
+namespace sferandi::outputs {
+
+namespace {
+
+const QColor kHomeFill(0xE6, 0xEE, 0xFB);
+const QColor kRestFill(0xE4, 0xE4, 0xE4);
+constexpr qreal kPointStep = 0.25;
+
+// What a club does on one matchday.
+struct ClubDay {
+    const season::SeasonMatchday* matchday;
+    const season::SeasonMatch* match;  // nullptr: the club rests
+};
+
+// A column of the sheet: its heading and what each matchday's cell holds;
+// the flexible one takes the width the others leave.
+struct ClubColumn {
+    std::string_view heading;
+    std::function<std::vector<TextRun>(const ClubDay&)> cell;
+    bool flexible = false;
+};
+
+class ClubSheet {
+public:
+    ClubSheet(const season::Season& season, std::int32_t club, qreal dotsPerInch)
+        : season_(season), club_(club), dotsPerInch_(dotsPerInch) {}
+
+    // The sheet's pages in type of `points`, the table in `columns`.
+    std::vector<LaidOutPage> LayOut(const QPaintDevice& device, QRectF body, qreal points,
+                                    int columns, std::string_view compiled) const {
+        const PrintFonts fonts(points / kMatchPoints);
+        PageFlow flow(device, body);
+        PlaceParagraph(flow,
+                       {TextRun{QStringLiteral("Calendario di "), fonts.title, true},
+                        TextRun{QUtf8(season_.Name(club_)), fonts.title}},
+                       flow.Left(), flow.Width(), Mm(6 * fonts.scale));
+        flow.Skip(Mm(1.5 * fonts.scale));
+        if (const auto notice = IncompleteNotice(season_)) {
+            PlaceParagraph(flow, Runs(QUtf8(*notice), fonts.matchday), flow.Left(), flow.Width());
+        }
+        PlaceParagraph(flow, Runs(QUtf8(DetailsLine(season_, compiled)), fonts.detail), flow.Left(),
+                       flow.Width(), Mm(3));
+        PlaceParagraph(flow, Runs(QUtf8(Tally()), fonts.detail), flow.Left(), flow.Width());
+        flow.Skip(Mm(3 * fonts.scale));
+        flow.SetColumns(columns, Mm(6));
+        Table(fonts).Place(flow);
+        return std::move(flow.Pages());
+    }
+
+private:
+    // When the club plays on the day: the match's own date and kick-off
+    // (a club's usual home day and time move it), or the matchday's.
+    std::optional<season::MatchTime> When(const ClubDay& day) const {
+        if (day.match) {
+            return season_.When(day.matchday->number, *day.match);
+        }
+        const QDate* date = season_.DateOf(day.matchday->number);
+        return date ? std::optional(season::MatchTime{*date, season_.dates->kickOff})
+                    : std::nullopt;
+    }
+
+    // The sheet's columns, left to right: each is one entry here, its
+    // heading and its cell.
+    std::vector<ClubColumn> Columns(const PrintFonts& fonts) const {
+        std::vector<ClubColumn> columns;
+        columns.push_back({kMatchdayColumn, [&fonts](const ClubDay& day) {
+                               return Runs(QString::number(day.matchday->number), fonts.matchday);
+                           }});
+        if (season_.dates) {
+            columns.push_back({kDateColumn, [this, &fonts](const ClubDay& day) {
+                                   const auto when = When(day);
+                                   return Runs(when ? QUtf8(ItalianDate(when->date)) : QString(),
+                                               fonts.detail);
+                               }});
+            if (season_.dates->kickOff || !season_.dates->homeKickOffs.empty()) {
+                columns.push_back({kTimeColumn, [this, &fonts](const ClubDay& day) {
+                                       const auto when = When(day);
+                                       return Runs(when && when->kickOff
+                                                       ? QUtf8(ClockTime(*when->kickOff))
+                                                       : QString(),
+                                                   fonts.detail);
+                                   }});
+            }
+        }
+        columns.push_back({kVenueColumn, [this, &fonts](const ClubDay& day) {
+                               const std::string_view venue =
+                                   !day.match                           ? kRest
+                                   : day.match->sides.home == club_ ? kHome
+                                                                        : kAway;
+                               return Runs(QUtf8(venue), day.match ? fonts.match : fonts.date);
+                           }});
+        columns.push_back({kOpponentColumn, [this, &fonts](const ClubDay& day) {
+                               if (!day.match) {
+                                   return std::vector<TextRun>{};
+                               }
+                               const std::int32_t opponent = day.match->sides.home == club_
+                                                                 ? day.match->sides.away
+                                                                 : day.match->sides.home;
+                               return Runs(QUtf8(season_.Name(opponent)), fonts.match);
+                           },
+                           true});
+        if (season_.HasGrounds()) {
+            columns.push_back({kGroundColumn, [this, &fonts](const ClubDay& day) {
+                                   return day.match ? Runs(QUtf8(season_.GroundOf(
+                                                               day.match->sides.home)),
+                                                           fonts.detail)
+                                                    : std::vector<TextRun>{};
+                               }});
+        }
+        return columns;
+    }
+
+    PrintTable Table(const PrintFonts& fonts) const {
+        const std::vector<ClubColumn> columns = Columns(fonts);
+        std::vector<QString> headings;
+        for (const ClubColumn& column : columns) {
+            headings.push_back(QUtf8(column.heading));
+        }
+        const TableStyle style{fonts.gridHeading, Mm(1.5 * fonts.scale), Mm(0.8 * fonts.scale),
+                               Mm(4 * fonts.scale)};
+        const auto flexible = static_cast<std::size_t>(
+            std::find_if(columns.begin(), columns.end(),
+                         [](const ClubColumn& column) { return column.flexible; }) -
+            columns.begin());
+        PrintTable table(headings, flexible, style);
+        std::optional<Leg> leg;
+        for (const ClubDay& day : Days()) {
+            if (season_.TwoLegs() && leg != day.matchday->leg) {
+                leg = day.matchday->leg;
+                table.AddBand(Runs(QUtf8(LegTitle(*leg)), fonts.matchday));
+            }
+            std::vector<std::vector<TextRun>> cells;
+            for (const ClubColumn& column : columns) {
+                cells.push_back(column.cell(day));
+            }
+            const QColor fill = !day.match                          ? kRestFill
+                                : day.match->sides.home == club_ ? kHomeFill
+                                                                     : QColor();
+            table.AddRow(std::move(cells), fill);
+        }
+        if (!season_.Complete()) {
+            table.AddBand(Runs(QUtf8(MatchdayHeading(season_.failedDay, season_.failedLeg,
+                                                     season_.TwoLegs()) +
+                                     ": " + std::string(kFailedMatchday)),
+                               fonts.matchday),
+                          QColor());
+        }
+        return table;
+    }
+
+    std::vector<ClubDay> Days() const {
+        std::vector<ClubDay> days;
+        for (const season::SeasonMatchday& matchday : season_.matchdays) {
+            for (const season::SeasonMatch& match : matchday.matches) {
+                if (match.sides.home == club_ || match.sides.away == club_) {
+                    days.push_back({&matchday, &match});
+                }
+            }
+            if (matchday.resting == club_) {
+                days.push_back({&matchday, nullptr});
+            }
+        }
+        return days;
+    }
+
+    // "In casa: 19 · In trasferta: 19 · Riposi: 0".
+    std::string Tally() const {
+        const TeamVenues& venues = season_.venues[static_cast<std::size_t>(club_)];
+        return "In casa: " + std::to_string(venues.home) + " \xC2\xB7 In trasferta: " +
+               std::to_string(venues.away) + " \xC2\xB7 Riposi: " + std::to_string(venues.rests);
+    }
+
+    qreal Mm(qreal millimetres) const { return DeviceLength(millimetres, dotsPerInch_); }
+
+    const season::Season& season_;
+    std::int32_t club_;
+    qreal dotsPerInch_;
+};
+
+// The sheet in the largest type that puts it on one page in one column,
+// else in two (a long season: the legs side by side).
+std::vector<LaidOutPage> FittedSheet(const ClubSheet& sheet, const QPaintDevice& device,
+                                     QRectF body, std::string_view compiled) {
+    std::vector<LaidOutPage> fallback;
+    for (const int columns : {1, 2}) {
+        for (qreal points = kMatchPoints; points >= kMinLegiblePoints - 1e-9;
+             points -= kPointStep) {
+            std::vector<LaidOutPage> pages = sheet.LayOut(device, body, points, columns, compiled);
+            if (pages.size() == 1) {
+                return pages;
+            }
+            if (fallback.empty() || pages.size() < fallback.size()) {
+                fallback = std::move(pages);
+            }
+        }
+    }
+    return fallback;
+}
+
+}  // namespace
+
+void LayOutClubSheets(std::vector<LaidOutPage>& pages, const QPaintDevice& device, QRectF body,
+                      qreal dotsPerInch, const season::Season& season,
+                      std::string_view compiled) {
+    for (const std::int32_t club : season.GridTeams()) {
+        std::vector<LaidOutPage> sheet =
+            FittedSheet(ClubSheet(season, club, dotsPerInch), device, body, compiled);
+        std::move(sheet.begin(), sheet.end(), std::back_inserter(pages));
+    }
+}
+
+}  // namespace sferandi::outputs

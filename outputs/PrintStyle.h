@@ -1,0 +1,48 @@
+#pragma once
+
+// What every printed layout shares: text from UTF-8, lengths on paper in a
+// device's units, and the fonts, at their normal sizes or scaled.
+
+#include <QFont>
+#include <QString>
+#include <string_view>
+
+namespace sferandi::outputs {
+
+// Text from UTF-8.
+QString QUtf8(std::string_view text);
+
+// A length on paper in the units of a device of `dotsPerInch`.
+inline qreal DeviceLength(qreal millimetres, qreal dotsPerInch) {
+    return millimetres * dotsPerInch / 25.4;
+}
+
+// The smallest type a match or a date is printed in: below it a sheet on
+// the noticeboard cannot be read at arm's length.
+inline constexpr qreal kMinLegiblePoints = 6;
+
+// Fonts from Debian's font packages: Noto Sans for Latin, Greek and
+// Cyrillic, DejaVu Sans where it lacks a character; fontconfig supplies
+// Noto's Arabic and Hebrew faces for names in those scripts.
+QFont PrintFont(qreal points, bool bold = false, bool italic = false);
+
+// Every font at `scale` times its normal size; a match is in 9 points.
+struct PrintFonts {
+    explicit PrintFonts(qreal factor = 1);
+
+    qreal scale;
+    QFont title;
+    QFont section;
+    QFont detailLabel;
+    QFont detail;
+    QFont matchday;
+    QFont date;
+    QFont match;
+    QFont gridHeading;
+    QFont grid;
+    QFont footer;
+};
+
+inline constexpr qreal kMatchPoints = 9;
+
+}  // namespace sferandi::outputs

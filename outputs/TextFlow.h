@@ -1,0 +1,70 @@
+#pragma once
+
+// Printed paragraphs made of runs, each laid out on its own in its own
+// direction and set side by side from left to right: a match "Casa -
+// Trasferta" reads in that order on paper whatever script the two names are
+// written in. Lines break between runs, or between the words of a run; a
+// word is cut only when it is wider than a whole line. Every line after the
+// first is indented, so a wrapped name never reads as a new entry.
+
+#include <QFont>
+#include <QPointF>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+class QTextLayout;
+
+namespace sferandi::outputs {
+
+struct TextRun {
+    QString text;
+    QFont font;
+    // Kept on the same line as the run that follows it: a separator stays
+    // with the name before it, "Riposa: " with the name after it.
+    bool keepWithNext = false;
+    // Kept on the same line as the run before it.
+    bool keepWithPrevious = false;
+};
+
+// A paragraph laid out for one paint device, in its units, with its top
+// left corner at (0, 0).
+class FlowedText {
+public:
+    FlowedText();
+    ~FlowedText();
+    FlowedText(FlowedText&&) noexcept;
+    FlowedText& operator=(FlowedText&&) noexcept;
+
+    qreal Height() const { return height_; }
+    // The right end of the widest line.
+    qreal Width() const { return width_; }
+    int LineCount() const { return lineCount_; }
+
+    void Draw(QPainter& painter, QPointF topLeft) const;
+
+private:
+    friend FlowedText FlowRuns(const std::vector<TextRun>&, qreal, qreal, const QPaintDevice&);
+    std::vector<std::unique_ptr<QTextLayout>> layouts_;
+    qreal height_ = 0;
+    qreal width_ = 0;
+    int lineCount_ = 0;
+};
+
+// Lays out `runs` in lines at most `width` wide, the lines after the first
+// starting `indent` further right.
+FlowedText FlowRuns(const std::vector<TextRun>& runs, qreal width, qreal indent,
+                    const QPaintDevice& device);
+
+// One run.
+FlowedText FlowText(const QString& text, const QFont& font, qreal width, qreal indent,
+                    const QPaintDevice& device);
+
+// The width `text` takes on one line in `font` on `device`.
+qreal NaturalWidth(const QString& text, const QFont& font, const QPaintDevice& device);
+// The width the runs take side by side on one line.
+qreal NaturalWidth(const std::vector<TextRun>& runs, const QPaintDevice& device);
+
+}  // namespace sferandi::outputs
