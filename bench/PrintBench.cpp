@@ -1,5 +1,5 @@
-// Writing the printable calendar: the PDF, painted on Qt's offscreen
-// platform as the driver does, and the HTML page.
+// Writing the printable calendar: the PDF, the club sheets and the poster,
+// painted on Qt's offscreen platform as the driver does, and the HTML page.
 
 #include <benchmark/benchmark.h>
 
@@ -64,6 +64,41 @@ void BM_PdfTwentyTeamsBothLegs(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_PdfTwentyTeamsBothLegs)->Unit(benchmark::kMillisecond);
+
+// A page per club for the same season: twenty sheets, each fitted to its
+// page in the largest type that holds it.
+void BM_ClubSheetsTwentyTeamsBothLegs(benchmark::State& state) {
+    const sferandi::season::SeasonDates dates = Sundays(38);
+    sferandi::outputs::RunContext context = kContext;
+    context.print.sheet = sferandi::outputs::PrintSheet::kClubs;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string pdf =
+            sferandi::outputs::PdfCalendar(CollectSeason(TwentyNames(), BergerBothLegs(), dates),
+                                           context)
+                .text;
+        bytes = pdf.size();
+        benchmark::DoNotOptimize(pdf.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ClubSheetsTwentyTeamsBothLegs)->Unit(benchmark::kMillisecond);
+
+// The poster of the same season: the largest type that fits on A4, then
+// A3, found by halving.
+void BM_PosterTwentyTeamsBothLegs(benchmark::State& state) {
+    const sferandi::season::SeasonDates dates = Sundays(38);
+    sferandi::outputs::RunContext context = kContext;
+    context.print.sheet = sferandi::outputs::PrintSheet::kPoster;
+    for (auto _ : state) {
+        const std::string pdf =
+            sferandi::outputs::PdfCalendar(CollectSeason(TwentyNames(), BergerBothLegs(), dates),
+                                           context)
+                .text;
+        benchmark::DoNotOptimize(pdf.data());
+    }
+}
+BENCHMARK(BM_PosterTwentyTeamsBothLegs)->Unit(benchmark::kMillisecond);
 
 void BM_HtmlTwentyTeamsBothLegs(benchmark::State& state) {
     const sferandi::season::SeasonDates dates = Sundays(38);

@@ -331,8 +331,8 @@ TEST(CalendarHelp, PrintsItalianUsageAndExitsZero) {
 
 // The help's examples, run as the help writes them (a trailing "\\"
 // continues a line; "< file" is the names on standard input, "> file" is
-// standard output), so that none goes stale; and the date and team options
-// each have one.
+// standard output), so that none goes stale; and the date, team and print
+// options each have one.
 TEST(CalendarHelp, EveryExampleRuns) {
     const std::string usage = RunInProcess({"--help"}).standardOutput;
     const std::size_t examples = usage.find("Esempi");
@@ -356,7 +356,8 @@ TEST(CalendarHelp, EveryExampleRuns) {
     }
     for (const std::string option :
          {"--metodo", "--andata-ritorno", "--riepilogo", "--inizio", "--cadenza", "--salta", "--ora",
-          "--fuso", "--durata", "--squadra", "--salva-stagione", "--stagione", "--separatore"}) {
+          "--fuso", "--durata", "--squadra", "--salva-stagione", "--stagione", "--separatore",
+          "--stampa", "--carta"}) {
         EXPECT_TRUE(std::any_of(commands.begin(), commands.end(),
                                 [&](const std::string& command) {
                                     return command.find(option + " ") != std::string::npos ||
@@ -390,6 +391,9 @@ TEST(CalendarHelp, EveryExampleRuns) {
         // The spreadsheet is a zip archive: its names are compressed.
         if (run.format == OutputFormat::kXlsx) {
             EXPECT_TRUE(run.standardOutput.starts_with("PK\x03\x04"));
+        } else if (run.pdf) {
+            // A PDF is left for main() to paint, from the season planned.
+            EXPECT_EQ(run.pdf->season.teams.at(1), "Bologna");
         } else {
             EXPECT_NE(run.standardOutput.find("Bologna"), std::string::npos);
         }
