@@ -242,24 +242,31 @@ TEST(PdfWithHomeKickOffs, EachMovedMatchSaysItsDayAndTime) {
 }
 
 // A stamped run is the same file every time, with names in several
-// scripts (whose fonts a PDF lists in an order of Qt's choosing).
+// scripts (whose fonts a PDF lists in an order of Qt's choosing), whatever
+// it prints.
 TEST(PdfStamped, IsTheSameBytesInEveryRun) {
-    const std::vector<std::string> arguments = {
-        "--stamp", "01/02/2027 10:00:00", "--formato", "pdf", "--", "Citt\xC3\xA0",
-        "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7",
+    const std::vector<std::string> teams = {
+        "Citt\xC3\xA0", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D",
+        "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7",
         "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1",
         "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", "Bologna"};
     std::vector<std::string> environment = kNoDisplay;
     environment.push_back("QT_HASH_SEED");
-    const ProcessOutcome first = RunProcess(kProgram, arguments, {}, environment);
-    ASSERT_TRUE(first.exited);
-    ASSERT_EQ(first.exitStatus, 0) << first.standardError;
-    ASSERT_TRUE(first.standardOutput.starts_with("%PDF-"));
-    EXPECT_NE(first.standardOutput.find("/CreationDate (D:20270201100000"), std::string::npos);
-    for (int run = 0; run < 3; ++run) {
-        const ProcessOutcome again = RunProcess(kProgram, arguments, {}, environment);
-        ASSERT_TRUE(again.exited);
-        EXPECT_TRUE(again.standardOutput == first.standardOutput) << "run " << run + 2;
+    for (const std::string print : {"calendario", "squadre", "manifesto"}) {
+        SCOPED_TRACE(print);
+        std::vector<std::string> arguments = {"--stamp", "01/02/2027 10:00:00", "--formato",
+                                              "pdf", "--stampa", print, "--"};
+        arguments.insert(arguments.end(), teams.begin(), teams.end());
+        const ProcessOutcome first = RunProcess(kProgram, arguments, {}, environment);
+        ASSERT_TRUE(first.exited);
+        ASSERT_EQ(first.exitStatus, 0) << first.standardError;
+        ASSERT_TRUE(first.standardOutput.starts_with("%PDF-"));
+        EXPECT_NE(first.standardOutput.find("/CreationDate (D:20270201100000"), std::string::npos);
+        for (int run = 0; run < 2; ++run) {
+            const ProcessOutcome again = RunProcess(kProgram, arguments, {}, environment);
+            ASSERT_TRUE(again.exited);
+            EXPECT_TRUE(again.standardOutput == first.standardOutput) << "run " << run + 2;
+        }
     }
 }
 
