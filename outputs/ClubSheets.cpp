@@ -14,10 +14,6 @@ namespace sferandi::outputs {
 
 namespace {
 
-const QColor kHomeFill(0xE6, 0xEE, 0xFB);
-const QColor kRestFill(0xE4, 0xE4, 0xE4);
-constexpr qreal kPointStep = 0.25;
-
 // What a club does on one matchday.
 struct ClubDay {
     const season::SeasonMatchday* matchday;
@@ -95,10 +91,10 @@ private:
             }
         }
         columns.push_back({kVenueColumn, [this, &fonts](const ClubDay& day) {
-                               const std::string_view venue =
-                                   !day.match                           ? kRest
-                                   : day.match->sides.home == club_ ? kHome
-                                                                        : kAway;
+                               const std::string_view venue = !day.match ? kRest
+                                                              : day.match->sides.home == club_
+                                                                  ? kHome
+                                                                  : kAway;
                                return Runs(QUtf8(venue), day.match ? fonts.match : fonts.date);
                            }});
         columns.push_back({kOpponentColumn, [this, &fonts](const ClubDay& day) {
@@ -145,9 +141,9 @@ private:
             for (const ClubColumn& column : columns) {
                 cells.push_back(column.cell(day));
             }
-            const QColor fill = !day.match                          ? kRestFill
+            const QColor fill = !day.match                       ? kRestFill
                                 : day.match->sides.home == club_ ? kHomeFill
-                                                                     : QColor();
+                                                                 : QColor();
             table.AddRow(std::move(cells), fill);
         }
         if (!season_.Complete()) {
@@ -178,8 +174,9 @@ private:
     // "In casa: 19 · In trasferta: 19 · Riposi: 0".
     std::string Tally() const {
         const TeamVenues& venues = season_.venues[static_cast<std::size_t>(club_)];
-        return "In casa: " + std::to_string(venues.home) + " \xC2\xB7 In trasferta: " +
-               std::to_string(venues.away) + " \xC2\xB7 Riposi: " + std::to_string(venues.rests);
+        return "In casa: " + std::to_string(venues.home) +
+               " \xC2\xB7 In trasferta: " + std::to_string(venues.away) +
+               " \xC2\xB7 Riposi: " + std::to_string(venues.rests);
     }
 
     qreal Mm(qreal millimetres) const { return DeviceLength(millimetres, dotsPerInch_); }
@@ -195,8 +192,7 @@ std::vector<LaidOutPage> FittedSheet(const ClubSheet& sheet, const QPaintDevice&
                                      QRectF body, std::string_view compiled) {
     std::vector<LaidOutPage> fallback;
     for (const int columns : {1, 2}) {
-        for (qreal points = kMatchPoints; points >= kMinLegiblePoints - 1e-9;
-             points -= kPointStep) {
+        for (qreal points = kMatchPoints; points >= kMinLegiblePoints - 1e-9; points -= kTypeStep) {
             std::vector<LaidOutPage> pages = sheet.LayOut(device, body, points, columns, compiled);
             if (pages.size() == 1) {
                 return pages;
@@ -212,8 +208,7 @@ std::vector<LaidOutPage> FittedSheet(const ClubSheet& sheet, const QPaintDevice&
 }  // namespace
 
 void LayOutClubSheets(std::vector<LaidOutPage>& pages, const QPaintDevice& device, QRectF body,
-                      qreal dotsPerInch, const season::Season& season,
-                      std::string_view compiled) {
+                      qreal dotsPerInch, const season::Season& season, std::string_view compiled) {
     for (const std::int32_t club : season.GridTeams()) {
         std::vector<LaidOutPage> sheet =
             FittedSheet(ClubSheet(season, club, dotsPerInch), device, body, compiled);

@@ -21,7 +21,6 @@ namespace sferandi::outputs {
 // two, down to the smallest legible type; past that it goes on over more
 // pages rather than lose a line.
 void LayOutClubSheets(std::vector<LaidOutPage>& pages, const QPaintDevice& device, QRectF body,
-                      qreal dotsPerInch, const season::Season& season,
-                      std::string_view compiled);
+                      qreal dotsPerInch, const season::Season& season, std::string_view compiled);
 
 }  // namespace sferandi::outputs

@@ -31,7 +31,8 @@ constexpr qreal kFooterMm = 8;
 QRectF ContentRect(const QPagedPaintDevice& device, int dotsPerInch) {
     const QPageLayout layout = device.pageLayout();
     const QRect printable = layout.paintRectPixels(dotsPerInch);
-    const QRectF paper = QRectF(layout.fullRectPixels(dotsPerInch)).translated(-printable.topLeft());
+    const QRectF paper =
+        QRectF(layout.fullRectPixels(dotsPerInch)).translated(-printable.topLeft());
     const qreal margin = DeviceLength(kMarginMm, dotsPerInch);
     return paper.adjusted(margin, margin, -margin, -margin)
         .intersected(QRectF(0, 0, device.width(), device.height()));
@@ -71,8 +72,7 @@ void Paint(QPainter& painter, QPagedPaintDevice& device, qreal dotsPerInch,
             painter.drawText(placed.rect, placed.text, placed.option);
         }
         painter.setFont(fonts.footer);
-        painter.drawText(footer, shownTitle,
-                         SingleLineOption(Qt::AlignLeft | Qt::AlignBottom));
+        painter.drawText(footer, shownTitle, SingleLineOption(Qt::AlignLeft | Qt::AlignBottom));
         painter.drawText(footer, QStringLiteral("Pagina %1 di %2").arg(i + 1).arg(total),
                          SingleLineOption(Qt::AlignRight | Qt::AlignBottom));
     }
@@ -108,9 +108,8 @@ std::string PosterRefusal(const season::Season& season, std::optional<Paper> pap
     const std::string sheet = paper ? "un foglio " + std::string(PaperName(*paper))
                                     : std::string("un foglio A4 né su uno A3");
     std::string message = "Il manifesto non si può stampare leggibile: le " +
-                          std::to_string(season.matchdays.size()) +
-                          " giornate non stanno su " + sheet +
-                          " con caratteri di almeno " +
+                          std::to_string(season.matchdays.size()) + " giornate non stanno su " +
+                          sheet + " con caratteri di almeno " +
                           std::to_string(static_cast<int>(kMinLegiblePoints)) + " punti.";
     message += paper == Paper::kA4 ? " Provare --carta A3, oppure --stampa calendario."
                                    : " Usare --stampa calendario o --stampa squadre.";
@@ -167,14 +166,13 @@ bool WritePdf(const season::Season& season, const RunContext& context, QIODevice
         pdf = PaintedPdf(season, context,
                          QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
     } else {
-        const std::vector<Paper> papers =
-            context.print.paper ? std::vector<Paper>{*context.print.paper}
-                                : std::vector<Paper>{Paper::kA4, Paper::kA3};
+        const std::vector<Paper> papers = context.print.paper
+                                              ? std::vector<Paper>{*context.print.paper}
+                                              : std::vector<Paper>{Paper::kA4, Paper::kA3};
         for (const Paper paper : papers) {
             const QPageSize size(paper == Paper::kA3 ? QPageSize::A3 : QPageSize::A4);
             try {
-                pdf = PaintedPdf(season, context,
-                                 QPageLayout(size, QPageLayout::Landscape, {}));
+                pdf = PaintedPdf(season, context, QPageLayout(size, QPageLayout::Landscape, {}));
                 break;
             } catch (const IllegiblePrint&) {
                 continue;  // the next, larger sheet

@@ -13,15 +13,13 @@ namespace {
 
 // Larger type than this only makes a poster of a few teams look shouted.
 constexpr qreal kMaxPoints = 24;
-// Sizes are tried to a quarter of a point.
-constexpr qreal kPointStep = 0.25;
 // The columns are as wide as nine match lines in ten need; the rest wrap.
 constexpr double kColumnLineShare = 0.9;
 
 class Poster {
 public:
-    Poster(const QPaintDevice& device, QRectF body, qreal dotsPerInch,
-           const season::Season& season, std::string_view compiled)
+    Poster(const QPaintDevice& device, QRectF body, qreal dotsPerInch, const season::Season& season,
+           std::string_view compiled)
         : device_(device),
           body_(body),
           dotsPerInch_(dotsPerInch),
@@ -47,8 +45,8 @@ public:
         if (const auto notice = IncompleteNotice(season_)) {
             PlaceParagraph(flow, Runs(QUtf8(*notice), fonts.matchday), flow.Left(), flow.Width());
         }
-        PlaceParagraph(flow, Runs(QUtf8(DetailsLine(season_, compiled_)), fonts.detail), flow.Left(),
-                       flow.Width(), Mm(3));
+        PlaceParagraph(flow, Runs(QUtf8(DetailsLine(season_, compiled_)), fonts.detail),
+                       flow.Left(), flow.Width(), Mm(3));
         flow.Skip(Mm(2 * fonts.scale));
         const qreal gap = Mm(5 * fonts.scale);
         const qreal indent = Mm(1.5 * fonts.scale);
@@ -101,15 +99,15 @@ std::optional<qreal> LayOutPoster(std::vector<LaidOutPage>& pages, const QPaintD
     const Poster poster(device, body, dotsPerInch, season, compiled);
     // The largest size that fits, in quarter points: a poster that fits in
     // some type fits in every smaller one.
-    int low = static_cast<int>(std::round(kMinLegiblePoints / kPointStep));
-    int high = static_cast<int>(std::round(kMaxPoints / kPointStep));
-    std::vector<LaidOutPage> best = poster.LayOut(low * kPointStep);
+    int low = static_cast<int>(std::round(kMinLegiblePoints / kTypeStep));
+    int high = static_cast<int>(std::round(kMaxPoints / kTypeStep));
+    std::vector<LaidOutPage> best = poster.LayOut(low * kTypeStep);
     if (best.size() != 1) {
         return std::nullopt;
     }
     while (low < high) {
         const int middle = (low + high + 1) / 2;
-        std::vector<LaidOutPage> laid = poster.LayOut(middle * kPointStep);
+        std::vector<LaidOutPage> laid = poster.LayOut(middle * kTypeStep);
         if (laid.size() == 1) {
             low = middle;
             best = std::move(laid);
@@ -118,7 +116,7 @@ std::optional<qreal> LayOutPoster(std::vector<LaidOutPage>& pages, const QPaintD
         }
     }
     std::move(best.begin(), best.end(), std::back_inserter(pages));
-    return low * kPointStep;
+    return low * kTypeStep;
 }
 
 }  // namespace sferandi::outputs

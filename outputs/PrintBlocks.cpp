@@ -7,9 +7,7 @@ namespace sferandi::outputs {
 
 namespace {
 
-QString Name(const season::Season& season, std::int32_t team) {
-    return QUtf8(season.Name(team));
-}
+QString Name(const season::Season& season, std::int32_t team) { return QUtf8(season.Name(team)); }
 
 // The heading, and the date on its own line or beside it.
 std::vector<Paragraph> Opening(const season::Season& season, std::int32_t number, Leg leg,
@@ -36,8 +34,7 @@ std::vector<TextRun> Runs(const QString& text, const QFont& font) { return {Text
 std::vector<TextRun> MatchRuns(const season::Season& season, const season::SeasonMatch& match,
                                const QFont& font) {
     return {TextRun{Name(season, match.sides.home), font, true},
-            TextRun{QUtf8(kMatchSeparator), font},
-            TextRun{Name(season, match.sides.away), font}};
+            TextRun{QUtf8(kMatchSeparator), font}, TextRun{Name(season, match.sides.away), font}};
 }
 
 std::vector<TextRun> NotedMatchRuns(const season::Season& season, std::int32_t number,
@@ -54,8 +51,7 @@ std::vector<TextRun> RestingRuns(const season::Season& season, std::int32_t team
     return {TextRun{QUtf8(kRestingLabel), font, true}, TextRun{Name(season, team), font}};
 }
 
-std::vector<TextRun> NumberedNameRuns(std::int32_t team, std::string_view name,
-                                      const QFont& font) {
+std::vector<TextRun> NumberedNameRuns(std::int32_t team, std::string_view name, const QFont& font) {
     return {TextRun{QUtf8(NumberedTeam(team, "")), font, true}, TextRun{QUtf8(name), font}};
 }
 
@@ -90,7 +86,8 @@ void PlaceBlock(PageFlow& flow, std::vector<Paragraph>& block, const BlockStyle&
         }
         const qreal height = paragraph.text.Height();
         const qreal top = flow.Take(height);
-        flow.Page().flows.push_back({{flow.Left() + paragraph.indent, top}, std::move(paragraph.text)});
+        flow.Page().flows.push_back(
+            {{flow.Left() + paragraph.indent, top}, std::move(paragraph.text)});
         if (i == 0 && style.ruleGap > 0) {
             const qreal y = top + height + style.ruleGap / 2;
             flow.Page().rules.emplace_back(flow.Left(), y, flow.Left() + flow.Width(), y);
@@ -115,15 +112,15 @@ std::vector<Paragraph> MatchdayBlock(const season::Season& season,
         }
     }
     if (matchday.resting != kNoTeam) {
-        block.push_back({RestingRuns(season, matchday.resting, fonts.date), matchIndent, false, {}});
+        block.push_back(
+            {RestingRuns(season, matchday.resting, fonts.date), matchIndent, false, {}});
     }
     return block;
 }
 
 std::vector<Paragraph> FailedMatchdayBlock(const season::Season& season, const PrintFonts& fonts,
                                            qreal matchIndent, DatePlace date) {
-    std::vector<Paragraph> block =
-        Opening(season, season.failedDay, season.failedLeg, fonts, date);
+    std::vector<Paragraph> block = Opening(season, season.failedDay, season.failedLeg, fonts, date);
     block.push_back({Runs(QUtf8(kFailedMatchday), fonts.matchday), matchIndent, false, {}});
     return block;
 }

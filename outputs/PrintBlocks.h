@@ -27,8 +27,7 @@ std::vector<TextRun> NotedMatchRuns(const season::Season& season, std::int32_t n
 std::vector<TextRun> RestingRuns(const season::Season& season, std::int32_t team,
                                  const QFont& font);
 // "3. Atalanta", the number kept with the name.
-std::vector<TextRun> NumberedNameRuns(std::int32_t team, std::string_view name,
-                                      const QFont& font);
+std::vector<TextRun> NumberedNameRuns(std::int32_t team, std::string_view name, const QFont& font);
 // A single run.
 std::vector<TextRun> Runs(const QString& text, const QFont& font);
 
@@ -39,9 +38,9 @@ qreal PlaceParagraph(PageFlow& flow, const std::vector<TextRun>& runs, qreal lef
 
 struct Paragraph {
     std::vector<TextRun> runs;
-    qreal indent = 0;      // from the column's left edge
+    qreal indent = 0;  // from the column's left edge
     bool keepWithNext = false;
-    FlowedText text;       // laid out by PlaceBlock
+    FlowedText text;  // laid out by PlaceBlock
 };
 
 struct BlockStyle {

@@ -23,9 +23,6 @@ constexpr qreal kMaxCellStretch = 1.6;
 // A part of the grid opens with its heading and at least this many rows.
 constexpr std::size_t kRowsUnderHeading = 2;
 
-const QColor kHomeFill(0xE6, 0xEE, 0xFB);
-const QColor kRestFill(0xE4, 0xE4, 0xE4);
-
 class CalendarLayout {
 public:
     CalendarLayout(PageFlow& flow, qreal dotsPerInch, const season::Season& season,
@@ -86,8 +83,8 @@ public:
         nameWidth_ = NaturalWidth(QUtf8(kGridTeamHeading), fonts_.gridHeading, flow_.Device());
         for (const std::int32_t team : season_.GridTeams()) {
             nameWidth_ = std::max(
-                nameWidth_,
-                NaturalWidth(NumberedNameRuns(team, season_.Name(team), fonts_.grid), flow_.Device()));
+                nameWidth_, NaturalWidth(NumberedNameRuns(team, season_.Name(team), fonts_.grid),
+                                         flow_.Device()));
         }
         nameWidth_ = std::min(nameWidth_ + 2 * padding_, flow_.Width() * 0.34);
         const auto columns = static_cast<std::size_t>(
@@ -187,11 +184,10 @@ private:
     // a single row at a page's foot, nor a part's last row alone at the
     // top of the next.
     void GridPart(const MatchdaySpan& span, bool titled) {
-        const QString title =
-            QStringLiteral("%1 %2–%3")
-                .arg(QUtf8(kMatchdaysTitle))
-                .arg(season_.matchdays[span.first].number)
-                .arg(season_.matchdays[span.first + span.count - 1].number);
+        const QString title = QStringLiteral("%1 %2–%3")
+                                  .arg(QUtf8(kMatchdaysTitle))
+                                  .arg(season_.matchdays[span.first].number)
+                                  .arg(season_.matchdays[span.first + span.count - 1].number);
         const qreal titleHeight = titled ? Height(Runs(title, fonts_.matchday)) + Mm(1) : 0;
         const std::size_t rows = rowHeights_.size();
         qreal opening = titleHeight + HeaderHeight();
@@ -298,7 +294,9 @@ private:
 
 void LayOutTitle(PageFlow& flow, qreal dotsPerInch, const season::Season& season,
                  std::string_view compiled, const PrintFonts& fonts) {
-    const auto mm = [dotsPerInch](qreal millimetres) { return DeviceLength(millimetres, dotsPerInch); };
+    const auto mm = [dotsPerInch](qreal millimetres) {
+        return DeviceLength(millimetres, dotsPerInch);
+    };
     PlaceParagraph(flow, Runs(QUtf8(PrintTitle(season)), fonts.title), flow.Left(), flow.Width());
     flow.Skip(mm(2));
     if (const auto notice = IncompleteNotice(season)) {
@@ -308,14 +306,16 @@ void LayOutTitle(PageFlow& flow, qreal dotsPerInch, const season::Season& season
     const std::vector<DetailRow> rows = ChampionshipDetails(season, compiled);
     qreal labelWidth = 0;
     for (const DetailRow& row : rows) {
-        labelWidth = std::max(labelWidth, NaturalWidth(QUtf8(row.label), fonts.detailLabel,
-                                                       flow.Device()));
+        labelWidth =
+            std::max(labelWidth, NaturalWidth(QUtf8(row.label), fonts.detailLabel, flow.Device()));
     }
     labelWidth += mm(3);
     for (const DetailRow& row : rows) {
         const qreal valueWidth = flow.Width() - labelWidth;
-        FlowedText label = FlowText(QUtf8(row.label), fonts.detailLabel, labelWidth, 0, flow.Device());
-        FlowedText value = FlowText(QUtf8(row.value), fonts.detail, valueWidth, mm(3), flow.Device());
+        FlowedText label =
+            FlowText(QUtf8(row.label), fonts.detailLabel, labelWidth, 0, flow.Device());
+        FlowedText value =
+            FlowText(QUtf8(row.value), fonts.detail, valueWidth, mm(3), flow.Device());
         const qreal top = flow.Take(std::max(label.Height(), value.Height()));
         flow.Page().flows.push_back({{flow.Left(), top}, std::move(label)});
         flow.Page().flows.push_back({{flow.Left() + labelWidth, top}, std::move(value)});

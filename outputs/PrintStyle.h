@@ -3,6 +3,7 @@
 // What every printed layout shares: text from UTF-8, lengths on paper in a
 // device's units, and the fonts, at their normal sizes or scaled.
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <string_view>
@@ -44,5 +45,12 @@ struct PrintFonts {
 };
 
 inline constexpr qreal kMatchPoints = 9;
+// Type fitted to a page is tried in steps of a quarter point.
+inline constexpr qreal kTypeStep = 0.25;
+
+// The fill of a home match's cell or row, and of a rest's, wherever a grid
+// or a table shows them.
+inline const QColor kHomeFill(0xE6, 0xEE, 0xFB);
+inline const QColor kRestFill(0xE4, 0xE4, 0xE4);
 
 }  // namespace sferandi::outputs

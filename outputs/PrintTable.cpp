@@ -120,9 +120,8 @@ void PrintTable::Place(PageFlow& flow) {
         total += row.height;
         tallest = std::max(tallest, row.height);
     }
-    const bool balance = columnsLeft > 1 &&
-                         total + tallest * columnsLeft <=
-                             (flow.Remaining() - heading.height) * columnsLeft;
+    const bool balance = columnsLeft > 1 && total + tallest * columnsLeft <=
+                                                (flow.Remaining() - heading.height) * columnsLeft;
     const qreal share = total / columnsLeft;
     qreal inColumn = 0;
     PlaceRow(flow, heading, heading_, widths);
@@ -131,8 +130,8 @@ void PrintTable::Place(PageFlow& flow) {
         if (rows_[i].band && i + 1 < laid.size()) {
             needed += laid[i + 1].height;  // a band goes with the row under it
         }
-        const bool shareTaken = balance && flow.Column() + 1 < flow.ColumnCount() &&
-                                inColumn > 0 && inColumn + needed / 2 > share;
+        const bool shareTaken = balance && flow.Column() + 1 < flow.ColumnCount() && inColumn > 0 &&
+                                inColumn + needed / 2 > share;
         if ((needed > flow.Remaining() || shareTaken) && !flow.AtColumnTop()) {
             inColumn = 0;
             flow.NextColumn();

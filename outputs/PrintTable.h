@@ -50,7 +50,8 @@ private:
 
     std::vector<qreal> Widths(const PageFlow& flow) const;
     LaidOutRow LayOut(const PageFlow& flow, const Row& row, const std::vector<qreal>& widths) const;
-    void PlaceRow(PageFlow& flow, LaidOutRow& laid, const Row& row, const std::vector<qreal>& widths);
+    void PlaceRow(PageFlow& flow, LaidOutRow& laid, const Row& row,
+                  const std::vector<qreal>& widths);
 
     Row heading_;
     std::size_t flexible_;

@@ -129,9 +129,8 @@ private:
             line.setLineWidth(available);
             if (!cutWords && line.naturalTextWidth() > available + kSlack) {
                 layout.endLayout();
-                return first && x > (row == 0 ? 0 : indent_) + kSlack
-                           ? Outcome::kFirstWordTooWide
-                           : Outcome::kWordWiderThanLine;
+                return first && x > (row == 0 ? 0 : indent_) + kSlack ? Outcome::kFirstWordTooWide
+                                                                      : Outcome::kWordWiderThanLine;
             }
             pieces.push_back({line, row, x});
             x += line.horizontalAdvance();  // trailing spaces included

@@ -29,7 +29,8 @@ std::string PdftotextOfBytes(const std::string& pdf, QStringList options) {
     const QString path = dir.filePath(QStringLiteral("calendario.pdf"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(pdf.data(), static_cast<qint64>(pdf.size())) != static_cast<qint64>(pdf.size())) {
+        file.write(pdf.data(), static_cast<qint64>(pdf.size())) !=
+            static_cast<qint64>(pdf.size())) {
         throw std::runtime_error("cannot write the PDF to read back");
     }
     file.close();
@@ -39,7 +40,8 @@ std::string PdftotextOfBytes(const std::string& pdf, QStringList options) {
 
 std::string XmlText(std::string text) {
     static const std::vector<std::pair<std::string, std::string>> entities = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}};
+        {"&lt;", "<"},   {"&gt;", ">"},  {"&quot;", "\""},
+        {"&apos;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}};
     for (const auto& [entity, character] : entities) {
         for (std::size_t at = text.find(entity); at != std::string::npos;
              at = text.find(entity, at + character.size())) {
@@ -60,10 +62,9 @@ std::vector<PdfWord> PdfPage::LineOf(const PdfWord& word) const {
     // on the same baseline: on the line are those across its middle.
     const double middle = (word.yMin + word.yMax) / 2;
     std::vector<PdfWord> line;
-    std::copy_if(words.begin(), words.end(), std::back_inserter(line),
-                 [middle](const PdfWord& other) {
-                     return other.yMin < middle && middle < other.yMax;
-                 });
+    std::copy_if(
+        words.begin(), words.end(), std::back_inserter(line),
+        [middle](const PdfWord& other) { return other.yMin < middle && middle < other.yMax; });
     std::sort(line.begin(), line.end(),
               [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
     return line;
@@ -97,7 +98,8 @@ std::vector<PdfPage> PdfPagesOf(const std::string& pdf) {
     std::size_t at = 0;
     for (std::smatch found; std::regex_search(xml.begin() + static_cast<std::ptrdiff_t>(at),
                                               xml.end(), found, page);) {
-        const std::size_t begin = at + static_cast<std::size_t>(found.position(0) + found.length(0));
+        const std::size_t begin =
+            at + static_cast<std::size_t>(found.position(0) + found.length(0));
         const std::size_t end = std::min(xml.find("</page>", begin), xml.size());
         PdfPage parsed{std::stod(found[1]), std::stod(found[2]), {}};
         const std::string body = xml.substr(begin, end - begin);

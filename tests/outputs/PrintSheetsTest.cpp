@@ -126,10 +126,9 @@ TEST(ClubSheet, OfTheLongestSeasonStaysOnOnePage) {
     const std::vector<PdfPage> pages =
         PdfPagesOf(PdfCalendar(season, ContextFor(PrintSheet::kClubs)).text);
     ASSERT_EQ(pages.size(), 1U);
-    const auto venues = std::count_if(pages[0].words.begin(), pages[0].words.end(),
-                                      [](const PdfWord& word) {
-                                          return word.text == "Casa" || word.text == "Trasferta";
-                                      });
+    const auto venues = std::count_if(
+        pages[0].words.begin(), pages[0].words.end(),
+        [](const PdfWord& word) { return word.text == "Casa" || word.text == "Trasferta"; });
     EXPECT_EQ(venues, 78);
 }
 

@@ -121,8 +121,8 @@ std::vector<std::string> Words(const std::string& text) {
 }
 
 // Every word of both names, wherever the page prints them (teams, match,
-// grid), is printed whole (a word cut in two would be missing); the match's lines after the first start further
-// right than the first.
+// grid), is printed whole (a word cut in two would be missing); the match's lines after the first
+// start further right than the first.
 TEST_P(LongNames, WrapBetweenWordsUnderAHangingIndent) {
     const WrapCase& c = GetParam();
     const std::vector<PdfPage> pages = PagesOf({c.home, c.away});
@@ -232,9 +232,8 @@ TEST_P(GridParts, NeverOpenWithASingleRowUnderTheHeading) {
         std::sort(heads.begin(), heads.end());
         for (std::size_t h = 0; h < heads.size(); ++h) {
             const double next = h + 1 < heads.size() ? heads[h + 1] : page.height;
-            const auto under = std::count_if(rows.begin(), rows.end(), [&](double y) {
-                return y > heads[h] && y < next;
-            });
+            const auto under = std::count_if(rows.begin(), rows.end(),
+                                             [&](double y) { return y > heads[h] && y < next; });
             EXPECT_GE(under, 2) << "page " << p + 1;
             ++headings;
         }
@@ -242,12 +241,11 @@ TEST_P(GridParts, NeverOpenWithASingleRowUnderTheHeading) {
     EXPECT_GT(headings, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Printed, GridParts,
-                         ::testing::Values(GridCase{"NineteenClubsBothLegs", 19,
-                                                    ReturnLeg::kMirrored, false},
-                                           GridCase{"FortyClubsBothLegsDated", 40,
-                                                    ReturnLeg::kMirrored, true}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Printed, GridParts,
+    ::testing::Values(GridCase{"NineteenClubsBothLegs", 19, ReturnLeg::kMirrored, false},
+                      GridCase{"FortyClubsBothLegsDated", 40, ReturnLeg::kMirrored, true}),
+    CaseName());
 
 // ---------------------------------------------------------------------------
 // One club's calendar.
