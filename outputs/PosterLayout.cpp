@@ -15,6 +15,9 @@ namespace {
 constexpr qreal kMaxPoints = 24;
 // The columns are as wide as nine match lines in ten need; the rest wrap.
 constexpr double kColumnLineShare = 0.9;
+// When the lines that wrap make the poster too tall, up to this many
+// columns fewer (and wider) are tried in the same type.
+constexpr int kFewerColumnsTried = 3;
 
 class Poster {
 public:
@@ -38,6 +41,22 @@ public:
     // The pages of the poster in type of `points`; none when a paragraph
     // would run off the sheet.
     std::vector<LaidOutPage> LayOut(qreal points) const {
+        // Columns as wide as most match lines; a few long names may wrap
+        // so much that fewer, wider columns hold the poster instead.
+        const qreal scale = points / kMatchPoints;
+        const int most = Columns(scale);
+        for (int columns = most; columns >= std::max(1, most - kFewerColumnsTried); --columns) {
+            std::vector<LaidOutPage> pages = LayOut(points, columns);
+            if (pages.size() == 1) {
+                return pages;
+            }
+        }
+        return {};
+    }
+
+private:
+    // The poster in type of `points` and `columns` columns.
+    std::vector<LaidOutPage> LayOut(qreal points, int columns) const {
         const PrintFonts fonts(points / kMatchPoints);
         PageFlow flow(device_, body_);
         PlaceParagraph(flow, Runs(QUtf8(PrintTitle(season_)), fonts.title), flow.Left(),
@@ -48,9 +67,8 @@ public:
         PlaceParagraph(flow, Runs(QUtf8(DetailsLine(season_, compiled_)), fonts.detail),
                        flow.Left(), flow.Width(), Mm(3));
         flow.Skip(Mm(2 * fonts.scale));
-        const qreal gap = Mm(5 * fonts.scale);
-        const qreal indent = Mm(1.5 * fonts.scale);
-        flow.SetColumns(Columns(fonts.scale, flow.Width(), gap, indent), gap);
+        const qreal indent = Indent(fonts.scale);
+        flow.SetColumns(columns, Gap(fonts.scale));
         const BlockStyle style{Mm(3 * fonts.scale), Mm(0.6 * fonts.scale), Mm(2.5 * fonts.scale)};
         for (const season::SeasonMatchday& matchday : season_.matchdays) {
             std::vector<Paragraph> block =
@@ -69,15 +87,20 @@ public:
         return std::move(flow.Pages());
     }
 
-private:
-    int Columns(qreal scale, qreal width, qreal gap, qreal indent) const {
+    qreal Gap(qreal scale) const { return Mm(5 * scale); }
+    qreal Indent(qreal scale) const { return Mm(1.5 * scale); }
+
+    // As many columns as the sheet's width holds at `scale`, each as wide
+    // as nine match lines in ten.
+    int Columns(qreal scale) const {
         if (lineWidths_.empty()) {
             return 1;
         }
         const auto at = static_cast<std::size_t>(
             std::floor(kColumnLineShare * static_cast<double>(lineWidths_.size() - 1)));
-        const qreal line = lineWidths_[at] * scale + indent;
-        const int columns = static_cast<int>(std::floor((width + gap) / (line + gap)));
+        const qreal line = lineWidths_[at] * scale + Indent(scale);
+        const int columns =
+            static_cast<int>(std::floor((body_.width() + Gap(scale)) / (line + Gap(scale))));
         return std::clamp(columns, 1, static_cast<int>(season_.matchdays.size()) + 1);
     }
 

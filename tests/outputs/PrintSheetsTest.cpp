@@ -179,8 +179,8 @@ TEST_P(Poster, HoldsEveryMatchOnceOnOneLandscapeSheet) {
 INSTANTIATE_TEST_SUITE_P(
     Printed, Poster,
     ::testing::Values(PosterCase{"TwelveClubsOnA4", 12, std::nullopt, 841.89, 595.276},
-                      PosterCase{"TwentyClubsOnA3WhenA4IsTooSmall", 20, std::nullopt, 1190.55,
-                                 841.89},
+                      PosterCase{"TwentyFourClubsOnA3WhenA4IsTooSmall", 24, std::nullopt,
+                                 1190.55, 841.89},
                       PosterCase{"FourClubsOnTheA3AskedFor", 4, Paper::kA3, 1190.55, 841.89}),
     CaseName());
 
@@ -226,8 +226,8 @@ TEST_P(PosterRefused, SaysWhyInItalian) {
 INSTANTIATE_TEST_SUITE_P(
     Printed, PosterRefused,
     ::testing::Values(
-        RefusedPosterCase{"TwentyClubsOnA4", 20, Paper::kA4,
-                          "Il manifesto non si può stampare leggibile: le 38 giornate non stanno "
+        RefusedPosterCase{"TwentyFourClubsOnA4", 24, Paper::kA4,
+                          "Il manifesto non si può stampare leggibile: le 46 giornate non stanno "
                           "su un foglio A4 con caratteri di almeno 6 punti. Provare --carta A3, "
                           "oppure --stampa calendario."},
         RefusedPosterCase{"FortyClubsBothLegs", 40, std::nullopt,
