@@ -124,11 +124,14 @@ public:
     }
 
 private:
-    // One club's matchdays, one line each in two columns: its number, its
-    // date, the match or the rest and, when clubs have grounds, the ground
-    // it is played on; the legs under bands of their own.
+    // One club's matchdays, one line each: its number, its date, the match
+    // or the rest and, when clubs have grounds, the ground it is played on;
+    // the legs under bands of their own. In two columns, unless grounds or
+    // moved kick-offs need the page's width.
     void OneTeamMatchdays() {
-        flow_.SetColumns(kMatchdayColumns, Mm(6));
+        const bool wide = season_.HasGrounds() ||
+                          (season_.dates && !season_.dates->homeKickOffs.empty());
+        flow_.SetColumns(wide ? 1 : kMatchdayColumns, Mm(6));
         const bool dated = season_.dates.has_value();
         std::vector<QString> headings = {QUtf8(kMatchdayColumn)};
         if (dated) {

@@ -35,34 +35,42 @@ void PrintTable::AddBand(std::vector<TextRun> runs, QColor fill) {
 std::vector<qreal> PrintTable::Widths(const PageFlow& flow) const {
     const std::size_t columns = heading_.cells.size();
     std::vector<qreal> widths(columns, 0);
+    std::vector<qreal> least(columns, 0);  // the widest word: no narrower, or words are cut
     auto widen = [&](const Row& row) {
         for (std::size_t c = 0; c < columns && !row.band; ++c) {
             widths[c] = std::max(widths[c], NaturalWidth(row.cells[c], flow.Device()));
+            least[c] = std::max(least[c], WidestWord(row.cells[c], flow.Device()));
         }
     };
     widen(heading_);
     std::for_each(rows_.begin(), rows_.end(), widen);
     // Every column as wide as its widest cell when they all fit, the
     // flexible one taking what is left; otherwise the flexible one gives
-    // way first, down to its share, then the others alike.
+    // way first, down to its share, then the others, each in proportion to
+    // what it can give before its widest word no longer fits.
     const qreal total = flow.Width();
     qreal fixed = 0;
+    qreal slack = 0;
     for (std::size_t c = 0; c < columns; ++c) {
         widths[c] = std::min(widths[c] + 2 * style_.padding, total * kMaxFixedShare);
+        least[c] = std::min(least[c] + 2 * style_.padding, widths[c]);
         if (c != flexible_) {
             fixed += widths[c];
+            slack += widths[c] - least[c];
         }
     }
     const qreal room = std::max(total - widths[flexible_], total * (1 - kMinFlexibleShare));
-    if (fixed > room) {
+    if (fixed > room && slack > 0) {
+        const qreal share = std::min(qreal(1), (fixed - room) / slack);
+        fixed = 0;
         for (std::size_t c = 0; c < columns; ++c) {
             if (c != flexible_) {
-                widths[c] *= room / fixed;
+                widths[c] -= (widths[c] - least[c]) * share;
+                fixed += widths[c];
             }
         }
-        fixed = room;
     }
-    widths[flexible_] = total - fixed;
+    widths[flexible_] = std::max(total - fixed, least[flexible_]);
     return widths;
 }
 

@@ -197,6 +197,16 @@ qreal NaturalWidth(const QString& text, const QFont& font, const QPaintDevice& d
     return text.isEmpty() ? 0 : QFontMetricsF(font, &device).horizontalAdvance(text);
 }
 
+qreal WidestWord(const std::vector<TextRun>& runs, const QPaintDevice& device) {
+    qreal widest = 0;
+    for (const TextRun& run : runs) {
+        for (const QString& word : run.text.split(QChar(' '), Qt::SkipEmptyParts)) {
+            widest = std::max(widest, NaturalWidth(word, run.font, device));
+        }
+    }
+    return widest;
+}
+
 qreal NaturalWidth(const std::vector<TextRun>& runs, const QPaintDevice& device) {
     qreal width = 0;
     for (const TextRun& run : runs) {

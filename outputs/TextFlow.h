@@ -66,5 +66,8 @@ FlowedText FlowText(const QString& text, const QFont& font, qreal width, qreal i
 qreal NaturalWidth(const QString& text, const QFont& font, const QPaintDevice& device);
 // The width the runs take side by side on one line.
 qreal NaturalWidth(const std::vector<TextRun>& runs, const QPaintDevice& device);
+// The width of the widest word among the runs: the narrowest line that
+// holds them without cutting a word.
+qreal WidestWord(const std::vector<TextRun>& runs, const QPaintDevice& device);
 
 }  // namespace sferandi::outputs

@@ -42,7 +42,8 @@ RunContext ContextFor(PrintSheet sheet, std::optional<Paper> paper = std::nullop
 // A page per club.
 
 // The rows a club's sheet must show, as its page's lines read: "3 domenica
-// 24 gennaio 2027 15:00 Casa Club 5", "4 Riposo".
+// 24 gennaio 2027 15:00 Casa Club 5", "4 Riposo", and after a match the
+// ground of its home club, when it has one.
 std::vector<std::string> ExpectedRows(const sferandi::season::Season& season, std::int32_t club) {
     std::vector<std::string> rows;
     for (const auto& matchday : season.matchdays) {
@@ -57,24 +58,29 @@ std::vector<std::string> ExpectedRows(const sferandi::season::Season& season, st
             rows.push_back(row + " Riposo");
         }
         for (const auto& match : matchday.matches) {
+            const std::string ground(season.GroundOf(match.sides.home));
+            const std::string where = ground.empty() ? "" : " " + ground;
             if (match.sides.home == club) {
-                rows.push_back(row + " Casa " + season.Name(match.sides.away));
+                rows.push_back(row + " Casa " + season.Name(match.sides.away) + where);
             } else if (match.sides.away == club) {
-                rows.push_back(row + " Trasferta " + season.Name(match.sides.home));
+                rows.push_back(row + " Trasferta " + season.Name(match.sides.home) + where);
             }
         }
     }
     return rows;
 }
 
+// The table's rows: the lines under its heading row that open with a
+// matchday's number.
 std::vector<std::string> PrintedRows(const PdfPage& page) {
     static const std::regex row(R"(\d+ .*)");
+    const std::vector<std::string> lines = page.Lines();
+    auto line = std::find_if(lines.begin(), lines.end(), [](const std::string& text) {
+        return text.starts_with("Giornata ");
+    });
     std::vector<std::string> rows;
-    for (const std::string& line : page.Lines()) {
-        if (std::regex_match(line, row)) {
-            rows.push_back(line);
-        }
-    }
+    std::copy_if(line, lines.end(), std::back_inserter(rows),
+                 [](const std::string& text) { return std::regex_match(text, row); });
     return rows;
 }
 
@@ -83,6 +89,8 @@ struct ClubsCase {
     int clubs;
     ReturnLeg returnLeg;
     bool dated;
+    // Grounds of the clubs, by club; clubs past the list have none.
+    std::vector<std::string> grounds = {};
 
     friend void PrintTo(const ClubsCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -91,7 +99,11 @@ class ClubSheets : public ::testing::TestWithParam<ClubsCase> {};
 
 TEST_P(ClubSheets, OnePagePerClubInListOrderWithItsMatchesAndRests) {
     const ClubsCase& c = GetParam();
-    const sferandi::season::Season season = BergerSeason(c.clubs, c.returnLeg, c.dated);
+    sferandi::season::Season season = BergerSeason(c.clubs, c.returnLeg, c.dated);
+    if (!c.grounds.empty()) {
+        season.grounds = c.grounds;
+        season.grounds.resize(static_cast<std::size_t>(c.clubs));
+    }
     const std::vector<PdfPage> pages =
         PdfPagesOf(PdfCalendar(season, ContextFor(PrintSheet::kClubs)).text);
     ASSERT_EQ(pages.size(), static_cast<std::size_t>(c.clubs));
@@ -108,7 +120,12 @@ TEST_P(ClubSheets, OnePagePerClubInListOrderWithItsMatchesAndRests) {
 INSTANTIATE_TEST_SUITE_P(
     Printed, ClubSheets,
     ::testing::Values(ClubsCase{"SixClubsBothLegsDated", 6, ReturnLeg::kMirrored, true},
-                      ClubsCase{"FiveClubsRestingUndated", 5, ReturnLeg::kNone, false}),
+                      ClubsCase{"FiveClubsRestingUndated", 5, ReturnLeg::kNone, false},
+                      ClubsCase{"SomeClubsWithGrounds",
+                                6,
+                                ReturnLeg::kNone,
+                                true,
+                                {"Stadio Comunale", "", "Campo sportivo di via Roma 2"}}),
     CaseName());
 
 TEST(ClubSheet, OfTheOneClubShownOnly) {
