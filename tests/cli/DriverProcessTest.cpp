@@ -18,6 +18,7 @@
 #include "ChildProcess.h"
 #include "ExpectedReport.h"
 #include "InProcessDriver.h"
+#include "RunArguments.h"
 #include "UsageText.h"
 
 namespace sferandi::testing {
@@ -25,7 +26,6 @@ namespace sferandi::testing {
 namespace {
 
 const std::string kProgram = SFERANDI_CALENDARIO_EXE;
-const std::string kMessagePrefix = "sferandi-calendario: ";
 const std::string kHelpHint = "Usare \"sferandi-calendario --help\" per le istruzioni.\n";
 // The exit statuses that the help lists.
 constexpr int kExitSuccess = 0;
