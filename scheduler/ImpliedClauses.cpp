@@ -173,7 +173,6 @@ void NumberingModel::AtMost(const std::vector<int>& literals, std::int32_t bound
         std::vector<int> counts(width);
         for (int& count : counts) {
             count = next_++;
-            countVariables_.push_back(count);
         }
         AddClause({-literal, counts[0]});
         for (std::size_t j = 0; j < width; ++j) {

@@ -8,8 +8,10 @@ namespace sferandi {
 namespace {
 
 // A try the whole problem's model has not settled after this many
-// conflicts is given to a model of its own: a few milliseconds of search.
-constexpr int kQuickConflicts = 200;
+// conflicts is given to a model of its own: a millisecond or two of
+// search. A try that needs more on the whole model seldom settles there
+// soon, and the own model's counters fit its constraints.
+constexpr int kQuickConflicts = 50;
 
 // The reading's verdict on the constraints at `kept`, and on a refusal the
 // constraints of `kept` it rested on, added to `refused`.
@@ -29,6 +31,7 @@ Verdict ReadingMeets(const NumberingProblem& problem, NumberingModel& model, Dea
     std::vector<std::size_t> all(kept.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
     NumberingModel own(fewer, model.Reading(), deadline);
+    own.Strengthen();
     verdict = own.Solve(all, {});
     if (verdict == Verdict::kUnsatisfiable) {
         for (const std::size_t position : own.Core()) {

@@ -43,6 +43,14 @@ NumberingModel::NumberingModel(const NumberingProblem& problem, TableReading rea
       solver_(std::make_unique<CaDiCaL::Solver>()),
       watch_(std::make_unique<DeadlineWatch>(deadline)) {
     solver_->connect_terminator(watch_.get());
+    // Search in the solver's stable mode only, guessing every variable
+    // false first. A team then takes a number only when its clauses call
+    // for it, and the counters bar nothing until they must; the stable
+    // mode's target phases keep the arrangement closest to a full
+    // numbering. The draw's favourite comes in a few conflicts where the
+    // defaults spend hundreds restarting.
+    solver_->set("stabilizeonly", 1);
+    solver_->set("phase", 0);
 
     const auto enter = [&](std::int32_t team) {
         if (slotOf_[At(team)] < 0) {
@@ -112,12 +120,6 @@ void NumberingModel::HandOver() {
         solver_->add(literal);
     }
     clauses_ = {};
-    // A counter guessed true at a decision bars what it counts; guessed
-    // false it bars nothing. The solver's default is true.
-    for (const int count : countVariables_) {
-        solver_->phase(-count);
-    }
-    countVariables_ = {};
 }
 
 NumberingModel::~NumberingModel() = default;
@@ -191,21 +193,32 @@ std::int32_t NumberingModel::NumberOf(std::int32_t team) const {
 Verdict NumberingModel::Solve(std::span<const std::size_t> active,
                               std::span<const Placement> placed, const NumberWanted* wanted,
                               int conflictBudget) {
-    // Most questions are settled at once; the counters of crowded sets,
-    // costly to build, are added the first time one is not.
+    // Most questions are settled at once; the counters of crowded sets and
+    // the partner edges, costly to build, are added the first time one is
+    // not, even within a small budget: they hold whichever constraints are
+    // in force, and a question that needed them once will be asked again.
     if (!strengthened_) {
         const int budget =
             conflictBudget >= 0 ? std::min(conflictBudget, kEasyConflicts) : kEasyConflicts;
         const Verdict verdict = SolveOnce(active, placed, wanted, budget);
-        if (verdict != Verdict::kOverBudget || budget == conflictBudget) {
+        if (verdict != Verdict::kOverBudget) {
             return verdict;
         }
-        BoundCrowdedSets(constraints_, venues_);
-        HandOver();
-        constraints_ = {};
-        strengthened_ = true;
+        Strengthen();
     }
     return SolveOnce(active, placed, wanted, conflictBudget);
+}
+
+void NumberingModel::Strengthen() {
+    if (strengthened_) {
+        return;
+    }
+    BoundCrowdedSets(constraints_, venues_);
+    BoundNeighbours(constraints_, venues_);
+    LinkPartnerEdges(constraints_, venues_);
+    HandOver();
+    constraints_ = {};
+    strengthened_ = true;
 }
 
 Verdict NumberingModel::SolveOnce(std::span<const std::size_t> active,

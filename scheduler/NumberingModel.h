@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <utility>
@@ -70,6 +71,11 @@ public:
     Verdict Solve(std::span<const std::size_t> active, std::span<const Placement> placed,
                   const NumberWanted* wanted = nullptr, int conflictBudget = -1);
 
+    // Adds the implied clauses only hard questions need, which Solve adds
+    // by itself the first time a question is not settled at once: for a
+    // model made for a question already known to be hard.
+    void Strengthen();
+
     // After kSatisfiable, the solution found: the number of a team with a
     // constraint, and the numbers no such team holds.
     std::int32_t NumberOf(std::int32_t team) const;
@@ -97,6 +103,14 @@ private:
     void BreakSymmetries(const std::vector<InterchangeableGroup>& groups);
     void BoundCrowdedSets(std::span<const NumberingConstraint> constraints,
                           const BergerVenues& venues);
+    // Per club: its neighbours by shared grounds, each with the selectors
+    // of the constraints that link them.
+    std::vector<std::map<std::int32_t, std::vector<int>>> NeighboursOf(
+        std::span<const NumberingConstraint> constraints) const;
+    void BoundNeighbours(std::span<const NumberingConstraint> constraints,
+                         const BergerVenues& venues);
+    void LinkPartnerEdges(std::span<const NumberingConstraint> constraints,
+                          const BergerVenues& venues);
     void AtMost(const std::vector<int>& literals, std::int32_t bound);
 
     class DeadlineWatch;
@@ -105,7 +119,6 @@ private:
     TableReading reading_;
     int next_ = 0;  // the next variable not yet in use
     std::vector<int> clauses_;  // while building: literals, each clause ended by 0
-    std::vector<int> countVariables_;  // while building: the counters' own variables
     std::size_t constraintCount_;
     std::vector<std::int32_t> slotOf_;  // per team: its row in the model, or -1
     std::vector<std::int32_t> teamOfSlot_;
