@@ -8,8 +8,9 @@
 // hostile user would try them; the slowest sets of the previous search's
 // own hunt; sets of the shapes the previous search was reported slow on,
 // drawn from the hunt's families (bench/NumberingInstances.h); the slowest
-// sets the hunt for the SAT model's worst case found; and the smallest set
-// only the table read backwards meets.
+// sets the hunt for the SAT model's worst case found, before and after the
+// stable search and the shared-ground clauses; and the smallest set only
+// the table read backwards meets.
 
 #include <benchmark/benchmark.h>
 
@@ -128,6 +129,23 @@ std::vector<BenchCase> Cases() {
         {"CrowdedDays27", drawn(Family::kCrowdedDays, 159), false},
         // 37 teams: pairs and fixed numbers that cut the cycle into odd runs.
         {"PackedPairs37", drawn(Family::kPackedPairs, 6233), false},
+        // The slowest sets of a four-minute hunt on four cores before the
+        // stable search and the shared-ground clauses, and sets that search
+        // alone made slow.
+        // 37 teams, both legs: seventeen at home on matchday 34, eighteen
+        // away on 40 and eighteen on 57, three pairs.
+        {"CrowdedDaysAndAPair", drawn(Family::kCrowdedDays, 100603), false},
+        // 32 teams, both legs: fifteen shared grounds in pairs and chains, days.
+        {"DenseGroupsOfTheHunt", drawn(Family::kDenseGroups, 390), false},
+        // 39 teams: eighteen pairs between four fixed numbers and three days.
+        {"PackedPairsRefused", drawn(Family::kPackedPairs, 202136), false},
+        // 39 teams, FIDE return leg: pairs and two chains of three between
+        // two fixed numbers.
+        {"PackedPairsAndChainsMet", drawn(Family::kPackedPairs, 2628), true},
+        // 31 teams: four clubs round a ring, which no odd cycle of partners holds.
+        {"RingOfFourOnThirtyOne", drawn(Family::kDenseGroups, 301075), false},
+        // 39 teams: one club sharing grounds with three others.
+        {"ClubWithThreeNeighbours", drawn(Family::kRandom, 301428), false},
         // 8 teams, one away on matchdays 6 and 7: only the table read backwards.
         {"ReversedTableEightTeams", fixed({8, ReturnLeg::kNone, {}, {A(0, 6), A(0, 7)}}), true},
     };
