@@ -43,13 +43,11 @@ NumberingModel::NumberingModel(const NumberingProblem& problem, TableReading rea
       solver_(std::make_unique<CaDiCaL::Solver>()),
       watch_(std::make_unique<DeadlineWatch>(deadline)) {
     solver_->connect_terminator(watch_.get());
-    // Search in the solver's stable mode only, guessing every variable
-    // false first. A team then takes a number only when its clauses call
-    // for it, and the counters bar nothing until they must; the stable
-    // mode's target phases keep the arrangement closest to a full
-    // numbering. The draw's favourite comes in a few conflicts where the
-    // defaults spend hundreds restarting.
-    solver_->set("stabilizeonly", 1);
+    // Every variable is guessed false first: a team then takes a number
+    // only when its clauses call for it, and the counters bar nothing until
+    // they must. The draw's favourite comes in a few conflicts where the
+    // solver's default guess, true, spends hundreds. (Its stable mode alone
+    // would be quicker still on most sets, but far slower on some.)
     solver_->set("phase", 0);
 
     const auto enter = [&](std::int32_t team) {
