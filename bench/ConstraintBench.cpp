@@ -146,6 +146,9 @@ std::vector<BenchCase> Cases() {
         {"RingOfFourOnThirtyOne", drawn(Family::kDenseGroups, 301075), false},
         // 39 teams: one club sharing grounds with three others.
         {"ClubWithThreeNeighbours", drawn(Family::kRandom, 301428), false},
+        // The slowest set of the hunt since: 39 teams, both legs, eighteen
+        // pairs, five fixed numbers and three days.
+        {"PackedPairsBothLegs", drawn(Family::kPackedPairs, 204363), false},
         // 8 teams, one away on matchdays 6 and 7: only the table read backwards.
         {"ReversedTableEightTeams", fixed({8, ReturnLeg::kNone, {}, {A(0, 6), A(0, 7)}}), true},
     };

@@ -13,16 +13,33 @@ namespace {
 // soon, and the own model's counters fit its constraints.
 constexpr int kQuickConflicts = 50;
 
+// After this many tries in a row that the whole problem's model of a
+// reading could not settle quickly, the next ones on that reading go
+// straight to models of their own: the later tries are much like them.
+constexpr int kSlowTriesBeforeSkipping = 2;
+
+// One reading, and how many tries in a row its model has not settled.
+struct Reading {
+    NumberingModel* model;
+    int slowTries = 0;
+};
+
 // The reading's verdict on the constraints at `kept`, and on a refusal the
 // constraints of `kept` it rested on, added to `refused`.
-Verdict ReadingMeets(const NumberingProblem& problem, NumberingModel& model, Deadline deadline,
+Verdict ReadingMeets(const NumberingProblem& problem, Reading& reading, Deadline deadline,
                      const std::vector<std::size_t>& kept, std::vector<std::size_t>& refused) {
-    Verdict verdict = model.Solve(kept, {}, nullptr, kQuickConflicts);
-    if (verdict == Verdict::kUnsatisfiable) {
-        refused.insert(refused.end(), model.Core().begin(), model.Core().end());
-    }
-    if (verdict != Verdict::kOverBudget) {
-        return verdict;
+    NumberingModel& model = *reading.model;
+    Verdict verdict = Verdict::kOverBudget;
+    if (reading.slowTries < kSlowTriesBeforeSkipping) {
+        verdict = model.Solve(kept, {}, nullptr, kQuickConflicts);
+        if (verdict == Verdict::kUnsatisfiable) {
+            refused.insert(refused.end(), model.Core().begin(), model.Core().end());
+        }
+        if (verdict != Verdict::kOverBudget) {
+            reading.slowTries = 0;
+            return verdict;
+        }
+        ++reading.slowTries;
     }
     NumberingProblem fewer{problem.teamCount, problem.returnLeg, {}, {}};
     for (const std::size_t index : kept) {
@@ -45,6 +62,10 @@ Verdict ReadingMeets(const NumberingProblem& problem, NumberingModel& model, Dea
 
 Verdict ShrinkConflict(const NumberingProblem& problem, std::span<NumberingModel* const> models,
                        Deadline deadline, std::vector<std::size_t>& conflict) {
+    std::vector<Reading> readings;
+    for (NumberingModel* model : models) {
+        readings.push_back({model});
+    }
     // conflict[0..i) are each needed: without any one of them, some
     // reading meets the rest.
     for (std::size_t i = 0; i < conflict.size();) {
@@ -52,8 +73,8 @@ Verdict ShrinkConflict(const NumberingProblem& problem, std::span<NumberingModel
         without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
         std::vector<std::size_t> refused;
         Verdict verdict = Verdict::kUnsatisfiable;
-        for (NumberingModel* model : models) {
-            verdict = ReadingMeets(problem, *model, deadline, without, refused);
+        for (Reading& reading : readings) {
+            verdict = ReadingMeets(problem, reading, deadline, without, refused);
             if (verdict != Verdict::kUnsatisfiable) {
                 break;
             }
