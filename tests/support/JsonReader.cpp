@@ -133,6 +133,12 @@ JsonCalendarRecord CalendarFromJson(std::string_view text) {
         Fail("\"versione_formato\" is not 3");
     }
     record.generated = Text(Member(root, "generato"), "\"generato\"");
+    if (root.contains(QLatin1String("nome"))) {
+        record.championship = Text(root.value(QLatin1String("nome")), "\"nome\"");
+        if (record.championship.empty()) {
+            Fail("an empty \"nome\" instead of the key left out");
+        }
+    }
     record.method = Text(Member(root, "metodo"), "\"metodo\"");
     record.returnLeg = Text(Member(root, "ritorno"), "\"ritorno\"");
     for (const QJsonValue& name : Array(Member(root, "squadre"), "\"squadre\"")) {

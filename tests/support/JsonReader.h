@@ -23,6 +23,7 @@ struct TeamSummaryRecord {
 
 struct JsonCalendarRecord {
     std::string generated;  // "generato", ISO 8601 with the offset
+    std::string championship;  // "nome", empty when the championship has none
     std::string method;     // "classico" or "berger"
     std::string returnLeg;  // "nessuno", "speculare" or "fide"
     std::vector<std::string> names;

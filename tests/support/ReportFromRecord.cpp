@@ -19,6 +19,9 @@ std::string ReportFromRecord(const JsonCalendarRecord& record, std::string_view 
     Line(text, stamp);
     Line(text, kReportSeparator);
     Line(text, "");
+    if (!record.championship.empty()) {
+        Line(text, "Campionato: " + record.championship);
+    }
     Line(text, "Numero squadre: " + std::to_string(record.teamCount));
     Line(text, "Numero totale partite: " + std::to_string(record.matchCount));
     Line(text, "Numero giornate: " + std::to_string(record.matchdayCount));
