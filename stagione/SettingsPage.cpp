@@ -113,8 +113,9 @@ void SettingsPage::connectSignals() {
 
 void SettingsPage::showEvent(QShowEvent* event) {
     fillZoneList();
-    // The clear button's icon comes from the desktop's theme, whose index
+    // The clear buttons' icon comes from the desktop's theme, whose index
     // is read from disk on the first look-up: not while the window starts.
+    ui_.nameEdit->setClearButtonEnabled(true);
     ui_.seedEdit->setClearButtonEnabled(true);
     QWidget::showEvent(event);
 }
