@@ -94,6 +94,46 @@ std::string ConstraintProblem(const Problem& problem, const SeasonSpec& asked,
     return "In " + label + " il vincolo non è valido.";
 }
 
+}  // namespace
+
+std::string GroundFaultText(std::string_view ground) {
+    const TeamNameText text = CleanGroundText(ground);
+    switch (text.fault) {
+        case TextFault::kNotUtf8:
+            return "non è testo UTF-8 valido";
+        case TextFault::kTooLong:
+            return "supera i " + Number(kMaxNameLength) + " caratteri ammessi";
+        case TextFault::kLineBreak:
+            return "contiene un a capo";
+        case TextFault::kControlCharacter:
+        case TextFault::kByteOrderMark:
+            return "contiene un carattere di controllo";
+        case TextFault::kNone:
+            break;
+    }
+    return text.name.empty() ? "è vuoto" : "ha spazi all'inizio o alla fine";
+}
+
+std::string HomeKickOffMissingText(const SeasonSpec& asked, std::size_t index) {
+    const HomeKickOff& own = asked.homeKickOffs.at(index);
+    const std::optional<SeasonDates> dates = ScheduleDates(asked);
+    QDate missing;
+    for (const QDate date : dates ? dates->matchdays : std::vector<QDate>()) {
+        const QDate day = date.addDays(DayShift(own.day, date));
+        if (!QDateTime(day, own.time, dates->zone).isValid()) {
+            missing = day;
+            break;
+        }
+    }
+    const std::string& name = asked.teams.at(static_cast<std::size_t>(own.team));
+    return "L'ora " + ClockTime(own.time) + " della squadra" + Quoted(name) + " del giorno " +
+           IsoDate(missing) + " non esiste nel fuso " +
+           (dates ? dates->zone.id().toStdString() : std::string()) +
+           " (cambio dell'ora): scegliere un'altra ora";
+}
+
+namespace {
+
 // A club's ground or home kick-off: named by the club, as the option
 // gives it or as the season file's place in the list.
 std::string VenueProblem(const Problem& problem, const SeasonSpec& asked) {
@@ -112,45 +152,11 @@ std::string VenueProblem(const Problem& problem, const SeasonSpec& asked) {
         case ProblemCode::kTeamGivenTwice:
             return std::string(ground ? "Il campo " : "L'orario di casa ") + club +
                    " è indicato due volte (" + option + ").";
-        case ProblemCode::kGroundText: {
-            const TeamNameText text = CleanGroundText(asked.grounds.at(problem.index).text);
-            std::string fault = "ha spazi all'inizio o alla fine";
-            switch (text.fault) {
-                case TextFault::kNotUtf8:
-                    fault = "non è testo UTF-8 valido";
-                    break;
-                case TextFault::kTooLong:
-                    fault = "supera i " + Number(kMaxNameLength) + " caratteri ammessi";
-                    break;
-                case TextFault::kLineBreak:
-                    fault = "contiene un a capo";
-                    break;
-                case TextFault::kControlCharacter:
-                case TextFault::kByteOrderMark:
-                    fault = "contiene un carattere di controllo";
-                    break;
-                case TextFault::kNone:
-                    if (text.name.empty()) fault = "è vuoto";
-                    break;
-            }
-            return "Il campo " + club + " " + fault + " (" + option + ").";
-        }
-        case ProblemCode::kHomeKickOffMissing: {
-            const HomeKickOff& own = asked.homeKickOffs.at(problem.index);
-            const std::optional<SeasonDates> dates = ScheduleDates(asked);
-            QDate missing;
-            for (const QDate date : dates ? dates->matchdays : std::vector<QDate>()) {
-                const QDate day = date.addDays(DayShift(own.day, date));
-                if (!QDateTime(day, own.time, dates->zone).isValid()) {
-                    missing = day;
-                    break;
-                }
-            }
-            return "L'ora " + ClockTime(own.time) + " " + club + " del giorno " +
-                   IsoDate(missing) + " non esiste nel fuso " +
-                   (dates ? dates->zone.id().toStdString() : std::string()) +
-                   " (cambio dell'ora): scegliere un'altra ora (" + option + ").";
-        }
+        case ProblemCode::kGroundText:
+            return "Il campo " + club + " " +
+                   GroundFaultText(asked.grounds.at(problem.index).text) + " (" + option + ").";
+        case ProblemCode::kHomeKickOffMissing:
+            return HomeKickOffMissingText(asked, problem.index) + " (" + option + ").";
         default:
             break;
     }

@@ -38,6 +38,14 @@ inline constexpr std::string_view kChampionshipNameSubject = "Il nome del campio
 // what keeps it from being a name.
 std::string NameFaultMessage(TextFault fault, std::string_view origin);
 
+// What keeps a club's ground from being stored ("supera i 255 caratteri
+// ammessi", "contiene un carattere di controllo"), for a sentence that
+// names the club; see CleanGroundText.
+std::string GroundFaultText(std::string_view ground);
+// The first day on which homeKickOffs[index] does not exist, as a sentence
+// without its closing stop, so that each front end may add where to fix it.
+std::string HomeKickOffMissingText(const SeasonSpec& asked, std::size_t index);
+
 // A value that could not be read, as it was written.
 std::string InvalidValueMessage(Field field, std::string_view written);
 

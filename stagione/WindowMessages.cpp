@@ -75,12 +75,13 @@ QString VenueText(const season::Problem& problem, const season::SeasonSpec& aske
                                  "L'orario di casa della squadra %1 è indicato due volte."))
                 .arg(club);
         case ProblemCode::kGroundText:
-            return QStringLiteral("Il campo della squadra %1 non è un testo valido.").arg(club);
+            return QStringLiteral("Il campo della squadra %1 %2.")
+                .arg(club, QString::fromStdString(
+                               season::GroundFaultText(asked.grounds.at(problem.index).text)));
         case ProblemCode::kHomeKickOffMissing:
-            return QStringLiteral(
-                       "L'orario di casa della squadra %1 non esiste in uno dei suoi giorni "
-                       "(cambio dell'ora).")
-                .arg(club);
+            return QString::fromStdString(
+                       season::HomeKickOffMissingText(asked, problem.index)) +
+                   QLatin1Char('.');
         default:
             break;
     }
