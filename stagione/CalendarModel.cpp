@@ -45,7 +45,8 @@ QVariant CalendarModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole) {
         return {};
     }
-    const MatchSides& sides = matchday.matches[row.match].sides;
+    const season::SeasonMatch& match = matchday.matches[row.match];
+    const MatchSides& sides = match.sides;
     switch (index.column()) {
         case kMatchday:
             return first ? QVariant(matchday.number) : QVariant();
@@ -55,6 +56,10 @@ QVariant CalendarModel::data(const QModelIndex& index, int role) const {
             return TeamText(season, sides.home);
         case kAway:
             return TeamText(season, sides.away);
+        case kWhen:
+            return MatchWhenText(season, matchday.number, match);
+        case kGround:
+            return GroundText(season, sides.home);
         case kResting:
             return first ? TeamText(season, matchday.resting) : QString();
         case kLeg:
@@ -69,8 +74,8 @@ QVariant CalendarModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const char* const kTitles[kColumnCount] = {"Giornata", "Data",   "Casa",
-                                                      "Trasferta", "Riposa", "Girone"};
+    static const char* const kTitles[kColumnCount] = {
+        "Giornata", "Data", "Casa", "Trasferta", "Giorno e ora", "Campo", "Riposa", "Girone"};
     return section >= 0 && section < kColumnCount ? QString::fromUtf8(kTitles[section])
                                                   : QVariant();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 // The "Calendario" tab: one row per match, matchday by matchday, with the
-// date, home and away sides, the resting team and the leg. The matchday's
-// number, date and resting team are written on its first row only.
+// date, home and away sides, the match's own day and time where its home
+// club's kick-off moves it, the home club's ground, the resting team and
+// the leg. The matchday's number, date and resting team are written on its
+// first row only.
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -15,7 +17,7 @@ class CalendarModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { kMatchday, kDate, kHome, kAway, kResting, kLeg, kColumnCount };
+    enum Column { kMatchday, kDate, kHome, kAway, kWhen, kGround, kResting, kLeg, kColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
 

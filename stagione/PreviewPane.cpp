@@ -5,6 +5,7 @@
 
 #include "CalendarModel.h"
 #include "GridModel.h"
+#include "PreviewTexts.h"
 #include "SummaryModel.h"
 #include "TeamSeasonModel.h"
 
@@ -54,6 +55,14 @@ void PreviewPane::showPreview(const PreviewPtr& preview) {
     preview_ = preview;
     ui_.problemLabel->setText(preview->season ? QString() : preview->problem);
     calendar_->setPreview(preview);
+    // Seasons without the clubs' own kick-offs or grounds keep the narrower
+    // table they always had.
+    const bool times = preview->season && HasOwnTimes(*preview->season);
+    const bool grounds = preview->season && preview->season->HasGrounds();
+    ui_.calendarView->setColumnHidden(CalendarModel::kWhen, !times);
+    ui_.calendarView->setColumnHidden(CalendarModel::kGround, !grounds);
+    ui_.teamView->setColumnHidden(TeamSeasonModel::kWhen, !times);
+    ui_.teamView->setColumnHidden(TeamSeasonModel::kGround, !grounds);
     grid_->setPreview(preview);
     summary_->setPreview(preview);
     fillTeamCombo();

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "MatchNotes.h"
+
 namespace sferandi::stagione {
 
 QString LegText(Leg leg) {
@@ -22,6 +24,21 @@ QString TeamText(const season::Season& season, std::int32_t team) {
         return {};
     }
     return QString::fromStdString(season.Name(team));
+}
+
+QString MatchWhenText(const season::Season& season, std::int32_t number,
+                      const season::SeasonMatch& match) {
+    const std::optional<std::string> note = outputs::MatchWhenNote(season, number, match);
+    return note ? QString::fromStdString(*note) : QString();
+}
+
+QString GroundText(const season::Season& season, std::int32_t home) {
+    const std::string_view ground = season.GroundOf(home);
+    return QString::fromUtf8(ground.data(), static_cast<qsizetype>(ground.size()));
+}
+
+bool HasOwnTimes(const season::Season& season) {
+    return season.dates && !season.dates->homeKickOffs.empty();
 }
 
 QString VenueLetter(Venue venue) {

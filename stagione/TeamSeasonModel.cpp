@@ -67,6 +67,16 @@ QVariant TeamSeasonModel::data(const QModelIndex& index, int role) const {
             return TeamText(season, fixture.opponent);
         case kVenue:
             return VenueWord(venue);
+        case kWhen:
+        case kGround: {
+            if (venue == Venue::kRest) {
+                return QString();
+            }
+            const std::int32_t home = fixture.home ? team_ : fixture.opponent;
+            const season::SeasonMatch match{{home, fixture.home ? fixture.opponent : team_}, 0};
+            return index.column() == kGround ? GroundText(season, home)
+                                             : MatchWhenText(season, matchday.number, match);
+        }
         case kLeg:
             return LegText(matchday.leg);
         default:
@@ -79,8 +89,8 @@ QVariant TeamSeasonModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const char* const kTitles[kColumnCount] = {"Giornata", "Data", "Avversaria", "Dove",
-                                                      "Girone"};
+    static const char* const kTitles[kColumnCount] = {
+        "Giornata", "Data", "Avversaria", "Dove", "Giorno e ora", "Campo", "Girone"};
     return section >= 0 && section < kColumnCount ? QString::fromUtf8(kTitles[section])
                                                   : QVariant();
 }

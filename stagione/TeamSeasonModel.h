@@ -1,7 +1,8 @@
 #pragma once
 
 // The "Squadra" tab: one team's season, a row per matchday with the date,
-// the opponent, where it plays (or its rest) and the leg.
+// the opponent, where it plays (or its rest), the match's own day and time
+// where the home club's kick-off moves it, the ground and the leg.
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -14,7 +15,7 @@ class TeamSeasonModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { kMatchday, kDate, kOpponent, kVenue, kLeg, kColumnCount };
+    enum Column { kMatchday, kDate, kOpponent, kVenue, kWhen, kGround, kLeg, kColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
 
