@@ -9,6 +9,7 @@
 
 #include <utility>
 
+#include "ClubsPage.h"
 #include "ConstraintsPage.h"
 #include "ExportAction.h"
 #include "PreviewPane.h"
@@ -39,12 +40,14 @@ MainWindow::MainWindow(QWidget* parent)
     teamsPage_ = new TeamsPage(document_, this);
     settingsPage_ = new SettingsPage(document_, this);
     constraintsPage_ = new ConstraintsPage(document_, this);
+    clubsPage_ = new ClubsPage(document_, this);
     previewPane_ = new PreviewPane(this);
     export_ = new ExportAction(previewPane_, files_, this);
     print_ = new PrintAction(previewPane_, this);
     ui_.editorTabs->addTab(teamsPage_, QStringLiteral("S&quadre"));
     ui_.editorTabs->addTab(settingsPage_, QStringLiteral("S&tagione"));
     ui_.editorTabs->addTab(constraintsPage_, QStringLiteral("&Vincoli"));
+    ui_.editorTabs->addTab(clubsPage_, QStringLiteral("Cam&pi"));
     ui_.previewLayout->addWidget(previewPane_);
     ui_.splitter->setStretchFactor(1, 1);
     setUpEditMenu();

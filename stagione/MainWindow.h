@@ -11,6 +11,7 @@
 
 namespace sferandi::stagione {
 
+class ClubsPage;
 class ConstraintsPage;
 class ExportAction;
 class PreviewPane;
@@ -36,6 +37,7 @@ public:
     TeamsPage* teamsPage() { return teamsPage_; }
     SettingsPage* settingsPage() { return settingsPage_; }
     ConstraintsPage* constraintsPage() { return constraintsPage_; }
+    ClubsPage* clubsPage() { return clubsPage_; }
     PreviewPane* previewPane() { return previewPane_; }
     Ui::MainWindow& ui() { return ui_; }
 
@@ -61,6 +63,7 @@ private:
     TeamsPage* teamsPage_;
     SettingsPage* settingsPage_;
     ConstraintsPage* constraintsPage_;
+    ClubsPage* clubsPage_;
     PreviewPane* previewPane_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;

@@ -1,0 +1,192 @@
+#include "ClubsModel.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
+#include <cstdlib>
+
+#include "ClubEdits.h"
+#include "SeasonDocument.h"
+#include "ValueText.h"
+
+namespace sferandi::stagione {
+
+namespace {
+
+const char* const kWeekdays[] = {"lunedì", "martedì", "mercoledì", "giovedì",
+                                 "venerdì", "sabato", "domenica"};
+
+QString MatchdayDay() { return QStringLiteral("giorno della giornata"); }
+
+// A day as the table shows it; a shift in days comes from a season file.
+QString DayText(season::HomeDay day) {
+    if (day.kind == season::HomeDay::Kind::kWeekday && day.value >= 1 && day.value <= 7) {
+        return QString::fromUtf8(kWeekdays[day.value - 1]);
+    }
+    if (day.value == 0) {
+        return MatchdayDay();
+    }
+    const int days = std::abs(day.value);
+    const QString count = days == 1 ? QStringLiteral("1 giorno") : QStringLiteral("%1 giorni").arg(days);
+    return day.value < 0 ? count + QStringLiteral(" prima") : count + QStringLiteral(" dopo");
+}
+
+// The day's place among dayChoices(), or -1 for a shift other than none.
+int DayChoice(season::HomeDay day) {
+    if (day.kind == season::HomeDay::Kind::kWeekday) {
+        return day.value;
+    }
+    return day.value == 0 ? 0 : -1;
+}
+
+}  // namespace
+
+ClubsModel::ClubsModel(SeasonDocument* document, QObject* parent)
+    : QAbstractTableModel(parent), document_(document) {
+    shownCount_ = static_cast<int>(document_->asked().teams.size());
+    connect(document_, &SeasonDocument::askedChanged, this, &ClubsModel::askedChanged);
+}
+
+QStringList ClubsModel::dayChoices() {
+    QStringList choices{MatchdayDay()};
+    for (const char* day : kWeekdays) {
+        choices << QString::fromUtf8(day);
+    }
+    return choices;
+}
+
+void ClubsModel::askedChanged() {
+    // Rows follow the team list; a rename or a new ground only redraws.
+    const int count = static_cast<int>(document_->asked().teams.size());
+    if (count == shownCount_) {
+        if (count > 0) {
+            emit dataChanged(index(0, 0), index(count - 1, kColumnCount - 1));
+        }
+        return;
+    }
+    beginResetModel();
+    shownCount_ = count;
+    endResetModel();
+}
+
+int ClubsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : shownCount_;
+}
+
+int ClubsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant ClubsModel::data(const QModelIndex& index, int role) const {
+    const season::SeasonSpec& asked = document_->asked();
+    if (!index.isValid() || static_cast<std::size_t>(index.row()) >= asked.teams.size()) {
+        return {};
+    }
+    const auto team = static_cast<std::int32_t>(index.row());
+    const season::HomeKickOff* own = ClubKickOff(asked, team);
+    const bool edit = role == Qt::EditRole;
+    // Without its own kick-off the club plays at the season's, shown
+    // greyed so that it does not read as the club's own.
+    if (role == Qt::ForegroundRole && index.column() == kTime && own == nullptr) {
+        return QGuiApplication::palette().color(QPalette::PlaceholderText);
+    }
+    if (role != Qt::DisplayRole && !edit) {
+        return {};
+    }
+    switch (index.column()) {
+        case kTeam:
+            return QString::fromStdString(asked.teams[static_cast<std::size_t>(team)]);
+        case kGround: {
+            const season::TeamGround* ground = ClubGround(asked, team);
+            return ground ? QString::fromStdString(ground->text) : QString();
+        }
+        case kDay:
+            if (edit) {
+                return own ? DayChoice(own->day) : 0;
+            }
+            return own ? DayText(own->day) : MatchdayDay();
+        case kTime:
+            if (own) {
+                return QString::fromStdString(season::ClockTime(own->time));
+            }
+            if (edit || !asked.kickOff) {
+                return QString();
+            }
+            return QString::fromStdString(season::ClockTime(*asked.kickOff));
+        default:
+            break;
+    }
+    return {};
+}
+
+bool ClubsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= shownCount_) {
+        return false;
+    }
+    const season::SeasonSpec& before = document_->asked();
+    season::SeasonSpec after = before;
+    const auto team = static_cast<std::int32_t>(index.row());
+    QString refusal;
+    QString step;
+    switch (index.column()) {
+        case kGround:
+            refusal = SetClubGround(after, team, value.toString());
+            step = QStringLiteral("Campo");
+            break;
+        case kDay:
+            refusal = SetClubDay(after, team, value.toInt());
+            step = QStringLiteral("Giorno di casa");
+            break;
+        case kTime:
+            refusal = SetClubTime(after, team, value.toString());
+            step = QStringLiteral("Ora di casa");
+            break;
+        default:
+            return false;
+    }
+    if (refusal.isEmpty()) {
+        refusal = NewVenueProblem(before, after);
+    }
+    emit valueRefused(refusal);
+    if (!refusal.isEmpty()) {
+        return false;
+    }
+    document_->edit(step, [&after](season::SeasonSpec& asked) {
+        asked.grounds = after.grounds;
+        asked.homeKickOffs = after.homeKickOffs;
+    });
+    return true;
+}
+
+Qt::ItemFlags ClubsModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    switch (index.column()) {
+        case kGround:
+            return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+        case kDay:
+        case kTime:
+            // Home days are days around each matchday's date: none without dates.
+            return document_->asked().start
+                       ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
+                       : Qt::ItemIsSelectable;
+        default:
+            break;
+    }
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+}
+
+QVariant ClubsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    if (orientation == Qt::Vertical) {
+        return section + 1;
+    }
+    static const char* const kTitles[kColumnCount] = {"Squadra", "Campo", "Giorno", "Ora"};
+    return section >= 0 && section < kColumnCount ? QString::fromUtf8(kTitles[section])
+                                                  : QVariant();
+}
+
+}  // namespace sferandi::stagione

@@ -1,0 +1,69 @@
+#include "ClubsPage.h"
+
+#include <QHeaderView>
+
+#include "ClubsDelegate.h"
+#include "ClubsModel.h"
+#include "SeasonDocument.h"
+#include "Validate.h"
+#include "WindowMessages.h"
+
+namespace sferandi::stagione {
+
+ClubsPage::ClubsPage(SeasonDocument* document, QWidget* parent)
+    : QWidget(parent), document_(document) {
+    ui_.setupUi(this);
+}
+
+ClubsModel* ClubsPage::model() {
+    if (model_ != nullptr) {
+        return model_;
+    }
+    model_ = new ClubsModel(document_, this);
+    ui_.clubTable->setModel(model_);
+    ui_.clubTable->setItemDelegate(new ClubsDelegate(this));
+    ui_.clubTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui_.clubTable->horizontalHeader()->setSectionResizeMode(ClubsModel::kGround,
+                                                            QHeaderView::Stretch);
+    connect(document_, &SeasonDocument::askedChanged, this, &ClubsPage::refresh);
+    connect(model_, &ClubsModel::valueRefused, this, [this](const QString& reason) {
+        if (reason.isEmpty()) {
+            refresh();
+        } else {
+            showMessage(reason);
+        }
+    });
+    refresh();
+    return model_;
+}
+
+void ClubsPage::showEvent(QShowEvent* event) {
+    model();
+    QWidget::showEvent(event);
+}
+
+void ClubsPage::refresh() {
+    const season::SeasonSpec& asked = document_->asked();
+    if (!asked.start) {
+        showMessage(QStringLiteral(
+            "Giorni e ore di casa richiedono le date delle giornate: impostatele nella pagina "
+            "Stagione. Il campo si può indicare anche senza date."));
+        return;
+    }
+    // What the clubs' days keep from being planned now, as after a change
+    // of cadence: the same sentence as the preview's.
+    for (const season::Problem& problem : season::Validate(asked)) {
+        if (problem.field == season::Field::kGrounds ||
+            problem.field == season::Field::kHomeKickOffs) {
+            showMessage(ProblemText(problem, asked));
+            return;
+        }
+    }
+    showMessage(QString());
+}
+
+void ClubsPage::showMessage(const QString& message) {
+    ui_.messageLabel->setText(message);
+}
+
+}  // namespace sferandi::stagione
