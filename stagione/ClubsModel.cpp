@@ -42,8 +42,8 @@ int DayChoice(season::HomeDay day) {
 }  // namespace
 
 ClubsModel::ClubsModel(SeasonDocument* document, QObject* parent)
-    : QAbstractTableModel(parent), document_(document) {
-    shownCount_ = static_cast<int>(document_->asked().teams.size());
+    : SeasonTableModel(parent), document_(document) {
+    showRows(static_cast<int>(document_->asked().teams.size()));
     connect(document_, &SeasonDocument::askedChanged, this, &ClubsModel::askedChanged);
 }
 
@@ -57,20 +57,7 @@ QStringList ClubsModel::dayChoices() {
 
 void ClubsModel::askedChanged() {
     // Rows follow the team list; a rename or a new ground only redraws.
-    const int count = static_cast<int>(document_->asked().teams.size());
-    if (count == shownCount_) {
-        if (count > 0) {
-            emit dataChanged(index(0, 0), index(count - 1, kColumnCount - 1));
-        }
-        return;
-    }
-    beginResetModel();
-    shownCount_ = count;
-    endResetModel();
-}
-
-int ClubsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : shownCount_;
+    showRows(static_cast<int>(document_->asked().teams.size()));
 }
 
 int ClubsModel::columnCount(const QModelIndex& parent) const {
@@ -90,7 +77,8 @@ QVariant ClubsModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ForegroundRole && index.column() == kTime && own == nullptr) {
         return QGuiApplication::palette().color(QPalette::PlaceholderText);
     }
-    if (role != Qt::DisplayRole && !edit) {
+    if (role != Qt::DisplayRole && !edit &&
+        !(role == Qt::ToolTipRole && index.column() == kGround)) {
         return {};
     }
     switch (index.column()) {
@@ -120,7 +108,7 @@ QVariant ClubsModel::data(const QModelIndex& index, int role) const {
 }
 
 bool ClubsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !index.isValid() || index.row() >= shownCount_) {
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= shownRows()) {
         return false;
     }
     const season::SeasonSpec& before = document_->asked();

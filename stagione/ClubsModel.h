@@ -6,16 +6,16 @@
 // value the season could not take is refused with a sentence
 // (valueRefused) and leaves the season as it was.
 
-#include <QAbstractTableModel>
 #include <QStringList>
 
 #include "AskedSeason.h"
+#include "SeasonTableModel.h"
 
 namespace sferandi::stagione {
 
 class SeasonDocument;
 
-class ClubsModel : public QAbstractTableModel {
+class ClubsModel : public SeasonTableModel {
     Q_OBJECT
 
 public:
@@ -27,7 +27,6 @@ public:
     // Monday to Sunday (Qt's day numbers 1 to 7).
     static QStringList dayChoices();
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -42,7 +41,6 @@ private:
     void askedChanged();
 
     SeasonDocument* document_;
-    int shownCount_ = 0;
 };
 
 }  // namespace sferandi::stagione

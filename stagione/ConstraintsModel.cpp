@@ -36,8 +36,8 @@ bool ReadMatchdayText(const QString& text, season::SeasonConstraint& constraint)
 }
 
 ConstraintsModel::ConstraintsModel(SeasonDocument* document, QObject* parent)
-    : QAbstractTableModel(parent), document_(document) {
-    shownCount_ = static_cast<int>(document_->asked().constraints.size());
+    : SeasonTableModel(parent), document_(document) {
+    showRows(static_cast<int>(document_->asked().constraints.size()));
     connect(document_, &SeasonDocument::askedChanged, this, &ConstraintsModel::askedChanged);
 }
 
@@ -73,16 +73,7 @@ season::SeasonConstraint ConstraintsModel::newConstraint(Kind kind, const season
 }
 
 void ConstraintsModel::askedChanged() {
-    const int count = static_cast<int>(document_->asked().constraints.size());
-    if (count == shownCount_) {
-        if (count > 0) {
-            emit dataChanged(index(0, 0), index(count - 1, kColumnCount - 1));
-        }
-        return;
-    }
-    beginResetModel();
-    shownCount_ = count;
-    endResetModel();
+    showRows(static_cast<int>(document_->asked().constraints.size()));
 }
 
 void ConstraintsModel::setHighlighted(std::vector<std::size_t> rows, const QString& reason) {
@@ -91,8 +82,8 @@ void ConstraintsModel::setHighlighted(std::vector<std::size_t> rows, const QStri
     }
     highlighted_ = std::move(rows);
     reason_ = reason;
-    if (shownCount_ > 0) {
-        emit dataChanged(index(0, 0), index(shownCount_ - 1, kColumnCount - 1),
+    if (shownRows() > 0) {
+        emit dataChanged(index(0, 0), index(shownRows() - 1, kColumnCount - 1),
                          {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole});
     }
 }
@@ -100,10 +91,6 @@ void ConstraintsModel::setHighlighted(std::vector<std::size_t> rows, const QStri
 bool ConstraintsModel::isHighlighted(int row) const {
     return std::find(highlighted_.begin(), highlighted_.end(), static_cast<std::size_t>(row)) !=
            highlighted_.end();
-}
-
-int ConstraintsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : shownCount_;
 }
 
 int ConstraintsModel::columnCount(const QModelIndex& parent) const {
@@ -177,7 +164,7 @@ QVariant ConstraintsModel::data(const QModelIndex& index, int role) const {
 }
 
 bool ConstraintsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !index.isValid() || index.row() >= shownCount_) {
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= shownRows()) {
         return false;
     }
     const auto row = static_cast<std::size_t>(index.row());

@@ -6,17 +6,17 @@
 // number). Rows of a set that cannot hold together, or wrong in
 // themselves, are highlighted; the preview tells which.
 
-#include <QAbstractTableModel>
 #include <QStringList>
 #include <vector>
 
 #include "AskedSeason.h"
+#include "SeasonTableModel.h"
 
 namespace sferandi::stagione {
 
 class SeasonDocument;
 
-class ConstraintsModel : public QAbstractTableModel {
+class ConstraintsModel : public SeasonTableModel {
     Q_OBJECT
 
 public:
@@ -34,7 +34,6 @@ public:
     void setHighlighted(std::vector<std::size_t> rows, const QString& reason);
     const std::vector<std::size_t>& highlighted() const { return highlighted_; }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -51,7 +50,6 @@ private:
     bool isHighlighted(int row) const;
 
     SeasonDocument* document_;
-    int shownCount_ = 0;
     std::vector<std::size_t> highlighted_;
     QString reason_;
 };
