@@ -42,10 +42,14 @@ QVariant CalendarModel::data(const QModelIndex& index, int role) const {
         bold.setBold(true);
         return bold;
     }
+    const season::SeasonMatch& match = matchday.matches[row.match];
+    // A long ground is cut to the column: the whole of it on hovering.
+    if (role == Qt::ToolTipRole && index.column() == kGround) {
+        return GroundText(season, match.sides.home);
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }
-    const season::SeasonMatch& match = matchday.matches[row.match];
     const MatchSides& sides = match.sides;
     switch (index.column()) {
         case kMatchday:
@@ -75,7 +79,7 @@ QVariant CalendarModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     }
     static const char* const kTitles[kColumnCount] = {
-        "Giornata", "Data", "Casa", "Trasferta", "Giorno e ora", "Campo", "Riposa", "Girone"};
+        "Giornata", "Data", "Casa", "Trasferta", "Riposa", "Girone", "Giorno e ora", "Campo"};
     return section >= 0 && section < kColumnCount ? QString::fromUtf8(kTitles[section])
                                                   : QVariant();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // The "Calendario" tab: one row per match, matchday by matchday, with the
-// date, home and away sides, the match's own day and time where its home
-// club's kick-off moves it, the home club's ground, the resting team and
-// the leg. The matchday's number, date and resting team are written on its
+// date, home and away sides, the resting team, the leg, and the match's
+// own day and time where its home club's kick-off moves it and the home
+// club's ground. The matchday's number, date and resting team are written on its
 // first row only.
 
 #include <QAbstractTableModel>
@@ -17,7 +17,9 @@ class CalendarModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { kMatchday, kDate, kHome, kAway, kWhen, kGround, kResting, kLeg, kColumnCount };
+    // The match's own time and ground come last, after the columns every
+    // season has, which keep their places.
+    enum Column { kMatchday, kDate, kHome, kAway, kResting, kLeg, kWhen, kGround, kColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
 

@@ -37,6 +37,12 @@ PreviewPane::PreviewPane(QWidget* parent)
         view->verticalHeader()->setMinimumSectionSize(0);
         view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + kRowPadding);
     }
+    // A long ground takes what is left of the width, cut, rather than
+    // pushing the table out of the pane.
+    ui_.calendarView->horizontalHeader()->setSectionResizeMode(CalendarModel::kGround,
+                                                               QHeaderView::Stretch);
+    ui_.teamView->horizontalHeader()->setSectionResizeMode(TeamSeasonModel::kGround,
+                                                           QHeaderView::Stretch);
     ui_.calendarView->verticalHeader()->hide();
     ui_.teamView->verticalHeader()->hide();
     ui_.gridView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -55,7 +55,7 @@ QVariant TeamSeasonModel::data(const QModelIndex& index, int role) const {
     if (index.column() == kVenue && role == Qt::ForegroundRole) {
         return TextOnVenueColour();
     }
-    if (role != Qt::DisplayRole) {
+    if (role != Qt::DisplayRole && !(role == Qt::ToolTipRole && index.column() == kGround)) {
         return {};
     }
     switch (index.column()) {
@@ -90,7 +90,7 @@ QVariant TeamSeasonModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     }
     static const char* const kTitles[kColumnCount] = {
-        "Giornata", "Data", "Avversaria", "Dove", "Giorno e ora", "Campo", "Girone"};
+        "Giornata", "Data", "Avversaria", "Dove", "Girone", "Giorno e ora", "Campo"};
     return section >= 0 && section < kColumnCount ? QString::fromUtf8(kTitles[section])
                                                   : QVariant();
 }

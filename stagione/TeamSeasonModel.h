@@ -1,8 +1,8 @@
 #pragma once
 
 // The "Squadra" tab: one team's season, a row per matchday with the date,
-// the opponent, where it plays (or its rest), the match's own day and time
-// where the home club's kick-off moves it, the ground and the leg.
+// the opponent, where it plays (or its rest), the leg, and the match's own
+// day and time where the home club's kick-off moves it and the ground.
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -15,7 +15,7 @@ class TeamSeasonModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { kMatchday, kDate, kOpponent, kVenue, kWhen, kGround, kLeg, kColumnCount };
+    enum Column { kMatchday, kDate, kOpponent, kVenue, kLeg, kWhen, kGround, kColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
 
