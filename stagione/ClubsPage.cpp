@@ -25,6 +25,8 @@ ClubsModel* ClubsPage::model() {
     ui_.clubTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_.clubTable->horizontalHeader()->setSectionResizeMode(ClubsModel::kGround,
                                                             QHeaderView::Stretch);
+    // Typing on the page starts with the first club's ground.
+    ui_.clubTable->setCurrentIndex(model_->index(0, ClubsModel::kGround));
     connect(document_, &SeasonDocument::askedChanged, this, &ClubsPage::refresh);
     connect(model_, &ClubsModel::valueRefused, this, [this](const QString& reason) {
         if (reason.isEmpty()) {

@@ -66,6 +66,18 @@ QString FixtureSeason(const QString& fixture, const QString& file) {
     return QStringLiteral(SFERANDI_SEASON_FIXTURES "/%1/%2").arg(fixture, file);
 }
 
+// The fixture with six clubs' grounds and kick-offs across the end of
+// summer time, opened and planned.
+bool OpenGroundsSeason(MainWindow& window) {
+    const auto read =
+        season::ReadSeasonFile(FixtureSeason("campi-orari-ora-legale", "stagione.sferandi"));
+    if (!std::holds_alternative<season::SeasonSpec>(read)) {
+        return false;
+    }
+    window.document()->reset(std::get<season::SeasonSpec>(read), QString());
+    return test::WaitForPreview(window);
+}
+
 }  // namespace
 
 class ClubsTest : public QObject {
@@ -299,10 +311,7 @@ void ClubsTest::tableIsBuiltWhenThePageIsFirstShown() {
 
 void ClubsTest::previewShowsEachMatchsTimeAndGroundAsTheReport() {
     MainWindow window;
-    const auto read = season::ReadSeasonFile(FixtureSeason("campi-orari-ora-legale", "stagione.sferandi"));
-    QVERIFY(std::holds_alternative<season::SeasonSpec>(read));
-    window.document()->reset(std::get<season::SeasonSpec>(read), QString());
-    QVERIFY(test::WaitForPreview(window));
+    QVERIFY(OpenGroundsSeason(window));
     const CalendarModel& calendar = *window.previewPane()->calendarModel();
 
     // Every match line of the text report, "Casa - Trasferta (quando)",
@@ -335,10 +344,7 @@ void ClubsTest::previewShowsEachMatchsTimeAndGroundAsTheReport() {
 
 void ClubsTest::teamTabShowsItsMatchesTimeAndGround() {
     MainWindow window;
-    const auto read = season::ReadSeasonFile(FixtureSeason("campi-orari-ora-legale", "stagione.sferandi"));
-    QVERIFY(std::holds_alternative<season::SeasonSpec>(read));
-    window.document()->reset(std::get<season::SeasonSpec>(read), QString());
-    QVERIFY(test::WaitForPreview(window));
+    QVERIFY(OpenGroundsSeason(window));
     const TeamSeasonModel& team = *window.previewPane()->teamModel();
     QCOMPARE(team.team(), 0);  // Atalanta
     // Matchday 1 at home on its Saturday; matchday 3 away at Cagliari's Monday.

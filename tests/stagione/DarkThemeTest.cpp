@@ -1,7 +1,7 @@
 // Under a dark desktop theme every text of the season window whose colour
 // the window fixes keeps a background it can be read on: the refusal next
-// to the team field, the clashing constraint rows, the coloured cells of
-// the grid and of one team's season, and the calendar itself. Measured on
+// to the team field, the season's kick-off greyed in the clubs' table, the
+// clashing constraint rows, the coloured cells of the grid and of one team's season, and the calendar itself. Measured on
 // the pixels as drawn.
 
 #include <QApplication>
@@ -9,6 +9,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include "ClubsModel.h"
+#include "ClubsPage.h"
 #include "ConstraintsPage.h"
 #include "DrawnContrast.h"
 #include "MainWindow.h"
@@ -35,7 +37,7 @@ namespace {
 // The web's accessibility guidelines ask this of ordinary text.
 constexpr double kReadable = 4.5;
 
-enum class Place { kRefusal, kClashingRow, kGridCell, kTeamCell, kCalendarCell };
+enum class Place { kRefusal, kSeasonTimeCell, kClashingRow, kGridCell, kTeamCell, kCalendarCell };
 
 // Four teams whose constraints clash (two clubs on one ground both at home
 // on the first matchday), and a blank name refused.
@@ -68,6 +70,7 @@ void DarkThemeTest::initTestCase() {
 void DarkThemeTest::textStaysReadable_data() {
     QTest::addColumn<Place>("place");
     QTest::newRow("refused name") << Place::kRefusal;
+    QTest::newRow("season's kick-off in the clubs' table") << Place::kSeasonTimeCell;
     QTest::newRow("clashing constraint") << Place::kClashingRow;
     QTest::newRow("grid cell") << Place::kGridCell;
     QTest::newRow("team's season cell") << Place::kTeamCell;
@@ -99,6 +102,20 @@ void DarkThemeTest::textStaysReadable() {
             QVERIFY(widget->isVisible());
             area = widget->rect();
             break;
+        case Place::kSeasonTimeCell:
+        {
+            // A club without its own kick-off shows the season's, greyed.
+            window.document()->edit(QStringLiteral("Orario"), [](season::SeasonSpec& asked) {
+                asked.start = QDate(2027, 10, 24);
+                asked.kickOff = QTime(15, 0);
+            });
+            window.ui().editorTabs->setCurrentWidget(window.clubsPage());
+            QTableView& table = *window.clubsPage()->ui().clubTable;
+            QTRY_VERIFY(table.model() != nullptr);
+            widget = table.viewport();
+            area = table.visualRect(table.model()->index(1, ClubsModel::kTime));
+            break;
+        }
         case Place::kClashingRow: {
             window.ui().editorTabs->setCurrentWidget(window.constraintsPage());
             QTableView& table = *window.constraintsPage()->ui().constraintTable;

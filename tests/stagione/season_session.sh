@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The season window driven as a user drives it, on a real X display with a
 # window manager: type 12 teams, set a start date and a skipped date, add a
-# shared ground and a day away, draw with a typed seed, save, close, open
+# shared ground and a day away, draw with a typed seed, give the first club
+# a ground and its own kick-off, save, close, open
 # again, export PDF and iCalendar. The exported files must equal, byte for
 # byte, what the driver writes from the saved season file with the same
 # stamp.
@@ -95,14 +96,23 @@ keys alt+a
 keys alt+t
 keys alt+e
 typed "20261216"
-# 5. Save, close, open again.
+# 5. The first club's ground and home kick-off, on the "Campi" tab: the
+#    table takes the focus on the first club's ground, the kick-off is two
+#    cells on.
+keys alt+p
+typed "Campo sportivo comunale, via Roma 1"
+keys Return
+keys Right Right
+typed "20:45"
+keys Return
+# 6. Save, close, open again.
 keys ctrl+s
 in_file_dialog "Salva stagione" "$work/lega.sferandi"
 wait_for_file "$work/lega.sferandi"
 keys ctrl+q
 wait_for_exit "$window_pid"
 start_window "$work/lega.sferandi"
-# 6. Export the PDF, the iCalendar file and the spreadsheet.
+# 7. Export the PDF, the iCalendar file and the spreadsheet.
 keys ctrl+e
 in_file_dialog "Esporta calendario" "$work/finestra.pdf"
 wait_for_file "$work/finestra.pdf"
@@ -121,6 +131,8 @@ grep -q '"stesso-campo"' "$work/lega.sferandi" || { echo "FAIL: the saved season
 grep -q '"in-trasferta"' "$work/lega.sferandi" || { echo "FAIL: the saved season lacks the day away"; status=1; }
 grep -q '"inizio": "2027-01-10"' "$work/lega.sferandi" || { echo "FAIL: the saved season lacks the start date"; status=1; }
 grep -q '"2027-01-24"' "$work/lega.sferandi" || { echo "FAIL: the saved season lacks the skipped date"; status=1; }
+grep -q '"campo": "Campo sportivo comunale, via Roma 1"' "$work/lega.sferandi" || { echo "FAIL: the saved season lacks the typed ground"; status=1; }
+grep -q '"ora": "20:45"' "$work/lega.sferandi" || { echo "FAIL: the saved season lacks the club's kick-off"; status=1; }
 [ "$(grep -c '"Squadra ' "$work/lega.sferandi")" -eq 12 ] || { echo "FAIL: the saved season has not 12 teams"; status=1; }
 for format in pdf ics xlsx; do
     "$driver" --stagione "$work/lega.sferandi" --formato "$format" --stamp "$SFERANDI_STAGIONE_STAMP" \
