@@ -26,7 +26,7 @@ int CalendarModel::rowCount(const QModelIndex& parent) const {
 }
 
 int CalendarModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kColumnCount;
+    return parent.isValid() ? 0 : ColumnsShown(preview_, kWhen);
 }
 
 QVariant CalendarModel::data(const QModelIndex& index, int role) const {

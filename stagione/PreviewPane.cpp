@@ -14,6 +14,15 @@ namespace sferandi::stagione {
 namespace {
 // Pixels above and below a row's text.
 constexpr int kRowPadding = 6;
+
+// Hiding or showing a column, even one the model does not have, lays the
+// table out again, some milliseconds for forty teams: done only when a
+// column of the model changes state.
+void ShowColumn(QTableView& view, int column, bool shown) {
+    if (column < view.model()->columnCount() && view.isColumnHidden(column) == shown) {
+        view.setColumnHidden(column, !shown);
+    }
+}
 }  // namespace
 
 PreviewPane::PreviewPane(QWidget* parent)
@@ -62,17 +71,15 @@ void PreviewPane::showPreview(const PreviewPtr& preview) {
     ui_.problemLabel->setText(preview->season ? QString() : preview->problem);
     calendar_->setPreview(preview);
     // Seasons without the clubs' own kick-offs or grounds keep the narrower
-    // table they always had.
+    // table they always had: the models leave those columns out, and only
+    // a season with grounds and no times of their own hides the times'.
     const bool times = preview->season && HasOwnTimes(*preview->season);
-    const bool grounds = preview->season && preview->season->HasGrounds();
-    ui_.calendarView->setColumnHidden(CalendarModel::kWhen, !times);
-    ui_.calendarView->setColumnHidden(CalendarModel::kGround, !grounds);
-    ui_.teamView->setColumnHidden(TeamSeasonModel::kWhen, !times);
-    ui_.teamView->setColumnHidden(TeamSeasonModel::kGround, !grounds);
+    ShowColumn(*ui_.calendarView, CalendarModel::kWhen, times);
     grid_->setPreview(preview);
     summary_->setPreview(preview);
     fillTeamCombo();
     team_->setPreview(preview);
+    ShowColumn(*ui_.teamView, TeamSeasonModel::kWhen, times);
 }
 
 void PreviewPane::fillTeamCombo() {

@@ -41,6 +41,16 @@ bool HasOwnTimes(const season::Season& season) {
     return season.dates && !season.dates->homeKickOffs.empty();
 }
 
+int ColumnsShown(const PreviewPtr& preview, int whenColumn) {
+    if (!preview || !preview->season) {
+        return whenColumn;
+    }
+    if (preview->season->HasGrounds()) {
+        return whenColumn + 2;
+    }
+    return whenColumn + (HasOwnTimes(*preview->season) ? 1 : 0);
+}
+
 QString VenueLetter(Venue venue) {
     switch (venue) {
         case Venue::kHome:

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "Preview.h"
 #include "Season.h"
 
 namespace sferandi::stagione {
@@ -24,6 +25,12 @@ QString GroundText(const season::Season& season, std::int32_t home);
 // Whether any match of the season has its own time, or a ground: the
 // preview shows those columns only then.
 bool HasOwnTimes(const season::Season& season);
+// How many columns a preview table whose last two are the match's own time
+// and its ground shows, `whenColumn` being the first of the two: neither,
+// the time alone, or both (the time's then hidden by the pane when no
+// match has one). Columns left out cost nothing, where a hidden column is
+// hidden again, laying out the whole table, after every new preview.
+int ColumnsShown(const PreviewPtr& preview, int whenColumn);
 
 // Where a team plays: the letter in the grid, and its background. The
 // backgrounds are light in any theme, so the text on them is always dark.

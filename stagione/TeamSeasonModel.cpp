@@ -35,7 +35,7 @@ int TeamSeasonModel::rowCount(const QModelIndex& parent) const {
 }
 
 int TeamSeasonModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kColumnCount;
+    return parent.isValid() ? 0 : ColumnsShown(preview_, kWhen);
 }
 
 QVariant TeamSeasonModel::data(const QModelIndex& index, int role) const {

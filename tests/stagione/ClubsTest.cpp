@@ -32,6 +32,12 @@ Q_DECLARE_METATYPE(season::SeasonSpec)
 
 namespace {
 
+// Whether a table shows a column: the model has it and the view does not
+// hide it.
+bool Shows(const QTableView& view, int column) {
+    return column < view.model()->columnCount() && !view.isColumnHidden(column);
+}
+
 constexpr HomeDay kMatchdayDay{HomeDay::Kind::kOffset, 0};
 constexpr HomeDay Weekday(int day) { return {HomeDay::Kind::kWeekday, day}; }
 
@@ -338,8 +344,8 @@ void ClubsTest::previewShowsEachMatchsTimeAndGroundAsTheReport() {
              QStringLiteral("Stadio di Bergamo, viale Giulio Cesare 18"));
     QCOMPARE(test::Cell(calendar, 2, CalendarModel::kGround), QString());
     QTableView& view = *window.previewPane()->ui().calendarView;
-    QVERIFY(!view.isColumnHidden(CalendarModel::kWhen));
-    QVERIFY(!view.isColumnHidden(CalendarModel::kGround));
+    QVERIFY(Shows(view, CalendarModel::kWhen));
+    QVERIFY(Shows(view, CalendarModel::kGround));
 }
 
 void ClubsTest::teamTabShowsItsMatchesTimeAndGround() {
@@ -363,17 +369,19 @@ void ClubsTest::seasonWithoutThemKeepsTheNarrowTables() {
     window.document()->reset(Dated(), QString());
     QVERIFY(test::WaitForPreview(window));
     PreviewPane& pane = *window.previewPane();
-    QVERIFY(pane.ui().calendarView->isColumnHidden(CalendarModel::kWhen));
-    QVERIFY(pane.ui().calendarView->isColumnHidden(CalendarModel::kGround));
-    QVERIFY(pane.ui().teamView->isColumnHidden(TeamSeasonModel::kWhen));
-    QVERIFY(pane.ui().teamView->isColumnHidden(TeamSeasonModel::kGround));
+    QVERIFY(!Shows(*pane.ui().calendarView, CalendarModel::kWhen));
+    QVERIFY(!Shows(*pane.ui().calendarView, CalendarModel::kGround));
+    QVERIFY(!Shows(*pane.ui().teamView, TeamSeasonModel::kWhen));
+    QVERIFY(!Shows(*pane.ui().teamView, TeamSeasonModel::kGround));
 
     // A ground alone shows the ground's column, not the times'.
     ClubsModel& model = *window.clubsPage()->model();
     model.setData(model.index(1, ClubsModel::kGround), QStringLiteral("Campo di Bari"));
     QVERIFY(test::WaitForPreview(window));
-    QVERIFY(pane.ui().calendarView->isColumnHidden(CalendarModel::kWhen));
-    QVERIFY(!pane.ui().calendarView->isColumnHidden(CalendarModel::kGround));
+    QVERIFY(!Shows(*pane.ui().calendarView, CalendarModel::kWhen));
+    QVERIFY(Shows(*pane.ui().calendarView, CalendarModel::kGround));
+    QVERIFY(!Shows(*pane.ui().teamView, TeamSeasonModel::kWhen));
+    QVERIFY(Shows(*pane.ui().teamView, TeamSeasonModel::kGround));
 }
 
 QTEST_MAIN(ClubsTest)
