@@ -44,9 +44,10 @@ season::SeasonSpec FortyTeams() {
 // Times `edit`, applied again and again to the forty teams' season, from
 // the edit until the preview shows its result.
 void TimeEdits(benchmark::State& state, const QString& label,
-               const std::function<void(season::SeasonSpec&, int)>& edit) {
+               const std::function<void(season::SeasonSpec&, int)>& edit,
+               const season::SeasonSpec& start = FortyTeams()) {
     stagione::MainWindow window;
-    window.document()->reset(FortyTeams(), QString());
+    window.document()->reset(start, QString());
     QEventLoop loop;
     QObject::connect(window.planner(), &stagione::PreviewPlanner::previewReady, &loop,
                      &QEventLoop::quit, Qt::QueuedConnection);
@@ -71,6 +72,22 @@ void BM_PreviewAfterOneEdit(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_PreviewAfterOneEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same rename where every club has its ground and none its own
+// kick-off: the preview shows the grounds' column and hides the times'.
+void BM_PreviewAfterOneEditWithGrounds(benchmark::State& state) {
+    season::SeasonSpec asked = FortyTeams();
+    for (int team = 0; team < 40; ++team) {
+        asked.grounds.push_back({team, "Campo comunale " + std::to_string(team + 1)});
+    }
+    TimeEdits(
+        state, QStringLiteral("Rinomina"),
+        [](season::SeasonSpec& edited, int count) {
+            edited.teams[0] = "Squadra 1 " + std::to_string(count);
+        },
+        asked);
+}
+BENCHMARK(BM_PreviewAfterOneEditWithGrounds)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // An edit that changes the numbering's question: a team's day away moves
 // back and forth, so the solver runs at every edit.

@@ -43,15 +43,16 @@ QVariant CalendarModel::data(const QModelIndex& index, int role) const {
         return bold;
     }
     const season::SeasonMatch& match = matchday.matches[row.match];
+    const int column = ColumnAt(preview_, kWhen, index.column());
     // A long ground is cut to the column: the whole of it on hovering.
-    if (role == Qt::ToolTipRole && index.column() == kGround) {
+    if (role == Qt::ToolTipRole && column == kGround) {
         return GroundText(season, match.sides.home);
     }
     if (role != Qt::DisplayRole) {
         return {};
     }
     const MatchSides& sides = match.sides;
-    switch (index.column()) {
+    switch (column) {
         case kMatchday:
             return first ? QVariant(matchday.number) : QVariant();
         case kDate:
@@ -80,8 +81,10 @@ QVariant CalendarModel::headerData(int section, Qt::Orientation orientation, int
     }
     static const char* const kTitles[kColumnCount] = {
         "Giornata", "Data", "Casa", "Trasferta", "Riposa", "Girone", "Giorno e ora", "Campo"};
-    return section >= 0 && section < kColumnCount ? QString::fromUtf8(kTitles[section])
-                                                  : QVariant();
+    const int column = ColumnAt(preview_, kWhen, section);
+    return column >= 0 && column < kColumnCount ? QString::fromUtf8(kTitles[column]) : QVariant();
 }
+
+int CalendarModel::placeOf(Column column) const { return PlaceOf(preview_, kWhen, column); }
 
 }  // namespace sferandi::stagione

@@ -15,12 +15,16 @@ namespace {
 // Pixels above and below a row's text.
 constexpr int kRowPadding = 6;
 
-// Hiding or showing a column, even one the model does not have, lays the
-// table out again, some milliseconds for forty teams: done only when a
-// column of the model changes state.
-void ShowColumn(QTableView& view, int column, bool shown) {
-    if (column < view.model()->columnCount() && view.isColumnHidden(column) == shown) {
-        view.setColumnHidden(column, !shown);
+// A long ground takes what is left of the width, cut, rather than pushing
+// the table out of the pane; the ground's column is the last one when the
+// table has it. A header keeps this setting whatever model it shows, where
+// a column's own resize mode goes with every new preview and setting it
+// again lays the whole table out.
+void StretchGround(QTableView& view, int groundPlace) {
+    QHeaderView& header = *view.horizontalHeader();
+    const bool stretch = groundPlace >= 0;
+    if (header.stretchLastSection() != stretch) {
+        header.setStretchLastSection(stretch);
     }
 }
 }  // namespace
@@ -46,12 +50,6 @@ PreviewPane::PreviewPane(QWidget* parent)
         view->verticalHeader()->setMinimumSectionSize(0);
         view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + kRowPadding);
     }
-    // A long ground takes what is left of the width, cut, rather than
-    // pushing the table out of the pane.
-    ui_.calendarView->horizontalHeader()->setSectionResizeMode(CalendarModel::kGround,
-                                                               QHeaderView::Stretch);
-    ui_.teamView->horizontalHeader()->setSectionResizeMode(TeamSeasonModel::kGround,
-                                                           QHeaderView::Stretch);
     ui_.calendarView->verticalHeader()->hide();
     ui_.teamView->verticalHeader()->hide();
     ui_.gridView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -71,15 +69,13 @@ void PreviewPane::showPreview(const PreviewPtr& preview) {
     ui_.problemLabel->setText(preview->season ? QString() : preview->problem);
     calendar_->setPreview(preview);
     // Seasons without the clubs' own kick-offs or grounds keep the narrower
-    // table they always had: the models leave those columns out, and only
-    // a season with grounds and no times of their own hides the times'.
-    const bool times = preview->season && HasOwnTimes(*preview->season);
-    ShowColumn(*ui_.calendarView, CalendarModel::kWhen, times);
+    // table they always had: the models leave those columns out.
+    StretchGround(*ui_.calendarView, calendar_->placeOf(CalendarModel::kGround));
     grid_->setPreview(preview);
     summary_->setPreview(preview);
     fillTeamCombo();
     team_->setPreview(preview);
-    ShowColumn(*ui_.teamView, TeamSeasonModel::kWhen, times);
+    StretchGround(*ui_.teamView, team_->placeOf(TeamSeasonModel::kGround));
 }
 
 void PreviewPane::fillTeamCombo() {

@@ -1,5 +1,8 @@
 #include "PreviewTexts.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QLocale>
 
 #include "MatchNotes.h"
@@ -41,14 +44,45 @@ bool HasOwnTimes(const season::Season& season) {
     return season.dates && !season.dates->homeKickOffs.empty();
 }
 
+namespace {
+
+// The optional columns a preview shows, in order.
+std::vector<int> OptionalColumns(const PreviewPtr& preview, int whenColumn) {
+    std::vector<int> columns;
+    if (preview && preview->season) {
+        if (HasOwnTimes(*preview->season)) {
+            columns.push_back(whenColumn);
+        }
+        if (preview->season->HasGrounds()) {
+            columns.push_back(whenColumn + 1);
+        }
+    }
+    return columns;
+}
+
+}  // namespace
+
 int ColumnsShown(const PreviewPtr& preview, int whenColumn) {
-    if (!preview || !preview->season) {
-        return whenColumn;
+    return whenColumn + static_cast<int>(OptionalColumns(preview, whenColumn).size());
+}
+
+int ColumnAt(const PreviewPtr& preview, int whenColumn, int place) {
+    if (place < whenColumn) {
+        return place;
     }
-    if (preview->season->HasGrounds()) {
-        return whenColumn + 2;
+    const std::vector<int> columns = OptionalColumns(preview, whenColumn);
+    const auto optional = static_cast<std::size_t>(place - whenColumn);
+    return optional < columns.size() ? columns[optional] : -1;
+}
+
+int PlaceOf(const PreviewPtr& preview, int whenColumn, int column) {
+    if (column < whenColumn) {
+        return column;
     }
-    return whenColumn + (HasOwnTimes(*preview->season) ? 1 : 0);
+    const std::vector<int> columns = OptionalColumns(preview, whenColumn);
+    const auto found = std::find(columns.begin(), columns.end(), column);
+    return found == columns.end() ? -1
+                                  : whenColumn + static_cast<int>(found - columns.begin());
 }
 
 QString VenueLetter(Venue venue) {

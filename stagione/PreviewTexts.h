@@ -25,12 +25,17 @@ QString GroundText(const season::Season& season, std::int32_t home);
 // Whether any match of the season has its own time, or a ground: the
 // preview shows those columns only then.
 bool HasOwnTimes(const season::Season& season);
-// How many columns a preview table whose last two are the match's own time
-// and its ground shows, `whenColumn` being the first of the two: neither,
-// the time alone, or both (the time's then hidden by the pane when no
-// match has one). Columns left out cost nothing, where a hidden column is
-// hidden again, laying out the whole table, after every new preview.
+// The last two columns of the "Calendario" and "Squadra" tables, the
+// match's own time (`whenColumn`) and its ground (the next), are there only
+// when some match has one; without times the ground takes the time's
+// place. A column left out costs nothing, where a hidden one is hidden
+// again, laying out the whole table, after every new preview.
+// How many columns the table shows:
 int ColumnsShown(const PreviewPtr& preview, int whenColumn);
+// The column, as the model numbers them, shown at `place`:
+int ColumnAt(const PreviewPtr& preview, int whenColumn, int place);
+// Where `column` is shown, or -1 when the table leaves it out:
+int PlaceOf(const PreviewPtr& preview, int whenColumn, int column);
 
 // Where a team plays: the letter in the grid, and its background. The
 // backgrounds are light in any theme, so the text on them is always dark.

@@ -49,16 +49,17 @@ QVariant TeamSeasonModel::data(const QModelIndex& index, int role) const {
     const Venue venue = fixture.opponent == kNoTeam ? Venue::kRest
                         : fixture.home              ? Venue::kHome
                                                     : Venue::kAway;
-    if (index.column() == kVenue && role == Qt::BackgroundRole) {
+    const int column = ColumnAt(preview_, kWhen, index.column());
+    if (column == kVenue && role == Qt::BackgroundRole) {
         return VenueColour(venue);
     }
-    if (index.column() == kVenue && role == Qt::ForegroundRole) {
+    if (column == kVenue && role == Qt::ForegroundRole) {
         return TextOnVenueColour();
     }
-    if (role != Qt::DisplayRole && !(role == Qt::ToolTipRole && index.column() == kGround)) {
+    if (role != Qt::DisplayRole && !(role == Qt::ToolTipRole && column == kGround)) {
         return {};
     }
-    switch (index.column()) {
+    switch (column) {
         case kMatchday:
             return matchday.number;
         case kDate:
@@ -74,8 +75,8 @@ QVariant TeamSeasonModel::data(const QModelIndex& index, int role) const {
             }
             const std::int32_t home = fixture.home ? team_ : fixture.opponent;
             const season::SeasonMatch match{{home, fixture.home ? fixture.opponent : team_}, 0};
-            return index.column() == kGround ? GroundText(season, home)
-                                             : MatchWhenText(season, matchday.number, match);
+            return column == kGround ? GroundText(season, home)
+                                     : MatchWhenText(season, matchday.number, match);
         }
         case kLeg:
             return LegText(matchday.leg);
@@ -91,8 +92,10 @@ QVariant TeamSeasonModel::headerData(int section, Qt::Orientation orientation, i
     }
     static const char* const kTitles[kColumnCount] = {
         "Giornata", "Data", "Avversaria", "Dove", "Girone", "Giorno e ora", "Campo"};
-    return section >= 0 && section < kColumnCount ? QString::fromUtf8(kTitles[section])
-                                                  : QVariant();
+    const int column = ColumnAt(preview_, kWhen, section);
+    return column >= 0 && column < kColumnCount ? QString::fromUtf8(kTitles[column]) : QVariant();
 }
+
+int TeamSeasonModel::placeOf(Column column) const { return PlaceOf(preview_, kWhen, column); }
 
 }  // namespace sferandi::stagione

@@ -28,6 +28,9 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Where `column` is shown: the match's own time and its ground are left
+    // out when no match has one (-1).
+    int placeOf(Column column) const;
 
 private:
     void collect();

@@ -5,6 +5,7 @@
 // report's.
 
 #include <QFile>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -32,10 +33,12 @@ Q_DECLARE_METATYPE(season::SeasonSpec)
 
 namespace {
 
-// Whether a table shows a column: the model has it and the view does not
-// hide it.
-bool Shows(const QTableView& view, int column) {
-    return column < view.model()->columnCount() && !view.isColumnHidden(column);
+// Whether a preview table shows one of its model's columns: the model
+// places it and the view does not hide it.
+template <typename Model>
+bool Shows(const QTableView& view, typename Model::Column column) {
+    const int place = static_cast<const Model&>(*view.model()).placeOf(column);
+    return place >= 0 && !view.isColumnHidden(place);
 }
 
 constexpr HomeDay kMatchdayDay{HomeDay::Kind::kOffset, 0};
@@ -344,8 +347,13 @@ void ClubsTest::previewShowsEachMatchsTimeAndGroundAsTheReport() {
              QStringLiteral("Stadio di Bergamo, viale Giulio Cesare 18"));
     QCOMPARE(test::Cell(calendar, 2, CalendarModel::kGround), QString());
     QTableView& view = *window.previewPane()->ui().calendarView;
-    QVERIFY(Shows(view, CalendarModel::kWhen));
-    QVERIFY(Shows(view, CalendarModel::kGround));
+    QVERIFY(Shows<CalendarModel>(view, CalendarModel::kWhen));
+    QVERIFY(Shows<CalendarModel>(view, CalendarModel::kGround));
+    // A long ground is cut to the width left, not widening the table: the
+    // last column, stretched.
+    QCOMPARE(calendar.placeOf(CalendarModel::kGround), calendar.columnCount() - 1);
+    QVERIFY(view.horizontalHeader()->stretchLastSection());
+    QVERIFY(window.previewPane()->ui().teamView->horizontalHeader()->stretchLastSection());
 }
 
 void ClubsTest::teamTabShowsItsMatchesTimeAndGround() {
@@ -369,19 +377,36 @@ void ClubsTest::seasonWithoutThemKeepsTheNarrowTables() {
     window.document()->reset(Dated(), QString());
     QVERIFY(test::WaitForPreview(window));
     PreviewPane& pane = *window.previewPane();
-    QVERIFY(!Shows(*pane.ui().calendarView, CalendarModel::kWhen));
-    QVERIFY(!Shows(*pane.ui().calendarView, CalendarModel::kGround));
-    QVERIFY(!Shows(*pane.ui().teamView, TeamSeasonModel::kWhen));
-    QVERIFY(!Shows(*pane.ui().teamView, TeamSeasonModel::kGround));
+    QVERIFY(!Shows<CalendarModel>(*pane.ui().calendarView, CalendarModel::kWhen));
+    QVERIFY(!Shows<CalendarModel>(*pane.ui().calendarView, CalendarModel::kGround));
+    QVERIFY(!Shows<TeamSeasonModel>(*pane.ui().teamView, TeamSeasonModel::kWhen));
+    QVERIFY(!Shows<TeamSeasonModel>(*pane.ui().teamView, TeamSeasonModel::kGround));
+    QVERIFY(!pane.ui().calendarView->horizontalHeader()->stretchLastSection());
 
     // A ground alone shows the ground's column, not the times'.
     ClubsModel& model = *window.clubsPage()->model();
     model.setData(model.index(1, ClubsModel::kGround), QStringLiteral("Campo di Bari"));
     QVERIFY(test::WaitForPreview(window));
-    QVERIFY(!Shows(*pane.ui().calendarView, CalendarModel::kWhen));
-    QVERIFY(Shows(*pane.ui().calendarView, CalendarModel::kGround));
-    QVERIFY(!Shows(*pane.ui().teamView, TeamSeasonModel::kWhen));
-    QVERIFY(Shows(*pane.ui().teamView, TeamSeasonModel::kGround));
+    QVERIFY(!Shows<CalendarModel>(*pane.ui().calendarView, CalendarModel::kWhen));
+    QVERIFY(Shows<CalendarModel>(*pane.ui().calendarView, CalendarModel::kGround));
+    QVERIFY(!Shows<TeamSeasonModel>(*pane.ui().teamView, TeamSeasonModel::kWhen));
+    QVERIFY(Shows<TeamSeasonModel>(*pane.ui().teamView, TeamSeasonModel::kGround));
+    // The ground then stands where the times would: under its own title,
+    // with the home club's ground, stretched to the width left.
+    const CalendarModel& calendar = *pane.calendarModel();
+    const int place = calendar.placeOf(CalendarModel::kGround);
+    QCOMPARE(place, int(CalendarModel::kWhen));
+    QCOMPARE(calendar.columnCount(), place + 1);
+    QCOMPARE(calendar.headerData(place, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("Campo"));
+    int grounds = 0;
+    for (int row = 0; row < calendar.rowCount(); ++row) {
+        const QString ground = test::Cell(calendar, row, place);
+        QVERIFY(ground.isEmpty() || ground == QStringLiteral("Campo di Bari"));
+        grounds += ground.isEmpty() ? 0 : 1;
+    }
+    QVERIFY(grounds > 0);
+    QVERIFY(pane.ui().calendarView->horizontalHeader()->stretchLastSection());
 }
 
 QTEST_MAIN(ClubsTest)
