@@ -103,17 +103,11 @@ std::vector<LaidOutPage> LayOut(const season::Season& season, const RunContext& 
     return pages;
 }
 
-// The Italian reason no sheet holds the poster.
+// The driver's advice after the reason, naming its options.
 std::string PosterRefusal(const season::Season& season, std::optional<Paper> paper) {
-    const std::string sheet = paper ? "un foglio " + std::string(PaperName(*paper))
-                                    : std::string("un foglio A4 né su uno A3");
-    std::string message = "Il manifesto non si può stampare leggibile: le " +
-                          std::to_string(season.matchdays.size()) + " giornate non stanno su " +
-                          sheet + " con caratteri di almeno " +
-                          std::to_string(static_cast<int>(kMinLegiblePoints)) + " punti.";
-    message += paper == Paper::kA4 ? " Provare --carta A3, oppure --stampa calendario."
-                                   : " Usare --stampa calendario o --stampa squadre.";
-    return message;
+    return PosterIllegibleReason(season, paper) +
+           (paper == Paper::kA4 ? " Provare --carta A3, oppure --stampa calendario."
+                                : " Usare --stampa calendario o --stampa squadre.");
 }
 
 QByteArray PaintedPdf(const season::Season& season, const RunContext& context,
@@ -128,6 +122,29 @@ QByteArray PaintedPdf(const season::Season& season, const RunContext& context,
     writer.setCreator(QStringLiteral("sferandi-calendario"));
     PaintCalendar(season, context, writer);
     return pdf;
+}
+
+// The poster painted on the context's paper, or on the first of A4 and A3
+// that holds it legibly, and that paper; nothing when none does.
+struct PosterPdf {
+    QByteArray pdf;
+    Paper paper;
+};
+std::optional<PosterPdf> LegiblePoster(const season::Season& season, const RunContext& context) {
+    const std::vector<Paper> papers = context.print.paper
+                                          ? std::vector<Paper>{*context.print.paper}
+                                          : std::vector<Paper>{Paper::kA4, Paper::kA3};
+    for (const Paper paper : papers) {
+        const QPageSize size(paper == Paper::kA3 ? QPageSize::A3 : QPageSize::A4);
+        try {
+            return PosterPdf{PaintedPdf(season, context,
+                                        QPageLayout(size, QPageLayout::Landscape, {})),
+                             paper};
+        } catch (const IllegiblePrint&) {
+            continue;  // the next, larger sheet
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -166,21 +183,11 @@ bool WritePdf(const season::Season& season, const RunContext& context, QIODevice
         pdf = PaintedPdf(season, context,
                          QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
     } else {
-        const std::vector<Paper> papers = context.print.paper
-                                              ? std::vector<Paper>{*context.print.paper}
-                                              : std::vector<Paper>{Paper::kA4, Paper::kA3};
-        for (const Paper paper : papers) {
-            const QPageSize size(paper == Paper::kA3 ? QPageSize::A3 : QPageSize::A4);
-            try {
-                pdf = PaintedPdf(season, context, QPageLayout(size, QPageLayout::Landscape, {}));
-                break;
-            } catch (const IllegiblePrint&) {
-                continue;  // the next, larger sheet
-            }
-        }
-        if (pdf.isEmpty()) {
+        auto poster = LegiblePoster(season, context);
+        if (!poster) {
             throw IllegiblePrint(PosterRefusal(season, context.print.paper));
         }
+        pdf = std::move(poster->pdf);
     }
     SetCreationDate(pdf, context.generated);
     if (device.write(pdf) != pdf.size()) {
@@ -188,6 +195,20 @@ bool WritePdf(const season::Season& season, const RunContext& context, QIODevice
                                  device.errorString().toStdString());
     }
     return season.Complete();
+}
+
+std::optional<Paper> PosterPaper(const season::Season& season, const RunContext& context) {
+    const auto poster = LegiblePoster(season, context);
+    return poster ? std::optional<Paper>(poster->paper) : std::nullopt;
+}
+
+std::string PosterIllegibleReason(const season::Season& season, std::optional<Paper> paper) {
+    const std::string sheet = paper ? "un foglio " + std::string(PaperName(*paper))
+                                    : std::string("un foglio A4 né su uno A3");
+    return "Il manifesto non si può stampare leggibile: le " +
+           std::to_string(season.matchdays.size()) + " giornate non stanno su " + sheet +
+           " con caratteri di almeno " + std::to_string(static_cast<int>(kMinLegiblePoints)) +
+           " punti.";
 }
 
 CalendarText PdfCalendar(const season::Season& season, const RunContext& context) {

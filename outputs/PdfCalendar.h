@@ -3,7 +3,9 @@
 // The printed calendar: painted on any paged device (a PDF writer, a
 // printer, a print preview), and as the bytes of a PDF document.
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "CalendarText.h"
 #include "RunContext.h"
@@ -46,6 +48,14 @@ void PaintCalendar(const season::Season& season, const RunContext& context,
 // Returns whether the season is complete; throws IllegiblePrint for a
 // poster no sheet holds, with nothing written.
 bool WritePdf(const season::Season& season, const RunContext& context, QIODevice& device);
+
+// The sheet WritePdf puts the context's poster on, or nothing when it
+// would refuse it.
+std::optional<Paper> PosterPaper(const season::Season& season, const RunContext& context);
+
+// Why no sheet allowed (`paper`, or unset both A4 and A3) holds the poster
+// legibly, in one Italian sentence that names no option of a front end.
+std::string PosterIllegibleReason(const season::Season& season, std::optional<Paper> paper);
 
 // The same document's bytes.
 CalendarText PdfCalendar(const season::Season& season, const RunContext& context);

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "IcsCalendar.h"
+#include "PrintKinds.h"
 #include "PreviewPane.h"
 #include "SeasonExport.h"
 #include "SeasonFiles.h"
@@ -20,12 +21,23 @@ struct Choice {
     QString filter;
     outputs::OutputFormat format;
     bool oneTeam = false;
+    outputs::PrintSheet sheet = outputs::PrintSheet::kCalendar;
 };
 
 QList<Choice> ChoicesFor(const QString& teamName) {
     QList<Choice> choices;
     for (const outputs::OutputFormat format : ExportFormats()) {
         choices.push_back({FilterOf(format), format});
+        if (format == outputs::OutputFormat::kPdf) {
+            // The other prints, after the calendar: "PDF – manifesto (*.pdf)".
+            for (const PrintKindEntry& entry : PrintKinds(teamName).mid(1)) {
+                QString label = entry.label;
+                label[0] = label[0].toLower();
+                const QString filter =
+                    QStringLiteral("PDF – %1 (*.%2)").arg(label, ExtensionOf(format));
+                choices.push_back({filter, format, entry.kind.oneTeam, entry.kind.sheet});
+            }
+        }
         if (format == outputs::OutputFormat::kIcs) {
             choices.push_back({QStringLiteral("Calendario di %1 (iCalendar) (*.%2)")
                                    .arg(teamName, ExtensionOf(format)),
@@ -40,7 +52,8 @@ QList<Choice> ChoicesFor(const QString& teamName) {
 ExportAction::ExportAction(PreviewPane* preview, SeasonFiles* files, QWidget* window)
     : QObject(window), preview_(preview), files_(files), window_(window) {}
 
-QString ExportAction::exportTo(const QString& path, std::optional<int> onlyTeam) {
+QString ExportAction::exportTo(const QString& path, std::optional<int> onlyTeam,
+                               outputs::PrintSheet sheet) {
     const QString name = QFileInfo(path).fileName();
     const PreviewPtr preview = preview_->preview();
     if (!preview || !preview->season) {
@@ -61,7 +74,15 @@ QString ExportAction::exportTo(const QString& path, std::optional<int> onlyTeam)
             "Il calendario per il telefono non ammette partite dopo il 31 dicembre 3000: "
             "scegliete una data d'inizio precedente.");
     }
-    if (const auto reason = ExportSeason(*format, *preview->season, onlyTeam, CurrentContext(), path)) {
+    outputs::RunContext context = CurrentContext();
+    if (*format == outputs::OutputFormat::kPdf) {
+        context.print.sheet = sheet;
+        const QString refusal = PosterRefusalText({sheet, false}, *preview->season);
+        if (!refusal.isEmpty()) {
+            return refusal;
+        }
+    }
+    if (const auto reason = ExportSeason(*format, *preview->season, onlyTeam, context, path)) {
         return QStringLiteral("Il file \"%1\" non si può scrivere: %2.").arg(name, *reason);
     }
     return {};
@@ -92,9 +113,10 @@ void ExportAction::exportWithDialog() {
     }
     const QString path = dialog.selectedFiles().constFirst();
     const auto chosen = filters.indexOf(dialog.selectedNameFilter());
-    const bool oneTeam = chosen >= 0 && choices.at(chosen).oneTeam;
+    const Choice choice = chosen >= 0 ? choices.at(chosen) : Choice{};
     files_->rememberFolder(QFileInfo(path).absolutePath());
-    const QString error = exportTo(path, oneTeam ? std::optional<int>(team) : std::nullopt);
+    const QString error = exportTo(path, choice.oneTeam ? std::optional<int>(team) : std::nullopt,
+                                   choice.sheet);
     if (!error.isEmpty()) {
         QMessageBox::warning(window_, QStringLiteral("Sferandi - Stagione"), error);
     }

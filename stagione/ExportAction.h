@@ -1,6 +1,7 @@
 #pragma once
 
-// Esporta: asks for a file with the extension of the format chosen (PDF,
+// Esporta: asks for a file with the extension of the format chosen (PDF of
+// the calendar, the clubs' sheets, one club's sheet or the poster;
 // iCalendar of the whole calendar or of the team shown in the "Squadra"
 // tab, HTML, CSV, JSON, XLSX) and writes the planned season there, through a
 // temporary file so that nothing on disk is lost if the write fails.
@@ -8,6 +9,8 @@
 #include <QObject>
 #include <QString>
 #include <optional>
+
+#include "PrintChoice.h"
 
 class QWidget;
 
@@ -23,9 +26,10 @@ public:
     ExportAction(PreviewPane* preview, SeasonFiles* files, QWidget* window);
 
     // Writes the preview's season to `path` in the format its extension
-    // names, narrowed to `onlyTeam` if given. Returns why it failed, or
-    // nothing.
-    QString exportTo(const QString& path, std::optional<int> onlyTeam = std::nullopt);
+    // names, narrowed to `onlyTeam` if given; a PDF prints `sheet`. Returns
+    // why it failed (a poster no sheet holds among the reasons), or nothing.
+    QString exportTo(const QString& path, std::optional<int> onlyTeam = std::nullopt,
+                     outputs::PrintSheet sheet = outputs::PrintSheet::kCalendar);
 
 public slots:
     void exportWithDialog();

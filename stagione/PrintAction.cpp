@@ -1,14 +1,33 @@
 #include "PrintAction.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QToolBar>
 
 #include "PdfCalendar.h"
 #include "PreviewPane.h"
 #include "SeasonExport.h"
+#include "TeamSeasonModel.h"
 
 namespace sferandi::stagione {
+
+namespace {
+const QString kWindowTitle = QStringLiteral("Sferandi - Stagione");
+
+// The row of `kinds` that is `kind`.
+int RowOf(const QList<PrintKindEntry>& kinds, const PrintKind& kind) {
+    for (qsizetype row = 0; row < kinds.size(); ++row) {
+        if (kinds.at(row).kind.sheet == kind.sheet && kinds.at(row).kind.oneTeam == kind.oneTeam) {
+            return static_cast<int>(row);
+        }
+    }
+    return 0;
+}
+}  // namespace
 
 PrintAction::PrintAction(PreviewPane* preview, QWidget* window)
     : QObject(window), preview_(preview), window_(window) {}
@@ -19,24 +38,82 @@ QString PrintAction::printOn(QPrinter& printer) const {
         return QStringLiteral("Il calendario non si può stampare: %1")
             .arg(preview ? preview->problem : QString());
     }
-    outputs::PaintCalendar(*preview->season, CurrentContext(), printer);
+    outputs::RunContext context = CurrentContext();
+    context.print.sheet = kind_.sheet;
+    const season::Season season = kind_.oneTeam
+                                      ? season::NarrowedTo(*preview->season,
+                                                           preview_->teamModel()->team())
+                                      : *preview->season;
+    if (kind_.sheet == outputs::PrintSheet::kPoster) {
+        const auto paper = outputs::PosterPaper(season, context);
+        if (!paper) {
+            return PosterRefusalText(kind_, season);
+        }
+        printer.setPageSize(QPageSize(*paper == outputs::Paper::kA3 ? QPageSize::A3
+                                                                     : QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Landscape);
+    } else {
+        printer.setPageOrientation(QPageLayout::Portrait);
+    }
+    outputs::PaintCalendar(season, context, printer);
     return {};
 }
 
-std::unique_ptr<QPrintPreviewDialog> PrintAction::makePreviewDialog() const {
+QString PrintAction::choose(const PrintKind& kind) {
+    const PreviewPtr preview = preview_->preview();
+    if (preview && preview->season) {
+        const QString refusal = PosterRefusalText(kind, *preview->season);
+        if (!refusal.isEmpty()) {
+            return refusal;
+        }
+    }
+    kind_ = kind;
+    return {};
+}
+
+std::unique_ptr<QPrintPreviewDialog> PrintAction::makePreviewDialog() {
     auto dialog = std::make_unique<QPrintPreviewDialog>(window_);
     dialog->setWindowTitle(QStringLiteral("Anteprima di stampa"));
     // The printed calendar is laid out for A4, as the exported PDF.
     dialog->printer()->setPageSize(QPageSize(QPageSize::A4));
     connect(dialog.get(), &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* printer) { printOn(*printer); });
+
+    // What to print, at the head of the preview's own toolbar.
+    auto* toolbar = dialog->findChild<QToolBar*>();
+    auto* pages = dialog->findChild<QPrintPreviewWidget*>();
+    if (toolbar && pages) {
+        auto* combo = new QComboBox(toolbar);
+        combo->setObjectName(QStringLiteral("printKindCombo"));
+        combo->setToolTip(QStringLiteral("Che cosa stampare"));
+        const QList<PrintKindEntry> kinds = PrintKinds(preview_->ui().teamCombo->currentText());
+        for (const PrintKindEntry& entry : kinds) {
+            combo->addItem(entry.label);
+        }
+        combo->setCurrentIndex(RowOf(kinds, kind_));
+        QAction* first = toolbar->actions().value(0);
+        toolbar->insertWidget(first, new QLabel(QStringLiteral(" Stampa: "), toolbar));
+        toolbar->insertWidget(first, combo);
+        toolbar->insertSeparator(first);
+        QPrintPreviewDialog* shown = dialog.get();
+        connect(combo, &QComboBox::activated, shown, [this, kinds, combo, pages, shown](int row) {
+            const QString refusal = choose(kinds.at(row).kind);
+            if (!refusal.isEmpty()) {
+                // Back to what is shown, which stays printable.
+                combo->setCurrentIndex(RowOf(kinds, kind_));
+                QMessageBox::warning(shown, kWindowTitle, refusal);
+                return;
+            }
+            pages->updatePreview();
+        });
+    }
     return dialog;
 }
 
 void PrintAction::printWithPreview() {
     const PreviewPtr preview = preview_->preview();
     if (!preview || !preview->season) {
-        QMessageBox::warning(window_, QStringLiteral("Sferandi - Stagione"),
+        QMessageBox::warning(window_, kWindowTitle,
                              QStringLiteral("Il calendario non si può stampare: %1")
                                  .arg(preview ? preview->problem : QString()));
         return;

@@ -1,12 +1,14 @@
 // Esporta: a season file opened in the window and exported gives, byte for
 // byte, the calendar the fixture folder holds for it (written by the
 // driver's writers with the same stamp), in every text format, and the
-// spreadsheet equals the driver's of the same season file; a file
+// spreadsheet and every kind of PDF (calendar, clubs' sheets, one club's,
+// poster) equal the driver's of the same season file; a file
 // without a known extension, and an iCalendar file of a season without
-// dates or with dates past what the file can hold, are refused with a
-// sentence and nothing is written.
+// dates or with dates past what the file can hold, and a poster too large
+// to be legible, are refused with a sentence and nothing is written.
 
 #include <QDir>
+#include <QHashFunctions>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -14,6 +16,7 @@
 #include <QTest>
 
 #include "ExportAction.h"
+#include "PrintChoice.h"
 #include "MainWindow.h"
 #include "SeasonFiles.h"
 #include "WindowFixture.h"
@@ -23,6 +26,11 @@ using namespace sferandi::stagione;
 class ExportTest : public QObject {
     Q_OBJECT
 
+public:
+    // As the window does on a stamped run: the PDF lists its fonts in the
+    // order of a hash table, which a fixed seed makes the driver's.
+    static void initMain() { QHashSeed::setDeterministicGlobalSeed(); }
+
 private slots:
     void initTestCase();
     void exportEqualsTheFixture_data();
@@ -31,6 +39,9 @@ private slots:
     void spreadsheetEqualsTheDrivers();
     void refusedExportWritesNothing_data();
     void refusedExportWritesNothing();
+    void printedSheetEqualsTheDrivers_data();
+    void printedSheetEqualsTheDrivers();
+    void illegiblePosterWritesNothing();
 
 private:
     QTemporaryDir folder_;
@@ -154,6 +165,67 @@ void ExportTest::refusedExportWritesNothing() {
     const QString path = folder_.filePath(fileName);
     const QString message = window.exporter()->exportTo(path);
     QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY(!QFile::exists(path));
+}
+
+void ExportTest::printedSheetEqualsTheDrivers_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("print");  // what the driver's --stampa takes
+    QTest::addColumn<int>("onlyTeam");   // -1 for every club
+    // Dates with skipped days; twenty clubs with both legs (the poster on A3);
+    // the sheet of one club, as --squadra gives it.
+    for (const char* fixture : {"date-saltate", "venti-squadre"}) {
+        for (const char* print : {"calendario", "squadre", "manifesto"}) {
+            QTest::addRow("%s, %s", fixture, print) << fixture << print << -1;
+        }
+    }
+    QTest::newRow("venti-squadre, one club") << "venti-squadre" << "squadre" << 2;  // Club 03
+}
+
+void ExportTest::printedSheetEqualsTheDrivers() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, print);
+    QFETCH(int, onlyTeam);
+    const QString seasonFile = FixturePath(fixture, QStringLiteral("stagione.sferandi"));
+    MainWindow window;
+    QCOMPARE(window.files()->load(seasonFile), QString());
+    QVERIFY(test::WaitForPreview(window));
+
+    QStringList arguments{"--stagione", seasonFile, "--stamp",  kFixtureStamp,
+                          "--formato",  "pdf",      "--stampa", print};
+    std::optional<int> team;
+    if (onlyTeam >= 0) {
+        team = onlyTeam;
+        arguments << "--squadra" << QStringLiteral("Club %1").arg(onlyTeam + 1, 2, 10, QChar('0'));
+    }
+    QProcess driver;
+    driver.start(QStringLiteral(SFERANDI_CALENDARIO_EXE), arguments);
+    QVERIFY(driver.waitForFinished(60000));
+    const QByteArray expected = driver.readAllStandardOutput();
+    QVERIFY2(expected.startsWith("%PDF"), driver.readAllStandardError().constData());
+
+    const QString path =
+        folder_.filePath(QStringLiteral("%1-%2-%3.pdf").arg(fixture, print).arg(onlyTeam));
+    QCOMPARE(window.exporter()->exportTo(path, team,
+                                         *sferandi::outputs::ParsePrintSheet(print.toStdString())),
+             QString());
+    QVERIFY(Contents(path) == expected);
+}
+
+void ExportTest::illegiblePosterWritesNothing() {
+    const QString seasonFile = folder_.filePath(QStringLiteral("quaranta.sferandi"));
+    QVERIFY(test::WriteBothLegs(seasonFile, 40));
+    MainWindow window;
+    QCOMPARE(window.files()->load(seasonFile), QString());
+    QVERIFY(test::WaitForPreview(window));
+    const QString path = folder_.filePath(QStringLiteral("manifesto.pdf"));
+    const QString message =
+        window.exporter()->exportTo(path, std::nullopt, sferandi::outputs::PrintSheet::kPoster);
+    QVERIFY2(message.startsWith(QStringLiteral("Il manifesto non si può stampare leggibile: "
+                                               "le 78 giornate")),
+             qPrintable(message));
+    // The window names its own choices, not the driver's options.
+    QVERIFY2(!message.contains(QStringLiteral("--")), qPrintable(message));
     QVERIFY(!QFile::exists(path));
 }
 

@@ -1,8 +1,11 @@
 // Stampa: the printer gets the same pages as the exported PDF, read back
-// with pdftotext (a printer in PDF mode stands for the real one), and the
-// print preview paints every one of them.
+// with pdftotext (a printer in PDF mode stands for the real one), for the
+// calendar, the clubs' sheets, one club's sheet and the poster (on the
+// PDF's sheet); the print preview paints every one of them, its toolbar
+// choosing what; a poster too large to be legible is refused.
 
 #include <QFile>
+#include <QComboBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -15,10 +18,13 @@
 #include "ExportAction.h"
 #include "MainWindow.h"
 #include "PrintAction.h"
+#include "PrintKinds.h"
 #include "SeasonFiles.h"
 #include "WindowFixture.h"
 
 using namespace sferandi::stagione;
+
+Q_DECLARE_METATYPE(PrintKind)
 
 class PrintTest : public QObject {
     Q_OBJECT
@@ -29,6 +35,7 @@ private slots:
     void printedPagesEqualTheExportedPdf();
     void previewPaintsEveryPage();
     void seasonThatCannotBePlannedIsNotPrinted();
+    void illegiblePosterIsRefused();
 
 private:
     QTemporaryDir folder_;
@@ -69,26 +76,52 @@ void PrintTest::initTestCase() {
 }
 
 void PrintTest::printedPagesEqualTheExportedPdf_data() {
-    QTest::addColumn<QString>("fixture");
+    using sferandi::outputs::PrintSheet;
+    QTest::addColumn<QString>("fixture");  // a folder of fixtures, or a number of clubs
     QTest::addColumn<int>("resolution");
+    QTest::addColumn<PrintKind>("kind");
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    const PrintKind calendar;
     // Dates and constraints on one page; twenty teams over several pages,
     // with the grid split in parts; at the printer's usual resolution and
-    // at a coarse one.
-    QTest::newRow("dates, 600 dpi") << "date-saltate" << 600;
-    QTest::newRow("twenty teams, 600 dpi") << "venti-squadre" << 600;
-    QTest::newRow("twenty teams, 300 dpi") << "venti-squadre" << 300;
+    // at a coarse one. Then the other prints: every club's sheet, the first
+    // club's, and the poster, which twenty-four clubs with both legs put on A3.
+    QTest::newRow("dates, 600 dpi") << "date-saltate" << 600 << calendar << QPageSize::A4;
+    QTest::newRow("twenty teams, 600 dpi") << "venti-squadre" << 600 << calendar << QPageSize::A4;
+    QTest::newRow("twenty teams, 300 dpi") << "venti-squadre" << 300 << calendar << QPageSize::A4;
+    QTest::newRow("clubs' sheets") << "venti-squadre" << 600 << PrintKind{PrintSheet::kClubs, false}
+                                   << QPageSize::A4;
+    QTest::newRow("one club's sheet")
+        << "date-saltate" << 300 << PrintKind{PrintSheet::kClubs, true} << QPageSize::A4;
+    QTest::newRow("poster on A4") << "date-saltate" << 600 << PrintKind{PrintSheet::kPoster, false}
+                                  << QPageSize::A4;
+    QTest::newRow("poster on A3") << "24" << 300
+                                  << PrintKind{PrintSheet::kPoster, false} << QPageSize::A3;
 }
 
 void PrintTest::printedPagesEqualTheExportedPdf() {
     QFETCH(QString, fixture);
     QFETCH(int, resolution);
+    QFETCH(PrintKind, kind);
+    QFETCH(QPageSize::PageSizeId, paper);
+    QString seasonFile = FixtureSeason(fixture);
+    if (const int clubs = fixture.toInt()) {
+        seasonFile = folder_.filePath(fixture + ".sferandi");
+        QVERIFY(test::WriteBothLegs(seasonFile, clubs));
+    }
     MainWindow window;
-    QCOMPARE(window.files()->load(FixtureSeason(fixture)), QString());
+    QCOMPARE(window.files()->load(seasonFile), QString());
     QVERIFY(test::WaitForPreview(window));
     const QString exported = folder_.filePath(fixture + ".pdf");
-    QCOMPARE(window.exporter()->exportTo(exported), QString());
+    // The "Squadra" tab shows the first club.
+    QCOMPARE(window.exporter()->exportTo(exported, kind.oneTeam ? std::optional<int>(0)
+                                                                 : std::nullopt,
+                                         kind.sheet),
+             QString());
+    QCOMPARE(window.printAction()->choose(kind), QString());
 
     const QString printed = folder_.filePath(fixture + "-printed.pdf");
+    QPageLayout layout;
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -96,7 +129,12 @@ void PrintTest::printedPagesEqualTheExportedPdf() {
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setResolution(resolution);
         QCOMPARE(window.printAction()->printOn(printer), QString());
+        layout = printer.pageLayout();
     }
+    QCOMPARE(layout.pageSize().id(), paper);
+    QCOMPARE(layout.orientation(), kind.sheet == sferandi::outputs::PrintSheet::kPoster
+                                       ? QPageLayout::Landscape
+                                       : QPageLayout::Portrait);
     const QList<QStringList> expected = PageLines(exported);
     QVERIFY2(!expected.isEmpty(), "pdftotext read nothing from the exported PDF");
     QVERIFY(expected.front().contains(QStringLiteral("Pagina 1 di %1").arg(expected.size())));
@@ -117,6 +155,21 @@ void PrintTest::previewPaintsEveryPage() {
     QVERIFY(preview);
     preview->updatePreview();
     QCOMPARE(preview->pageCount(), static_cast<int>(pages));
+
+    // The toolbar's choice: a page for each of the twenty clubs, then the
+    // one club's, then the poster's one sheet.
+    auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("printKindCombo"));
+    QVERIFY(kinds);
+    QCOMPARE(kinds->itemText(0), QStringLiteral("Calendario"));
+    for (const auto& [label, count] : std::map<QString, int>{{"Schede delle squadre", 20},
+                                                             {"Scheda di Club 01", 1},
+                                                             {"Manifesto", 1}}) {
+        const int row = kinds->findText(label);
+        QVERIFY2(row >= 0, qPrintable(label));
+        kinds->setCurrentIndex(row);
+        emit kinds->activated(row);
+        QCOMPARE(preview->pageCount(), count);
+    }
 }
 
 void PrintTest::seasonThatCannotBePlannedIsNotPrinted() {
@@ -130,6 +183,24 @@ void PrintTest::seasonThatCannotBePlannedIsNotPrinted() {
     QVERIFY2(message.startsWith(QStringLiteral("Il calendario non si può stampare")),
              qPrintable(message));
     QVERIFY(!QFile::exists(printer.outputFileName()));
+}
+
+void PrintTest::illegiblePosterIsRefused() {
+    const QString seasonFile = folder_.filePath(QStringLiteral("quaranta.sferandi"));
+    QVERIFY(test::WriteBothLegs(seasonFile, 40));
+    MainWindow window;
+    QCOMPARE(window.files()->load(seasonFile), QString());
+    QVERIFY(test::WaitForPreview(window));
+    const QString message =
+        window.printAction()->choose({sferandi::outputs::PrintSheet::kPoster, false});
+    QVERIFY2(message.startsWith(QStringLiteral("Il manifesto non si può stampare leggibile")),
+             qPrintable(message));
+    // The calendar stays chosen, and prints.
+    QCOMPARE(window.printAction()->chosen().sheet, sferandi::outputs::PrintSheet::kCalendar);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder_.filePath(QStringLiteral("quaranta.pdf")));
+    QCOMPARE(window.printAction()->printOn(printer), QString());
 }
 
 QTEST_MAIN(PrintTest)

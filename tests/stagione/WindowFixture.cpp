@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include <QAbstractItemModel>
+#include <QFile>
 #include <QTest>
 
 #include "PreviewPane.h"
@@ -31,6 +32,19 @@ bool WaitForPreview(MainWindow& window) {
 
 QString Cell(const QAbstractItemModel& model, int row, int column) {
     return model.data(model.index(row, column), Qt::DisplayRole).toString();
+}
+
+bool WriteBothLegs(const QString& path, int clubs) {
+    QStringList teams;
+    for (int club = 1; club <= clubs; ++club) {
+        teams << QStringLiteral("\"Club %1\"").arg(club, 2, 10, QChar('0'));
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(QStringLiteral(R"({"formato": "sferandi-stagione", "versione": 1,
+               "metodo": "berger", "ritorno": "fide", "squadre": [%1]})")
+                          .arg(teams.join(", "))
+                          .toUtf8()) > 0;
 }
 
 }  // namespace sferandi::stagione::test

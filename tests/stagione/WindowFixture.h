@@ -16,6 +16,11 @@ void TypeTeams(MainWindow& window, const QStringList& names);
 // Waits until the planner is idle and the preview shows the current SeasonSpec.
 [[nodiscard]] bool WaitForPreview(MainWindow& window);
 
+// Writes to `path` a season of `clubs` clubs ("Club 01"...) with both legs:
+// forty have 78 matchdays, which no poster holds in legible type. Returns
+// whether it could.
+[[nodiscard]] bool WriteBothLegs(const QString& path, int clubs);
+
 // The text a preview model shows at (row, column).
 QString Cell(const QAbstractItemModel& model, int row, int column);
 

@@ -1,0 +1,31 @@
+#include "PrintKinds.h"
+
+#include "PdfCalendar.h"
+#include "SeasonExport.h"
+
+namespace sferandi::stagione {
+
+QList<PrintKindEntry> PrintKinds(const QString& teamName) {
+    using outputs::PrintSheet;
+    return {
+        {QStringLiteral("Calendario"), {PrintSheet::kCalendar, false}},
+        {QStringLiteral("Schede delle squadre"), {PrintSheet::kClubs, false}},
+        {QStringLiteral("Scheda di %1").arg(teamName), {PrintSheet::kClubs, true}},
+        {QStringLiteral("Manifesto"), {PrintSheet::kPoster, false}},
+    };
+}
+
+QString PosterRefusalText(const PrintKind& kind, const season::Season& season) {
+    if (kind.sheet != outputs::PrintSheet::kPoster) {
+        return {};
+    }
+    outputs::RunContext context = CurrentContext();
+    context.print.sheet = kind.sheet;
+    if (outputs::PosterPaper(season, context)) {
+        return {};
+    }
+    return QString::fromStdString(outputs::PosterIllegibleReason(season, std::nullopt)) +
+           QStringLiteral(" Scegliete \"Calendario\" o \"Schede delle squadre\".");
+}
+
+}  // namespace sferandi::stagione

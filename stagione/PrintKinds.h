@@ -1,0 +1,33 @@
+#pragma once
+
+// What File > Stampa and the PDF export print: the calendar, every club's
+// sheet, the sheet of the club the "Squadra" tab shows, or the poster, as
+// the driver's --stampa (with --squadra) chooses them.
+
+#include <QList>
+#include <QString>
+
+#include "PrintChoice.h"
+#include "Season.h"
+
+namespace sferandi::stagione {
+
+struct PrintKind {
+    outputs::PrintSheet sheet = outputs::PrintSheet::kCalendar;
+    // Only the club the "Squadra" tab shows (its sheet).
+    bool oneTeam = false;
+};
+
+struct PrintKindEntry {
+    QString label;  // "Calendario", "Schede delle squadre", ...
+    PrintKind kind;
+};
+
+// The kinds in the order they are offered; `teamName` names the one club.
+QList<PrintKindEntry> PrintKinds(const QString& teamName);
+
+// The window's sentence for a poster that no sheet holds legibly, or
+// nothing when `kind` is not the poster or one holds it.
+QString PosterRefusalText(const PrintKind& kind, const season::Season& season);
+
+}  // namespace sferandi::stagione
