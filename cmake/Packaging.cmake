@@ -41,6 +41,23 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SFERANDI_WEBSITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2, fonts-dejavu-core, fonts-noto-core")
+# libxlsxwriter is opened when the first spreadsheet is written, not linked
+# (outputs/XlsxLibrary.h), so dpkg-shlibdeps does not see it: the package
+# that holds the library the build was made against is named here.
+find_program(SFERANDI_DPKG_QUERY dpkg-query)
+if(SFERANDI_DPKG_QUERY)
+    get_filename_component(xlsxwriter_folder "${SFERANDI_XLSXWRITER_LIBRARY}" DIRECTORY)
+    execute_process(
+        COMMAND ${SFERANDI_DPKG_QUERY} -S "${xlsxwriter_folder}/${SFERANDI_XLSXWRITER_SONAME}"
+        OUTPUT_VARIABLE xlsxwriter_owner ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+    string(REGEX MATCH "^[^:]+" SFERANDI_XLSXWRITER_PACKAGE "${xlsxwriter_owner}")
+endif()
+if(SFERANDI_XLSXWRITER_PACKAGE)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${SFERANDI_XLSXWRITER_PACKAGE}")
+else()
+    message(WARNING "no Debian package holds ${SFERANDI_XLSXWRITER_SONAME}: "
+        "the package will not depend on it")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei")
 
 include(CPack)

@@ -1,11 +1,11 @@
 #include "XlsxWorkbook.h"
 
-#include <xlsxwriter.h>
-
 #include <QDir>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
+
+#include "XlsxLibrary.h"
 
 namespace sferandi::outputs {
 
@@ -87,10 +87,10 @@ std::string TemporaryFolder() {
 // a short number sits under its heading instead of against the next
 // column's text; names keep to the left.
 lxw_format* Centred(lxw_workbook* workbook, const char* numberFormat = nullptr) {
-    lxw_format* format = Made(workbook_add_format(workbook));
-    format_set_align(format, LXW_ALIGN_CENTER);
+    lxw_format* format = Made(Xlsx().workbook_add_format(workbook));
+    Xlsx().format_set_align(format, LXW_ALIGN_CENTER);
     if (numberFormat != nullptr) {
-        format_set_num_format(format, numberFormat);
+        Xlsx().format_set_num_format(format, numberFormat);
     }
     return format;
 }
@@ -126,7 +126,7 @@ void XlsxSheet::String(std::uint32_t row, std::uint16_t column, std::string_view
     }
     // Written as a string cell: a name such as "=1+1" stays a name.
     const std::string terminated(text);
-    Check(worksheet_write_string(sheet_, row, column, terminated.c_str(), format));
+    Check(Xlsx().worksheet_write_string(sheet_, row, column, terminated.c_str(), format));
     if (fit) {
         Fit(column, Characters(text));
     }
@@ -142,7 +142,7 @@ void XlsxSheet::HeadingNumber(std::uint32_t row, std::uint16_t column, double nu
 
 void XlsxSheet::WriteNumber(std::uint32_t row, std::uint16_t column, double number,
                             lxw_format* format) {
-    Check(worksheet_write_number(sheet_, row, column, number, format));
+    Check(Xlsx().worksheet_write_number(sheet_, row, column, number, format));
     Fit(column, std::to_string(static_cast<long long>(std::llround(number))).size());
 }
 
@@ -164,19 +164,19 @@ void XlsxSheet::DateCell(std::uint32_t row, std::uint16_t column, QDate date, lx
         return;
     }
     lxw_datetime value{date.year(), date.month(), date.day(), 0, 0, 0.0};
-    Check(worksheet_write_datetime(sheet_, row, column, &value, format));
+    Check(Xlsx().worksheet_write_datetime(sheet_, row, column, &value, format));
     Fit(column, text.size());
 }
 
 void XlsxSheet::Time(std::uint32_t row, std::uint16_t column, QTime time) {
     // A date of all zeros makes the cell a time of day alone.
     lxw_datetime value{0, 0, 0, time.hour(), time.minute(), static_cast<double>(time.second())};
-    Check(worksheet_write_datetime(sheet_, row, column, &value, workbook_->formats_.time));
+    Check(Xlsx().worksheet_write_datetime(sheet_, row, column, &value, workbook_->formats_.time));
     Fit(column, 5);  // 15:30
 }
 
 void XlsxSheet::Freeze(std::uint32_t row, std::uint16_t column) {
-    worksheet_freeze_panes(sheet_, row, column);
+    Xlsx().worksheet_freeze_panes(sheet_, row, column);
 }
 
 void XlsxSheet::Fit(std::uint16_t column, std::size_t characters) {
@@ -190,7 +190,7 @@ void XlsxSheet::SetWidths() {
     for (std::size_t column = 0; column < widths_.size(); ++column) {
         if (widths_[column] > 0) {
             const auto index = static_cast<lxw_col_t>(column);
-            Check(worksheet_set_column(sheet_, index, index,
+            Check(Xlsx().worksheet_set_column(sheet_, index, index,
                                        static_cast<double>(widths_[column]) + kColumnPadding,
                                        nullptr));
         }
@@ -199,6 +199,7 @@ void XlsxSheet::SetWidths() {
 
 XlsxWorkbook::XlsxWorkbook(std::string_view title, const QDateTime& created)
     : temporaryFolder_(TemporaryFolder()), title_(title) {
+    Xlsx();  // a library that cannot be opened is said before a file is made
     temporary_ = std::make_unique<Temporary>(temporaryFolder_);
     // Created empty and readable by this user alone; the library fills it.
     if (!temporary_->file.open()) {
@@ -209,21 +210,21 @@ XlsxWorkbook::XlsxWorkbook(std::string_view title, const QDateTime& created)
     // The library's own working files go where the environment says too.
     lxw_workbook_options options{};
     options.tmpdir = temporaryFolder_.data();
-    workbook_ = Made(workbook_new_opt(QFile::encodeName(temporary_->file.fileName()).constData(),
+    workbook_ = Made(Xlsx().workbook_new_opt(QFile::encodeName(temporary_->file.fileName()).constData(),
                                       &options));
     try {
         lxw_doc_properties properties{};
         properties.title = title_.data();
         properties.created = CreationTime(created);
-        Check(workbook_set_properties(workbook_, &properties));
+        Check(Xlsx().workbook_set_properties(workbook_, &properties));
         formats_.heading = Centred(workbook_);
-        format_set_bold(formats_.heading);
+        Xlsx().format_set_bold(formats_.heading);
         formats_.centred = Centred(workbook_);
         formats_.date = Centred(workbook_, "dd/mm/yyyy");
         formats_.shortDate = Centred(workbook_, "dd/mm");
         formats_.time = Centred(workbook_, "hh:mm");
     } catch (...) {
-        lxw_workbook_free(workbook_);
+        Xlsx().lxw_workbook_free(workbook_);
         throw;
     }
 }
@@ -231,13 +232,13 @@ XlsxWorkbook::XlsxWorkbook(std::string_view title, const QDateTime& created)
 XlsxWorkbook::~XlsxWorkbook() {
     // Not written: the library's memory alone is given back.
     if (workbook_ != nullptr) {
-        lxw_workbook_free(workbook_);
+        Xlsx().lxw_workbook_free(workbook_);
     }
 }
 
 XlsxSheet& XlsxWorkbook::AddSheet(std::string_view name) {
     const std::string terminated(name);
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook_, terminated.c_str());
+    lxw_worksheet* sheet = Xlsx().workbook_add_worksheet(workbook_, terminated.c_str());
     if (sheet == nullptr) {
         throw XlsxError("il foglio \"" + terminated + "\" non si può aggiungere");
     }
@@ -251,7 +252,7 @@ std::string XlsxWorkbook::Finish() {
     }
     // workbook_close frees the workbook whatever it returns.
     lxw_workbook* workbook = std::exchange(workbook_, nullptr);
-    Check(workbook_close(workbook));
+    Check(Xlsx().workbook_close(workbook));
     QTemporaryFile& file = temporary_->file;
     if (!file.seek(0)) {
         throw XlsxError("il file temporaneo non si può rileggere");

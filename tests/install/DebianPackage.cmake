@@ -41,9 +41,10 @@ endif()
 if(NOT maintainer STREQUAL MAINTAINER)
     list(APPEND problems "Maintainer: ${maintainer}, not ${MAINTAINER}")
 endif()
-# What Qt loads at run time, and a library that dpkg-shlibdeps found.
+# What Qt loads at run time, the spreadsheet library the programs open when
+# they write one, and a library that dpkg-shlibdeps found.
 foreach(dependency qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 fonts-dejavu-core
-        fonts-noto-core libqt6widgets6 libqt6gui6)
+        fonts-noto-core ${XLSXWRITER_PACKAGE} libqt6widgets6 libqt6gui6)
     if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
         list(APPEND problems "Depends lacks ${dependency}: ${depends}")
     endif()

@@ -15,6 +15,7 @@
 #include "CaseName.h"
 #include "SeasonFixtures.h"
 #include "XlsxCalendar.h"
+#include "XlsxLibrary.h"
 #include "XlsxWorkbook.h"
 
 namespace {
@@ -116,5 +117,37 @@ TEST(XlsxTemporaryFiles, AFolderThatIsMissingIsNamedInTheReason) {
         EXPECT_NE(std::string(error.what()).find(missing.toStdString()), std::string::npos);
     }
 }
+
+// The spreadsheet library is opened by name the first time a spreadsheet
+// is written: one that is missing, or a library that is not it, is refused
+// with a reason instead of a crash on the first call.
+struct LibraryCase {
+    std::string name;
+    QString file;
+    std::string reason;
+
+    friend void PrintTo(const LibraryCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class XlsxLibraryRefused : public ::testing::TestWithParam<LibraryCase> {};
+
+TEST_P(XlsxLibraryRefused, WithItsReason) {
+    const LibraryCase& c = GetParam();
+    try {
+        sferandi::outputs::OpenXlsxLibrary(c.file);
+        ADD_FAILURE() << "opened";
+    } catch (const XlsxError& error) {
+        EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Xlsx, XlsxLibraryRefused,
+    ::testing::Values(
+        LibraryCase{"Missing", "libsferandi-nessuna.so.1",
+                    "la libreria libxlsxwriter non si pu\xC3\xB2 aprire ("},
+        LibraryCase{"NotTheSpreadsheetLibrary", "libz.so.1",
+                    "la libreria libxlsxwriter non ha la funzione workbook_new_opt"}),
+    sferandi::testing::CaseName());
 
 }  // namespace
