@@ -11,14 +11,10 @@
 namespace sferandi::stagione {
 
 ClubsPage::ClubsPage(SeasonDocument* document, QWidget* parent)
-    : QWidget(parent), document_(document) {
-    ui_.setupUi(this);
-}
+    : DeferredPage(parent), document_(document) {}
 
-ClubsModel* ClubsPage::model() {
-    if (model_ != nullptr) {
-        return model_;
-    }
+void ClubsPage::build() {
+    ui_.setupUi(this);
     model_ = new ClubsModel(document_, this);
     ui_.clubTable->setModel(model_);
     ui_.clubTable->setItemDelegate(new ClubsDelegate(this));
@@ -36,12 +32,6 @@ ClubsModel* ClubsPage::model() {
         }
     });
     refresh();
-    return model_;
-}
-
-void ClubsPage::showEvent(QShowEvent* event) {
-    model();
-    QWidget::showEvent(event);
 }
 
 void ClubsPage::refresh() {

@@ -2,11 +2,10 @@
 
 // The "Campi" page: each club's ground and usual home day and kick-off,
 // and under the table the sentence that explains a value refused or what
-// the clubs' days keep from being planned. The table is built when the
-// page is first shown, so that it costs the window's start nothing.
+// the clubs' days keep from being planned. Built when first shown or
+// asked for.
 
-#include <QWidget>
-
+#include "DeferredPage.h"
 #include "ui_ClubsPage.h"
 
 namespace sferandi::stagione {
@@ -14,18 +13,23 @@ namespace sferandi::stagione {
 class ClubsModel;
 class SeasonDocument;
 
-class ClubsPage : public QWidget {
+class ClubsPage : public DeferredPage {
     Q_OBJECT
 
 public:
     explicit ClubsPage(SeasonDocument* document, QWidget* parent = nullptr);
 
-    Ui::ClubsPage& ui() { return ui_; }
-    // The table's model, built on first use.
-    ClubsModel* model();
+    Ui::ClubsPage& ui() {
+        ensureBuilt();
+        return ui_;
+    }
+    ClubsModel* model() {
+        ensureBuilt();
+        return model_;
+    }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void build() override;
 
 private:
     void refresh();

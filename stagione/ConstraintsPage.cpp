@@ -9,7 +9,10 @@
 namespace sferandi::stagione {
 
 ConstraintsPage::ConstraintsPage(SeasonDocument* document, QWidget* parent)
-    : QWidget(parent), document_(document), model_(new ConstraintsModel(document, this)) {
+    : DeferredPage(parent), document_(document) {}
+
+void ConstraintsPage::build() {
+    model_ = new ConstraintsModel(document_, this);
     ui_.setupUi(this);
     for (const auto kind : ConstraintsModel::kinds()) {
         ui_.kindCombo->addItem(ConstraintsModel::kindText(kind));
@@ -20,6 +23,9 @@ ConstraintsPage::ConstraintsPage(SeasonDocument* document, QWidget* parent)
     ui_.constraintTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connectSignals();
     refresh();
+    if (preview_) {
+        highlight(preview_);
+    }
 }
 
 void ConstraintsPage::connectSignals() {
@@ -44,6 +50,13 @@ void ConstraintsPage::showMessage(const QString& message) {
 }
 
 void ConstraintsPage::showPreview(const PreviewPtr& preview) {
+    preview_ = preview;
+    if (isBuilt()) {
+        highlight(preview);
+    }
+}
+
+void ConstraintsPage::highlight(const PreviewPtr& preview) {
     if (preview->asked != document_->asked()) {
         return;  // a newer edit is being planned
     }
@@ -66,6 +79,7 @@ void ConstraintsPage::showPreview(const PreviewPtr& preview) {
 }
 
 void ConstraintsPage::addConstraint() {
+    ensureBuilt();
     const auto kind = ConstraintsModel::kinds()[static_cast<std::size_t>(
         std::max(0, ui_.kindCombo->currentIndex()))];
     document_->edit(QStringLiteral("Aggiungi vincolo"), [kind](season::SeasonSpec& asked) {
@@ -76,6 +90,7 @@ void ConstraintsPage::addConstraint() {
 }
 
 void ConstraintsPage::removeCurrent() {
+    ensureBuilt();
     const QModelIndex current = ui_.constraintTable->currentIndex();
     if (!current.isValid()) {
         return;

@@ -36,10 +36,6 @@ PreviewPane::PreviewPane(QWidget* parent)
       summary_(new SummaryModel(this)),
       team_(new TeamSeasonModel(this)) {
     ui_.setupUi(this);
-    ui_.calendarView->setModel(calendar_);
-    ui_.gridView->setModel(grid_);
-    ui_.summaryView->setModel(summary_);
-    ui_.teamView->setModel(team_);
     for (QTableView* view : {ui_.calendarView, ui_.summaryView, ui_.teamView}) {
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         view->setAlternatingRowColors(true);
@@ -55,11 +51,35 @@ PreviewPane::PreviewPane(QWidget* parent)
     ui_.gridView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_.gridView->horizontalHeader()->setMinimumSectionSize(12);
     ui_.busyLabel->setVisible(false);
+    showModelOfTab(ui_.previewTabs->currentIndex());
     connectSignals();
 }
 
 void PreviewPane::connectSignals() {
     connect(ui_.teamCombo, &QComboBox::currentIndexChanged, team_, &TeamSeasonModel::setTeam);
+    connect(ui_.previewTabs, &QTabWidget::currentChanged, this, &PreviewPane::showModelOfTab);
+}
+
+void PreviewPane::showModelOfTab(int tab) {
+    // A view takes its model when its tab is first shown: setting a model
+    // lays out the view's headers, which the hidden tabs need not do while
+    // the window starts. The models are kept up to date all the same.
+    struct TabView {
+        QWidget* tab;
+        QTableView* view;
+        QAbstractItemModel* model;
+    };
+    const TabView tabs[] = {
+        {ui_.calendarTab, ui_.calendarView, calendar_},
+        {ui_.gridTab, ui_.gridView, grid_},
+        {ui_.summaryTab, ui_.summaryView, summary_},
+        {ui_.teamTab, ui_.teamView, team_},
+    };
+    for (const TabView& shown : tabs) {
+        if (ui_.previewTabs->indexOf(shown.tab) == tab && shown.view->model() != shown.model) {
+            shown.view->setModel(shown.model);
+        }
+    }
 }
 
 void PreviewPane::setBusy(bool busy) { ui_.busyLabel->setVisible(busy); }

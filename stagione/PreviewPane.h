@@ -35,6 +35,7 @@ public slots:
 
 private:
     void connectSignals();
+    void showModelOfTab(int tab);
     void fillTeamCombo();
 
     Ui::PreviewPane ui_;

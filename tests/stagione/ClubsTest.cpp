@@ -101,7 +101,6 @@ private slots:
     void withoutDatesTheDaysAreOff();
     void everyCellIsOneStep();
     void rowsFollowTheTeamList();
-    void tableIsBuiltWhenThePageIsFirstShown();
     void previewShowsEachMatchsTimeAndGroundAsTheReport();
     void teamTabShowsItsMatchesTimeAndGround();
     void seasonWithoutThemKeepsTheNarrowTables();
@@ -307,17 +306,6 @@ void ClubsTest::rowsFollowTheTeamList() {
     QCOMPARE(test::Cell(model, 0, ClubsModel::kGround), QString());
 }
 
-void ClubsTest::tableIsBuiltWhenThePageIsFirstShown() {
-    MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTableView* table = window.clubsPage()->ui().clubTable;
-    QCOMPARE(table->model(), nullptr);
-    window.ui().editorTabs->setCurrentWidget(window.clubsPage());
-    QTRY_VERIFY(table->model() != nullptr);
-    QCOMPARE(table->model(), window.clubsPage()->model());
-}
-
 void ClubsTest::previewShowsEachMatchsTimeAndGroundAsTheReport() {
     MainWindow window;
     QVERIFY(OpenGroundsSeason(window));
@@ -377,6 +365,8 @@ void ClubsTest::seasonWithoutThemKeepsTheNarrowTables() {
     window.document()->reset(Dated(), QString());
     QVERIFY(test::WaitForPreview(window));
     PreviewPane& pane = *window.previewPane();
+    // The "Squadra" tab's view has its model once the tab is shown.
+    pane.ui().previewTabs->setCurrentWidget(pane.ui().teamTab);
     QVERIFY(!Shows<CalendarModel>(*pane.ui().calendarView, CalendarModel::kWhen));
     QVERIFY(!Shows<CalendarModel>(*pane.ui().calendarView, CalendarModel::kGround));
     QVERIFY(!Shows<TeamSeasonModel>(*pane.ui().teamView, TeamSeasonModel::kWhen));

@@ -89,7 +89,7 @@ keys space
 #    first matchday).
 keys alt+v
 keys alt+a
-keys alt+p
+keys alt+i
 keys Down
 keys alt+a
 # 4. The draw, with a typed seed.

@@ -1,0 +1,121 @@
+// The parts of the window a session may never open are built when first
+// shown: the "Vincoli" and "Campi" pages and the preview's hidden tabs. Once
+// shown they must look and behave as if they had always been there: their
+// fields visible, Tab going from the page's tab into them, the preview's
+// views showing the models' current contents.
+
+#include <QComboBox>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+
+#include "CalendarModel.h"
+#include "ClubsModel.h"
+#include "ClubsPage.h"
+#include "ConstraintsPage.h"
+#include "GridModel.h"
+#include "MainWindow.h"
+#include "PreviewPane.h"
+#include "SummaryModel.h"
+#include "TeamSeasonModel.h"
+#include "WindowFixture.h"
+
+using namespace sferandi::stagione;
+
+// The page under test, and the field Tab must reach first from its tab.
+using PageOf = DeferredPage* (*)(MainWindow&);
+using FirstFieldOf = QWidget* (*)(MainWindow&);
+Q_DECLARE_METATYPE(PageOf)
+Q_DECLARE_METATYPE(FirstFieldOf)
+
+class PagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void pageIsBuiltWhenFirstShown_data();
+    void pageIsBuiltWhenFirstShown();
+    void previewTabTakesItsModelWhenShown_data();
+    void previewTabTakesItsModelWhenShown();
+};
+
+namespace {
+
+void ShowAndWait(MainWindow& window) {
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+}  // namespace
+
+void PagesTest::pageIsBuiltWhenFirstShown_data() {
+    QTest::addColumn<PageOf>("pageOf");
+    QTest::addColumn<FirstFieldOf>("firstFieldOf");
+    QTest::newRow("Vincoli")
+        << PageOf([](MainWindow& w) -> DeferredPage* { return w.constraintsPage(); })
+        << FirstFieldOf([](MainWindow& w) -> QWidget* { return w.constraintsPage()->ui().kindCombo; });
+    QTest::newRow("Campi")
+        << PageOf([](MainWindow& w) -> DeferredPage* { return w.clubsPage(); })
+        << FirstFieldOf([](MainWindow& w) -> QWidget* { return w.clubsPage()->ui().clubTable; });
+}
+
+void PagesTest::pageIsBuiltWhenFirstShown() {
+    QFETCH(PageOf, pageOf);
+    QFETCH(FirstFieldOf, firstFieldOf);
+    MainWindow window;
+    test::TypeTeams(window, {"Ancona", "Bari", "Como", "Dervio"});
+    ShowAndWait(window);
+    DeferredPage* page = pageOf(window);
+    QVERIFY(!page->isBuilt());
+
+    // Chosen on the tab bar, as a user does.
+    QTabWidget& tabs = *window.ui().editorTabs;
+    tabs.tabBar()->setFocus();
+    tabs.setCurrentWidget(page);
+    QVERIFY(page->isBuilt());
+    QWidget* first = firstFieldOf(window);
+    QVERIFY(first->isVisible());
+    QVERIFY(first->geometry().intersects(page->rect()));
+
+    // Tab goes from the tab bar into the page, not past it to the preview.
+    QTest::keyClick(tabs.tabBar(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), first);
+}
+
+void PagesTest::previewTabTakesItsModelWhenShown_data() {
+    QTest::addColumn<int>("tab");
+    QTest::newRow("Tabella") << 1;
+    QTest::newRow("Riepilogo") << 2;
+    QTest::newRow("Squadra") << 3;
+}
+
+void PagesTest::previewTabTakesItsModelWhenShown() {
+    QFETCH(int, tab);
+    MainWindow window;
+    test::TypeTeams(window, {"Ancona", "Bari", "Como", "Dervio", "Empoli"});
+    QVERIFY(test::WaitForPreview(window));
+    PreviewPane& pane = *window.previewPane();
+    Ui::PreviewPane& ui = pane.ui();
+    QTableView* const views[] = {ui.calendarView, ui.gridView, ui.summaryView, ui.teamView};
+    const QAbstractItemModel* const models[] = {pane.calendarModel(), pane.gridModel(),
+                                                pane.summaryModel(), pane.teamModel()};
+    QTableView& view = *views[tab];
+    QCOMPARE(view.model(), nullptr);
+
+    ui.previewTabs->setCurrentIndex(tab);
+    QCOMPARE(view.model(), models[tab]);
+    // What the view shows is the season as it stands, filled in before the
+    // view had its model, and it follows later edits.
+    const int rows = view.model()->rowCount();
+    QVERIFY(rows > 0);
+    test::TypeTeams(window, {"Faenza"});
+    QVERIFY(test::WaitForPreview(window));
+    QCOMPARE(view.model(), models[tab]);
+    QCOMPARE(view.horizontalHeader()->count(), view.model()->columnCount());
+    QCOMPARE(view.verticalHeader()->count(), view.model()->rowCount());
+}
+
+QTEST_MAIN(PagesTest)
+#include "PagesTest.moc"
