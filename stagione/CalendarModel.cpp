@@ -48,6 +48,9 @@ QVariant CalendarModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ToolTipRole && column == kGround) {
         return GroundText(season, match.sides.home);
     }
+    if (role == Qt::SizeHintRole && column == kGround) {
+        return GroundCellSize();
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }

@@ -40,6 +40,8 @@ QString GroundText(const season::Season& season, std::int32_t home) {
     return QString::fromUtf8(ground.data(), static_cast<qsizetype>(ground.size()));
 }
 
+QSize GroundCellSize() { return {0, 0}; }
+
 bool HasOwnTimes(const season::Season& season) {
     return season.dates && !season.dates->homeKickOffs.empty();
 }

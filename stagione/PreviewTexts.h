@@ -3,6 +3,7 @@
 // Words and colours the preview tables share.
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -22,6 +23,11 @@ QString MatchWhenText(const season::Season& season, std::int32_t number,
                       const season::SeasonMatch& match);
 // The home club's ground, or nothing.
 QString GroundText(const season::Season& season, std::int32_t home);
+// The size a ground's cell asks of its column: none. A header gives the
+// section it stretches no less than its widest cell, so a long ground
+// would push the table past the pane; asking nothing, the ground takes the
+// width the other columns leave, cut, and shows whole in its tooltip.
+QSize GroundCellSize();
 // Whether any match of the season has its own time, or a ground: the
 // preview shows those columns only then.
 bool HasOwnTimes(const season::Season& season);

@@ -56,6 +56,9 @@ QVariant TeamSeasonModel::data(const QModelIndex& index, int role) const {
     if (column == kVenue && role == Qt::ForegroundRole) {
         return TextOnVenueColour();
     }
+    if (role == Qt::SizeHintRole && column == kGround) {
+        return GroundCellSize();
+    }
     if (role != Qt::DisplayRole && !(role == Qt::ToolTipRole && column == kGround)) {
         return {};
     }

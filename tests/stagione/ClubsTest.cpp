@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QScrollBar>
 #include <QTest>
 #include <QUndoStack>
 #include <functional>
@@ -103,6 +104,7 @@ private slots:
     void rowsFollowTheTeamList();
     void previewShowsEachMatchsTimeAndGroundAsTheReport();
     void teamTabShowsItsMatchesTimeAndGround();
+    void aLongGroundIsCutToThePane();
     void seasonWithoutThemKeepsTheNarrowTables();
 };
 
@@ -358,6 +360,26 @@ void ClubsTest::teamTabShowsItsMatchesTimeAndGround() {
     QCOMPARE(test::Cell(team, 2, TeamSeasonModel::kWhen),
              QStringLiteral("lunedì 8 novembre, ore 20:45"));
     QCOMPARE(test::Cell(team, 2, TeamSeasonModel::kGround), QString());
+}
+
+void ClubsTest::aLongGroundIsCutToThePane() {
+    MainWindow window;
+    window.resize(1100, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(OpenGroundsSeason(window));
+    PreviewPane& pane = *window.previewPane();
+    for (QWidget* tab : {pane.ui().calendarTab, pane.ui().teamTab}) {
+        pane.ui().previewTabs->setCurrentWidget(tab);
+        QTableView& view = *tab->findChild<QTableView*>();
+        const QHeaderView& header = *view.horizontalHeader();
+        // The ground, last, ends at the pane's edge: no column is pushed
+        // out of view, and no empty band is left after it.
+        QTRY_COMPARE(header.length(), view.viewport()->width());
+        const int ground = header.count() - 1;
+        QVERIFY(header.sectionSize(ground) > header.sectionSizeHint(ground));
+        QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 void ClubsTest::seasonWithoutThemKeepsTheNarrowTables() {
