@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "ClubsPage.h"
+#include "ConstraintsPage.h"
 #include "MainWindow.h"
 #include "PreviewPane.h"
 #include "PreviewPlanner.h"
@@ -47,6 +49,14 @@ void TimeEdits(benchmark::State& state, const QString& label,
                const std::function<void(season::SeasonSpec&, int)>& edit,
                const season::SeasonSpec& start = FortyTeams()) {
     stagione::MainWindow window;
+    // Every page and preview tab opened once, as a secretary will have: the
+    // views of tabs never shown have no model to update.
+    window.constraintsPage()->model();
+    window.clubsPage()->model();
+    QTabWidget& tabs = *window.previewPane()->ui().previewTabs;
+    for (int tab = tabs.count() - 1; tab >= 0; --tab) {
+        tabs.setCurrentIndex(tab);
+    }
     window.document()->reset(start, QString());
     QEventLoop loop;
     QObject::connect(window.planner(), &stagione::PreviewPlanner::previewReady, &loop,
