@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QFileInfo>
+#include <QScrollArea>
 #include <QSettings>
 #include <QUndoStack>
 
@@ -45,7 +46,14 @@ MainWindow::MainWindow(QWidget* parent)
     export_ = new ExportAction(previewPane_, files_, this);
     print_ = new PrintAction(previewPane_, this);
     ui_.editorTabs->addTab(teamsPage_, QStringLiteral("S&quadre"));
-    ui_.editorTabs->addTab(settingsPage_, QStringLiteral("S&tagione"));
+    // The longest page scrolls rather than setting the window's least
+    // size; it is built when first shown, after the window has its size.
+    auto* settingsScroll = new QScrollArea(this);
+    settingsScroll->setWidget(settingsPage_);
+    settingsScroll->setWidgetResizable(true);
+    settingsScroll->setFrameShape(QFrame::NoFrame);
+    settingsScroll->setFocusPolicy(Qt::NoFocus);
+    ui_.editorTabs->addTab(settingsScroll, QStringLiteral("S&tagione"));
     ui_.editorTabs->addTab(constraintsPage_, QStringLiteral("&Vincoli"));
     ui_.editorTabs->addTab(clubsPage_, QStringLiteral("Cam&pi"));
     ui_.previewLayout->addWidget(previewPane_);

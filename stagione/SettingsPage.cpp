@@ -38,7 +38,9 @@ QDate NextSunday() {
 }  // namespace
 
 SettingsPage::SettingsPage(SeasonDocument* document, QWidget* parent)
-    : QWidget(parent), document_(document) {
+    : DeferredPage(parent), document_(document) {}
+
+void SettingsPage::build() {
     ui_.setupUi(this);
     ui_.cadenceSpin->setRange(1, season::kMaxCadenceDays);
     ui_.durationSpin->setRange(1, season::kMaxDurationMinutes);
@@ -112,12 +114,13 @@ void SettingsPage::connectSignals() {
 }
 
 void SettingsPage::showEvent(QShowEvent* event) {
+    ensureBuilt();
     fillZoneList();
     // The clear buttons' icon comes from the desktop's theme, whose index
     // is read from disk on the first look-up: not while the window starts.
     ui_.nameEdit->setClearButtonEnabled(true);
     ui_.seedEdit->setClearButtonEnabled(true);
-    QWidget::showEvent(event);
+    DeferredPage::showEvent(event);
 }
 
 void SettingsPage::fillZoneList() {

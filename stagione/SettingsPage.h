@@ -3,23 +3,25 @@
 // The "Stagione" page: the championship's name, method and legs, the draw and its seed, the dates of
 // the matchdays (start, cadence, skipped dates) and the kick-off time with
 // its zone and duration. The fields show the season as it stands; each
-// change is an undoable edit.
+// change is an undoable edit. Built when first shown or asked for.
 
-#include <QWidget>
-
+#include "DeferredPage.h"
 #include "ui_SettingsPage.h"
 
 namespace sferandi::stagione {
 
 class SeasonDocument;
 
-class SettingsPage : public QWidget {
+class SettingsPage : public DeferredPage {
     Q_OBJECT
 
 public:
     explicit SettingsPage(SeasonDocument* document, QWidget* parent = nullptr);
 
-    Ui::SettingsPage& ui() { return ui_; }
+    Ui::SettingsPage& ui() {
+        ensureBuilt();
+        return ui_;
+    }
 
     // The zone a new kick-off time starts with.
     static QString defaultZone() { return QStringLiteral("Europe/Rome"); }
@@ -28,6 +30,7 @@ public slots:
     void draw();
 
 protected:
+    void build() override;
     void showEvent(QShowEvent* event) override;
 
 private:

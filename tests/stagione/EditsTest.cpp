@@ -140,7 +140,7 @@ void EditsTest::edits_data() {
                auto& ui = w.settingsPage()->ui();
                QCOMPARE(ui.zoneCombo->currentText(), QStringLiteral("Europe/Rome"));
                w.show();
-               w.ui().editorTabs->setCurrentWidget(w.settingsPage());
+               w.ui().editorTabs->setCurrentIndex(1);  // Stagione
                QTRY_VERIFY(w.settingsPage()->isVisible());
                // Filling the list leaves the zone shown as it was.
                QCOMPARE(ui.zoneCombo->currentText(), QStringLiteral("Europe/Rome"));

@@ -1,5 +1,6 @@
 // The parts of the window a session may never open are built when first
-// shown: the "Vincoli" and "Campi" pages and the preview's hidden tabs. Once
+// shown: the "Stagione", "Vincoli" and "Campi" pages and the preview's
+// hidden tabs. Once
 // shown they must look and behave as if they had always been there: their
 // fields visible, Tab going from the page's tab into them, the preview's
 // views showing the models' current contents.
@@ -17,6 +18,7 @@
 #include "GridModel.h"
 #include "MainWindow.h"
 #include "PreviewPane.h"
+#include "SettingsPage.h"
 #include "SummaryModel.h"
 #include "TeamSeasonModel.h"
 #include "WindowFixture.h"
@@ -51,17 +53,22 @@ void ShowAndWait(MainWindow& window) {
 }  // namespace
 
 void PagesTest::pageIsBuiltWhenFirstShown_data() {
+    QTest::addColumn<int>("tab");
     QTest::addColumn<PageOf>("pageOf");
     QTest::addColumn<FirstFieldOf>("firstFieldOf");
+    QTest::newRow("Stagione")
+        << 1 << PageOf([](MainWindow& w) -> DeferredPage* { return w.settingsPage(); })
+        << FirstFieldOf([](MainWindow& w) -> QWidget* { return w.settingsPage()->ui().nameEdit; });
     QTest::newRow("Vincoli")
-        << PageOf([](MainWindow& w) -> DeferredPage* { return w.constraintsPage(); })
+        << 2 << PageOf([](MainWindow& w) -> DeferredPage* { return w.constraintsPage(); })
         << FirstFieldOf([](MainWindow& w) -> QWidget* { return w.constraintsPage()->ui().kindCombo; });
     QTest::newRow("Campi")
-        << PageOf([](MainWindow& w) -> DeferredPage* { return w.clubsPage(); })
+        << 3 << PageOf([](MainWindow& w) -> DeferredPage* { return w.clubsPage(); })
         << FirstFieldOf([](MainWindow& w) -> QWidget* { return w.clubsPage()->ui().clubTable; });
 }
 
 void PagesTest::pageIsBuiltWhenFirstShown() {
+    QFETCH(int, tab);
     QFETCH(PageOf, pageOf);
     QFETCH(FirstFieldOf, firstFieldOf);
     MainWindow window;
@@ -73,7 +80,7 @@ void PagesTest::pageIsBuiltWhenFirstShown() {
     // Chosen on the tab bar, as a user does.
     QTabWidget& tabs = *window.ui().editorTabs;
     tabs.tabBar()->setFocus();
-    tabs.setCurrentWidget(page);
+    tabs.setCurrentIndex(tab);
     QVERIFY(page->isBuilt());
     QWidget* first = firstFieldOf(window);
     QVERIFY(first->isVisible());

@@ -50,20 +50,26 @@ void PlacementTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 void PlacementTest::windowFitsTheScreen_data() {
     const QRect screen = Available();
     QTest::addColumn<QByteArray>("saved");
-    QTest::newRow("first run") << QByteArray();
+    // The saved size, where it fits and is kept; none where the window
+    // takes most of the screen.
+    QTest::addColumn<QSize>("keptSize");
+    QTest::newRow("first run") << QByteArray() << QSize();
     // Qt refuses a geometry saved on a screen of another size: the window
     // must not fall back to its form's size.
     QTest::newRow("saved on a much wider screen")
-        << SavedGeometry(QRect(100, 80, 2400, 1400), 2560);
+        << SavedGeometry(QRect(100, 80, 2400, 1400), 2560) << QSize();
     QTest::newRow("wider than this screen")
-        << SavedGeometry(QRect(screen.topLeft(), screen.size() + QSize(300, 200)), screen.width());
+        << SavedGeometry(QRect(screen.topLeft(), screen.size() + QSize(300, 200)), screen.width())
+        << QSize();
     QTest::newRow("partly off the right edge")
-        << SavedGeometry(QRect(screen.right() - 100, screen.top() + 20, 500, 400), screen.width());
-    QTest::newRow("not a geometry") << QByteArray("rubbish");
+        << SavedGeometry(QRect(screen.right() - 100, screen.top() + 20, 500, 400), screen.width())
+        << QSize(500, 400);
+    QTest::newRow("not a geometry") << QByteArray("rubbish") << QSize();
 }
 
 void PlacementTest::windowFitsTheScreen() {
     QFETCH(QByteArray, saved);
+    QFETCH(QSize, keptSize);
     QSettings().setValue(kGeometryKey, saved);
     MainWindow window;
     window.show();
@@ -77,6 +83,10 @@ void PlacementTest::windowFitsTheScreen() {
                             .arg(window.frameGeometry().height())
                             .arg(available.width())
                             .arg(available.height())));
+    if (keptSize.isValid()) {
+        QCOMPARE(window.size(), keptSize);
+        return;
+    }
     // Not squeezed to nothing either: the window uses most of a small screen.
     QVERIFY(window.width() >= available.width() / 2);
 }
