@@ -95,7 +95,9 @@ void BM_BergerFortyWithReturnLegFromSeason(benchmark::State& state) {
     sferandi::CalendarOptions calendar;
     calendar.method = sferandi::Method::kBerger;
     calendar.returnLeg = sferandi::ReturnLeg::kMirrored;
-    const sferandi::outputs::RunContext context{std::string(kStamp), {}, true};
+    sferandi::outputs::RunContext context;
+    context.stamp = kStamp;
+    context.teamSummary = true;
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::string text =

@@ -184,8 +184,9 @@ void CheckOutputs(const season::Season& season, const std::optional<std::int32_t
                   std::string_view stamp) {
     const testing::CalendarRecord calendar = WalkedAndChecked(season);
     // The summary is checked through the JSON; the text is compared without it.
-    const outputs::RunContext context{std::string(stamp), QDateTime::fromSecsSinceEpoch(0, Qt::UTC),
-                                      false};
+    outputs::RunContext context;
+    context.stamp = std::string(stamp);
+    context.generated = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
     const auto output = [&](const season::Season& shown, outputs::OutputFormat format) {
         return outputs::CalendarOutput(format, shown, context);
     };

@@ -17,8 +17,13 @@ public:
         : composer_(sink, names), stamp_(stamp), options_(options), filter_(options.onlyTeam) {}
 
     void Begin(const FixtureTable& table, const CalendarPlan& plan) override {
-        composer_.Header({stamp_, plan, table.MatchesPerMatchday(), options_.onlyTeam,
-                          options_.drawSeed, options_.calendar.numbering});
+        composer_.Header({.stamp = stamp_,
+                          .plan = plan,
+                          .matchesPerMatchday = table.MatchesPerMatchday(),
+                          .onlyTeam = options_.onlyTeam,
+                          .drawSeed = options_.drawSeed,
+                          .numbering = options_.calendar.numbering,
+                          .name = {}});  // a classic run names no championship
         if (options_.teamSummary) {
             tally_.Reset(table.TeamCount());
         }
