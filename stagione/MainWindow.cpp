@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QFileInfo>
-#include <QScrollArea>
 #include <QSettings>
 #include <QUndoStack>
 
@@ -13,6 +12,7 @@
 #include "ClubsPage.h"
 #include "ConstraintsPage.h"
 #include "ExportAction.h"
+#include "FormScrollArea.h"
 #include "PreviewPane.h"
 #include "PrintAction.h"
 #include "PreviewPlanner.h"
@@ -47,13 +47,8 @@ MainWindow::MainWindow(QWidget* parent)
     print_ = new PrintAction(previewPane_, this);
     ui_.editorTabs->addTab(teamsPage_, QStringLiteral("S&quadre"));
     // The longest page scrolls rather than setting the window's least
-    // size; it is built when first shown, after the window has its size.
-    auto* settingsScroll = new QScrollArea(this);
-    settingsScroll->setWidget(settingsPage_);
-    settingsScroll->setWidgetResizable(true);
-    settingsScroll->setFrameShape(QFrame::NoFrame);
-    settingsScroll->setFocusPolicy(Qt::NoFocus);
-    ui_.editorTabs->addTab(settingsScroll, QStringLiteral("S&tagione"));
+    // height; it is built when first shown, after the window has its size.
+    ui_.editorTabs->addTab(new FormScrollArea(settingsPage_, this), QStringLiteral("S&tagione"));
     ui_.editorTabs->addTab(constraintsPage_, QStringLiteral("&Vincoli"));
     ui_.editorTabs->addTab(clubsPage_, QStringLiteral("Cam&pi"));
     ui_.previewLayout->addWidget(previewPane_);

@@ -6,6 +6,8 @@
 // views showing the models' current contents.
 
 #include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTableView>
@@ -38,6 +40,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void pageIsBuiltWhenFirstShown_data();
     void pageIsBuiltWhenFirstShown();
+    void shortWindowScrollsTheStagioneFormUpAndDownOnly();
     void previewTabTakesItsModelWhenShown_data();
     void previewTabTakesItsModelWhenShown();
 };
@@ -89,6 +92,30 @@ void PagesTest::pageIsBuiltWhenFirstShown() {
     // Tab goes from the tab bar into the page, not past it to the preview.
     QTest::keyClick(tabs.tabBar(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), first);
+}
+
+void PagesTest::shortWindowScrollsTheStagioneFormUpAndDownOnly() {
+    MainWindow window;
+    window.resize(900, 380);
+    ShowAndWait(window);
+    window.ui().editorTabs->setCurrentIndex(1);
+    auto* area = qobject_cast<QScrollArea*>(window.ui().editorTabs->currentWidget());
+    QVERIFY(area != nullptr);
+    QCOMPARE(area->widget(), window.settingsPage());
+    // The form is taller than the window leaves it, never wider.
+    QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+    QTRY_COMPARE(area->horizontalScrollBar()->maximum(), 0);
+    const QWidget& name = *window.settingsPage()->ui().nameEdit;
+    QVERIFY(name.mapTo(area->viewport(), QPoint(name.width(), 0)).x() <=
+            area->viewport()->width());
+    // A field further down that Tab reaches is scrolled into view.
+    Ui::SettingsPage& ui = window.settingsPage()->ui();
+    ui.datesGroup->setChecked(true);
+    ui.kickOffGroup->setChecked(true);
+    ui.zoneCombo->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), ui.durationSpin);
+    QTRY_VERIFY(area->verticalScrollBar()->value() > 0);
 }
 
 void PagesTest::previewTabTakesItsModelWhenShown_data() {
