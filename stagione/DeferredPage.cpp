@@ -13,7 +13,7 @@ QList<QWidget*> FocusStopsOf(QWidget& page) {
     for (QWidget* widget = page.nextInFocusChain(); widget != &page;
          widget = widget->nextInFocusChain()) {
         if (page.isAncestorOf(widget) && widget->focusPolicy() != Qt::NoFocus &&
-            widget->focusProxy() == nullptr && !stops.contains(widget)) {
+            widget->focusProxy() == nullptr) {
             stops << widget;
         }
     }
