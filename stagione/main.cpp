@@ -7,6 +7,7 @@
 #include <QIcon>
 
 #include "MainWindow.h"
+#include "QtItalian.h"
 #include "SeasonExport.h"
 #include "SeasonFiles.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("sferandi-stagione"));
     QApplication::setApplicationDisplayName(QStringLiteral("Sferandi - Stagione"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Sferandi.Stagione"));
+    sferandi::stagione::InstallQtItalian(application);
     QIcon icon;
     // Title bars and task switchers draw at most 64 pixels (32 at scale
     // two); the larger pictures are the menu entry's, from the icon theme.
