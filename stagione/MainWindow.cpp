@@ -1,7 +1,10 @@
 #include "MainWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QFileInfo>
 #include <QSettings>
@@ -30,6 +33,22 @@ const QString kStateKey = QStringLiteral("window/state");
 const QString kSplitterKey = QStringLiteral("window/splitter");
 // The file name a season has before it is first saved.
 const QString kUntitled = QStringLiteral("Nuova stagione");
+
+// Whether the field with the focus holds typing the season has not taken
+// yet, which its own undo takes back: a table cell being edited, or a
+// field marked as a draft (kDraftProperty) while it holds text. Every
+// other field gives each change to the season as it is typed, so the
+// season's undo is the one to use there.
+bool HoldsDraft(const QWidget* focus) {
+    for (const QWidget* parent = focus; parent != nullptr; parent = parent->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(parent) != nullptr) {
+            return true;
+        }
+    }
+    const auto* combo = qobject_cast<const QComboBox*>(focus);
+    const auto* field = combo != nullptr ? combo->lineEdit() : qobject_cast<const QLineEdit*>(focus);
+    return field != nullptr && field->property(kDraftProperty).toBool() && !field->text().isEmpty();
+}
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -56,6 +75,8 @@ MainWindow::MainWindow(QWidget* parent)
     setUpEditMenu();
     setUpShortcuts();
     teamsPage_->ui().nameEdit->setFocus();
+    // A name is the season's only once Enter adds it.
+    teamsPage_->ui().nameEdit->setProperty(kDraftProperty, true);
     // Keys a text field would take for itself, before the menu's shortcut.
     qApp->installEventFilter(this);
     connectSignals();
@@ -70,8 +91,13 @@ MainWindow::~MainWindow() = default;
 void MainWindow::setUpEditMenu() {
     undo_ = document_->undoStack()->createUndoAction(this, QStringLiteral("&Annulla"));
     redo_ = document_->undoStack()->createRedoAction(this, QStringLiteral("&Ripeti"));
-    undo_->setShortcut(QKeySequence::Undo);
-    redo_->setShortcut(QKeySequence::Redo);
+    undo_->setShortcuts(QKeySequence::Undo);
+    // Ctrl+Y as well as the desktop's own, whichever that is.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) {
+        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    }
+    redo_->setShortcuts(redoKeys);
     ui_.menuEdit->addAction(undo_);
     ui_.menuEdit->addAction(redo_);
 }
@@ -104,11 +130,14 @@ void MainWindow::setUpMenuIcons() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // On X11 a text field reads Ctrl+E as "end of line" and claims it
     // before the menus see it; Esporta must win in this window's fields.
+    // So must Annulla and Ripeti, as the menu says, once the field has
+    // given its typing to the season.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
+        const bool undoKeys = undo_->shortcuts().contains(keys) || redo_->shortcuts().contains(keys);
         if (widget && widget->window() == this &&
-            QKeySequence(key->keyCombination()) == ui_.actionExport->shortcut()) {
+            (keys == ui_.actionExport->shortcut() || (undoKeys && !HoldsDraft(widget)))) {
             event->ignore();
             return true;
         }

@@ -14,6 +14,11 @@
 
 namespace sferandi::stagione {
 
+// Marks a text field whose typing the season takes only once it is
+// confirmed (Enter, leaving the field): while it holds text, Ctrl+Z there
+// undoes the typing rather than the season's last step.
+inline constexpr char kDraftProperty[] = "sferandiDraft";
+
 class SeasonDocument : public QObject {
     Q_OBJECT
 

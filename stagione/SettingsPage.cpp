@@ -57,6 +57,7 @@ void SettingsPage::build() {
     ui_.zoneCombo->completer()->setFilterMode(Qt::MatchContains);
     ui_.zoneCombo->completer()->setCompletionMode(QCompleter::PopupCompletion);
     ui_.zoneCombo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    ui_.zoneCombo->lineEdit()->setProperty(kDraftProperty, true);
     connectSignals();
     refresh();
 }

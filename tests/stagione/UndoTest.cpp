@@ -27,7 +27,15 @@ private slots:
     void typingOneFieldIsOneStep();
     void typingTheChampionshipsNameKeepsItTrimmedAndIsOneStep();
     void modifiedMarkFollowsTheSavedPoint();
+    void undoKeysInAFieldUndoTheSeason_data();
+    void undoKeysInAFieldUndoTheSeason();
+    void undoKeysInATypedNameUndoTheTyping();
 };
+
+// A field of the window whose every keystroke is the season's at once, and
+// what to type there.
+using FieldOf = QWidget* (*)(MainWindow&);
+Q_DECLARE_METATYPE(FieldOf)
 
 void UndoTest::everyStepUndoesAndRedoes() {
     MainWindow window;
@@ -115,6 +123,69 @@ void UndoTest::modifiedMarkFollowsTheSavedPoint() {
     QVERIFY(window.isWindowModified());
     window.document()->undoStack()->undo();
     QVERIFY(!window.isWindowModified());
+}
+
+void UndoTest::undoKeysInAFieldUndoTheSeason_data() {
+    QTest::addColumn<FieldOf>("fieldOf");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("championship's name")
+        << FieldOf([](MainWindow& w) -> QWidget* { return w.settingsPage()->ui().nameEdit; })
+        << "Allievi";
+    QTest::newRow("seed")
+        << FieldOf([](MainWindow& w) -> QWidget* { return w.settingsPage()->ui().seedEdit; })
+        << "4242";
+    QTest::newRow("cadence")
+        << FieldOf([](MainWindow& w) -> QWidget* { return w.settingsPage()->ui().cadenceSpin; })
+        << "3";
+}
+
+void UndoTest::undoKeysInAFieldUndoTheSeason() {
+    QFETCH(FieldOf, fieldOf);
+    QFETCH(QString, typed);
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    test::TypeTeams(window, {"Ancona", "Bari"});
+    window.settingsPage()->ui().datesGroup->setChecked(true);
+    window.ui().editorTabs->setCurrentIndex(1);
+    QWidget* field = fieldOf(window);
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, typed);
+    // The season's last step is another field's: the keys undo that one,
+    // not the typing here.
+    const season::SeasonSpec typedSeason = window.document()->asked();
+    window.settingsPage()->ui().legsCombo->setCurrentIndex(1);
+    const season::SeasonSpec bothLegs = window.document()->asked();
+    QVERIFY(bothLegs != typedSeason);
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.document()->asked(), typedSeason);
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(window.document()->asked() != typedSeason);
+    QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(window.document()->asked(), bothLegs);
+}
+
+void UndoTest::undoKeysInATypedNameUndoTheTyping() {
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    test::TypeTeams(window, {"Ancona", "Bari"});
+    QLineEdit* field = window.teamsPage()->ui().nameEdit;
+    QTRY_VERIFY(field->hasFocus());
+    // A name not yet added is the field's own: Ctrl+Z takes the typing back.
+    QTest::keyClicks(field, "Como");
+    const season::SeasonSpec two = window.document()->asked();
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(window.document()->asked(), two);
+    // With the field empty, the season's last step goes.
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.document()->asked().teams, std::vector<std::string>{"Ancona"});
 }
 
 QTEST_MAIN(UndoTest)
