@@ -150,7 +150,7 @@ DriverInput ReadDriverInput(std::span<const std::string_view> arguments,
     if (command.seasonFile) {
         // The season file gives the teams unless names are given as
         // arguments: standard input is not read.
-        season::SeasonFileRead read = season::ReadSeasonFile(QString::fromStdString(*command.seasonFile));
+        season::SeasonFileRead read = season::ReadSeasonFile(std::filesystem::path(*command.seasonFile));
         if (const auto* error = std::get_if<season::SeasonFileError>(&read)) {
             return UsageError("Il file di stagione" + season::Quoted(*command.seasonFile) + " " +
                               error->reason + ".");

@@ -1,6 +1,5 @@
 #include "SeasonFile.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +9,7 @@
 #include <initializer_list>
 
 #include "CalendarNames.h"
+#include "RegularFile.h"
 #include "SeasonDefaults.h"
 #include "TeamNames.h"
 #include "ValueText.h"
@@ -395,9 +395,12 @@ QByteArray SeasonFileBytes(const SeasonSpec& asked) {
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
+// The same words whether the bytes come from a file or from elsewhere.
+constexpr const char* kTooLargeReason = "è troppo grande per un file di stagione (più di 1 MiB)";
+
 SeasonFileRead ParseSeasonFile(QByteArrayView bytes) {
     if (bytes.size() > kMaxSeasonFileBytes) {
-        return SeasonFileError{"è troppo grande per un file di stagione (più di 1 MiB)"};
+        return SeasonFileError{kTooLargeReason};
     }
     // Qt's parser would take invalid bytes for U+FFFD and go on.
     if (!IsWellFormedUtf8(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())))) {
@@ -419,18 +422,15 @@ SeasonFileRead ParseSeasonFile(QByteArrayView bytes) {
     }
 }
 
-SeasonFileRead ReadSeasonFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return SeasonFileError{file.exists() ? "non si può aprire" : "non esiste"};
+SeasonFileRead ReadSeasonFile(const std::filesystem::path& path) {
+    std::variant<QByteArray, FileAccessFault> read = ReadRegularFile(path, kMaxSeasonFileBytes);
+    if (const auto* fault = std::get_if<FileAccessFault>(&read)) {
+        return SeasonFileError{fault->tooLarge ? kTooLargeReason : fault->reason};
     }
-    // One byte past the limit is enough to know the file is too large.
-    const QByteArray bytes = file.read(kMaxSeasonFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return SeasonFileError{"non si può leggere"};
-    }
-    return ParseSeasonFile(bytes);
+    return ParseSeasonFile(std::get<QByteArray>(read));
 }
+
+SeasonFileRead ReadSeasonFile(const QString& path) { return ReadSeasonFile(OsPath(path)); }
 
 std::optional<SeasonFileError> WriteSeasonFile(const QString& path, const SeasonSpec& asked) {
     QSaveFile file(path);

@@ -10,6 +10,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -45,7 +47,9 @@ QByteArray SeasonFileBytes(const SeasonSpec& asked);
 // left to Validate.
 SeasonFileRead ParseSeasonFile(QByteArrayView bytes);
 
-// Reads and parses the file at `path`.
+// Reads and parses the file at `path`: a regular file only, refused
+// before it is read if it is anything else (a pipe, a device, a folder).
+SeasonFileRead ReadSeasonFile(const std::filesystem::path& path);
 SeasonFileRead ReadSeasonFile(const QString& path);
 
 // Writes the file through a temporary one, so that a failed write leaves
