@@ -160,8 +160,9 @@ void SolveWithSat(benchmark::State& state, const NumberingProblem& problem, bool
         outcome = sferandi::SolveNumbering(problem);
         benchmark::DoNotOptimize(outcome);
     }
-    if (outcome.timedOut) {
-        state.SkipWithError("out of time");
+    state.counters["conflicts"] = static_cast<double>(outcome.conflictsSpent);
+    if (outcome.undecided != sferandi::Undecided::kNo) {
+        state.SkipWithError("undecided");
     } else if (outcome.numbering.has_value() != expectNumbering) {
         state.SkipWithError(expectNumbering ? "expected a numbering" : "expected a refusal");
     }

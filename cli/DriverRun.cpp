@@ -66,9 +66,11 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
     season::PlanResult plan = season::Plan(request.asked);
     if (const auto* conflict = std::get_if<season::Conflict>(&plan)) {
         return Refused(std::move(run.standardError),
-                       conflict->timedOut
-                           ? season::UndecidedMessage(kNumberingDeadline.count(), request.asked,
-                                                      request.constraintLabels)
+                       conflict->undecided == Undecided::kSearchSpent
+                           ? season::UndecidedMessage(request.asked, request.constraintLabels)
+                       : conflict->undecided == Undecided::kGuardFired
+                           ? season::GuardFiredMessage(kNumberingDeadline.count(), request.asked,
+                                                       request.constraintLabels)
                            : season::ConflictMessage(conflict->constraints, request.asked,
                                                      request.constraintLabels),
                        false, kExitUsage);

@@ -36,7 +36,7 @@ DrawnNumbers FirstInDrawOrder(NumberingModel& model, std::span<const std::size_t
         for (NumberSet lower = open & Below(number); lower != 0; lower = open & Below(number)) {
             const NumberWanted wanted{team, lower};
             const Verdict verdict = model.Solve(active, placed, &wanted);
-            if (verdict == Verdict::kOutOfTime) {
+            if (RunStopped(verdict)) {
                 return {verdict, {}};
             }
             if (verdict == Verdict::kUnsatisfiable) {

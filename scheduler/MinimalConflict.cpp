@@ -26,7 +26,7 @@ struct Reading {
 
 // The reading's verdict on the constraints at `kept`, and on a refusal the
 // constraints of `kept` it rested on, added to `refused`.
-Verdict ReadingMeets(const NumberingProblem& problem, Reading& reading, Deadline deadline,
+Verdict ReadingMeets(const NumberingProblem& problem, Reading& reading, SearchBudget& budget,
                      const std::vector<std::size_t>& kept, std::vector<std::size_t>& refused) {
     NumberingModel& model = *reading.model;
     Verdict verdict = Verdict::kOverBudget;
@@ -47,7 +47,7 @@ Verdict ReadingMeets(const NumberingProblem& problem, Reading& reading, Deadline
     }
     std::vector<std::size_t> all(kept.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
-    NumberingModel own(fewer, model.Reading(), deadline);
+    NumberingModel own(fewer, model.Reading(), budget);
     own.Strengthen();
     verdict = own.Solve(all, {});
     if (verdict == Verdict::kUnsatisfiable) {
@@ -61,7 +61,7 @@ Verdict ReadingMeets(const NumberingProblem& problem, Reading& reading, Deadline
 }  // namespace
 
 Verdict ShrinkConflict(const NumberingProblem& problem, std::span<NumberingModel* const> models,
-                       Deadline deadline, std::vector<std::size_t>& conflict) {
+                       SearchBudget& budget, std::vector<std::size_t>& conflict) {
     std::vector<Reading> readings;
     for (NumberingModel* model : models) {
         readings.push_back({model});
@@ -74,12 +74,12 @@ Verdict ShrinkConflict(const NumberingProblem& problem, std::span<NumberingModel
         std::vector<std::size_t> refused;
         Verdict verdict = Verdict::kUnsatisfiable;
         for (Reading& reading : readings) {
-            verdict = ReadingMeets(problem, reading, deadline, without, refused);
+            verdict = ReadingMeets(problem, reading, budget, without, refused);
             if (verdict != Verdict::kUnsatisfiable) {
                 break;
             }
         }
-        if (verdict == Verdict::kOutOfTime) {
+        if (RunStopped(verdict)) {
             return verdict;
         }
         if (verdict == Verdict::kUnsatisfiable) {

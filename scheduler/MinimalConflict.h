@@ -19,6 +19,6 @@ namespace sferandi {
 // reading's model first, briefly; a try it cannot settle quickly gets a
 // model of its own constraints only, whose implied clauses fit them.
 Verdict ShrinkConflict(const NumberingProblem& problem, std::span<NumberingModel* const> models,
-                       Deadline deadline, std::vector<std::size_t>& conflict);
+                       SearchBudget& budget, std::vector<std::size_t>& conflict);
 
 }  // namespace sferandi

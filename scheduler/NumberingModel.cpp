@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 
 namespace sferandi {
@@ -22,27 +23,47 @@ constexpr int kUnsatisfiable = 20;
 
 }  // namespace
 
-// Stops a solve, from inside the solver's loop, once the deadline passed.
-class NumberingModel::DeadlineWatch final : public CaDiCaL::Terminator {
+// Counts the solver's conflicts against the run's budget, one per clause
+// it learns (and never takes the clause), and stops a solve from inside
+// the solver's loop once the budget is spent or the guard passed. The
+// solver asks at points its own counters fix, so only the guard, which no
+// answer should ever need, depends on the machine.
+class NumberingModel::BudgetWatch final : public CaDiCaL::Terminator, public CaDiCaL::Learner {
 public:
-    explicit DeadlineWatch(Deadline deadline) : deadline_(deadline) {}
+    explicit BudgetWatch(SearchBudget& budget) : budget_(budget) {}
 
-    bool terminate() override { return Passed(); }
-    bool Passed() const { return std::chrono::steady_clock::now() >= deadline_; }
+    bool terminate() override { return budget_.Spent() || budget_.GuardPassed(); }
+    bool learning(int /*size*/) override {
+        budget_.Spend();
+        return false;
+    }
+    void learn(int /*literal*/) override {}
+
+    // Why the run cannot go on, if it cannot.
+    std::optional<Verdict> Stopped() const {
+        if (budget_.GuardPassed()) {
+            return Verdict::kOutOfTime;
+        }
+        if (budget_.Spent()) {
+            return Verdict::kBudgetSpent;
+        }
+        return std::nullopt;
+    }
 
 private:
-    Deadline deadline_;
+    SearchBudget& budget_;
 };
 
 NumberingModel::NumberingModel(const NumberingProblem& problem, TableReading reading,
-                               Deadline deadline)
+                               SearchBudget& budget)
     : teams_(problem.teamCount),
       reading_(reading),
       constraintCount_(problem.constraints.size()),
       slotOf_(At(problem.teamCount), -1),
       solver_(std::make_unique<CaDiCaL::Solver>()),
-      watch_(std::make_unique<DeadlineWatch>(deadline)) {
+      watch_(std::make_unique<BudgetWatch>(budget)) {
     solver_->connect_terminator(watch_.get());
+    solver_->connect_learner(watch_.get());
     // Every variable is guessed false first: a team then takes a number
     // only when its clauses call for it, and the counters bar nothing until
     // they must. The draw's favourite comes in a few conflicts where the
@@ -222,8 +243,8 @@ void NumberingModel::Strengthen() {
 Verdict NumberingModel::SolveOnce(std::span<const std::size_t> active,
                                   std::span<const Placement> placed, const NumberWanted* wanted,
                                   int conflictBudget) {
-    if (watch_->Passed()) {
-        return Verdict::kOutOfTime;
+    if (const std::optional<Verdict> stopped = watch_->Stopped()) {
+        return *stopped;
     }
     // Constraints left out are switched off outright: left free, the solver
     // would be as likely to switch them on and search the whole problem.
@@ -272,7 +293,7 @@ Verdict NumberingModel::SolveOnce(std::span<const std::size_t> active,
             }
             return Verdict::kUnsatisfiable;
         default:
-            return watch_->Passed() ? Verdict::kOutOfTime : Verdict::kOverBudget;
+            return watch_->Stopped().value_or(Verdict::kOverBudget);
     }
 }
 

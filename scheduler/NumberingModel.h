@@ -9,7 +9,6 @@
 // are assumptions of a single solve, so one model answers every question
 // of a run.
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -21,6 +20,7 @@
 #include "BergerVenues.h"
 #include "InterchangeableGroups.h"
 #include "NumberingConstraints.h"
+#include "SearchBudget.h"
 
 namespace CaDiCaL {
 class Solver;
@@ -34,15 +34,18 @@ struct TableReading {
     bool roundsReversed = false;
 };
 
-// The moment a run gives up without an answer.
-using Deadline = std::chrono::steady_clock::time_point;
-
 enum class Verdict {
     kSatisfiable,
     kUnsatisfiable,
-    kOutOfTime,
-    kOverBudget,  // more conflicts than the solve was allowed
+    kOutOfTime,    // the run's guard on the clock fired
+    kBudgetSpent,  // the run's search budget ran out
+    kOverBudget,   // more conflicts than this one solve was allowed
 };
+
+// The run can go no further: it has no answer.
+inline bool RunStopped(Verdict verdict) {
+    return verdict == Verdict::kOutOfTime || verdict == Verdict::kBudgetSpent;
+}
 
 // A team given its number while the numbering is built in draw order.
 struct Placement {
@@ -60,7 +63,8 @@ struct NumberWanted {
 class NumberingModel {
 public:
     // Requires the problem's preconditions (see NumberingSolver.h).
-    NumberingModel(const NumberingProblem& problem, TableReading reading, Deadline deadline);
+    // Every solve spends from `budget`, which must outlive the model.
+    NumberingModel(const NumberingProblem& problem, TableReading reading, SearchBudget& budget);
     ~NumberingModel();
     NumberingModel(const NumberingModel&) = delete;
     NumberingModel& operator=(const NumberingModel&) = delete;
@@ -113,7 +117,7 @@ private:
                           const BergerVenues& venues);
     void AtMost(const std::vector<int>& literals, std::int32_t bound);
 
-    class DeadlineWatch;
+    class BudgetWatch;
 
     std::int32_t teams_;
     TableReading reading_;
@@ -123,7 +127,7 @@ private:
     std::vector<std::int32_t> slotOf_;  // per team: its row in the model, or -1
     std::vector<std::int32_t> teamOfSlot_;
     std::unique_ptr<CaDiCaL::Solver> solver_;
-    std::unique_ptr<DeadlineWatch> watch_;
+    std::unique_ptr<BudgetWatch> watch_;
     std::vector<std::size_t> core_;
     // What the counters of crowded sets are built from, until they are.
     std::vector<NumberingConstraint> constraints_;

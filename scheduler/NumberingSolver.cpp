@@ -28,24 +28,25 @@ std::vector<std::size_t> SmallerCore(NumberingModel& model) {
     for (std::size_t before = core.size() + 1; core.size() < before;) {
         before = core.size();
         if (model.Solve(core, {}) != Verdict::kUnsatisfiable) {
-            break;  // out of time: the shrinking will say so
+            break;  // the run stopped: the shrinking will say so
         }
         core = model.Core();
     }
     return core;
 }
 
-NumberingOutcome OutOfTime() {
+NumberingOutcome Stopped(Verdict verdict, const SearchBudget& budget) {
     NumberingOutcome outcome;
-    outcome.timedOut = true;
+    outcome.undecided =
+        verdict == Verdict::kOutOfTime ? Undecided::kGuardFired : Undecided::kSearchSpent;
+    outcome.conflictsSpent = budget.Used();
     return outcome;
 }
 
 }  // namespace
 
-NumberingOutcome SolveNumbering(const NumberingProblem& problem,
-                                std::chrono::milliseconds timeAllowed) {
-    const Deadline deadline = std::chrono::steady_clock::now() + timeAllowed;
+NumberingOutcome SolveNumbering(const NumberingProblem& problem, NumberingLimits limits) {
+    SearchBudget budget(limits.conflicts, std::chrono::steady_clock::now() + limits.guard);
     std::vector<std::int32_t> order = problem.drawOrder;
     if (order.empty()) {
         order.resize(static_cast<std::size_t>(problem.teamCount));
@@ -61,10 +62,10 @@ NumberingOutcome SolveNumbering(const NumberingProblem& problem,
         TableReading bestReading;
         for (const TableReading reading : pair) {
             NumberingModel& model =
-                *models.emplace_back(std::make_unique<NumberingModel>(problem, reading, deadline));
+                *models.emplace_back(std::make_unique<NumberingModel>(problem, reading, budget));
             DrawnNumbers drawn = FirstInDrawOrder(model, all, order, best);
-            if (drawn.verdict == Verdict::kOutOfTime) {
-                return OutOfTime();
+            if (RunStopped(drawn.verdict)) {
+                return Stopped(drawn.verdict, budget);
             }
             if (drawn.verdict == Verdict::kSatisfiable) {
                 best = std::move(drawn.numbers);
@@ -84,6 +85,7 @@ NumberingOutcome SolveNumbering(const NumberingProblem& problem,
             }
             NumberingOutcome outcome;
             outcome.numbering = std::move(numbering);
+            outcome.conflictsSpent = budget.Used();
             return outcome;
         }
     }
@@ -94,11 +96,13 @@ NumberingOutcome SolveNumbering(const NumberingProblem& problem,
     for (const auto& model : models) {
         readings.push_back(model.get());
     }
-    if (ShrinkConflict(problem, readings, deadline, refused) == Verdict::kOutOfTime) {
-        return OutOfTime();
+    if (const Verdict verdict = ShrinkConflict(problem, readings, budget, refused);
+        RunStopped(verdict)) {
+        return Stopped(verdict, budget);
     }
     NumberingOutcome outcome;
     outcome.conflict = std::move(refused);
+    outcome.conflictsSpent = budget.Used();
     return outcome;
 }
 

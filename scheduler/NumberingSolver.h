@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,9 +19,26 @@
 
 namespace sferandi {
 
-// A run that has not decided by then gives up: for safety only, no
-// realistic set of constraints comes near it.
-inline constexpr std::chrono::milliseconds kNumberingDeadline{5000};
+// The search a run may spend, in the SAT solver's conflicts: the answer,
+// or the lack of one, is then the same on any machine under any load. No
+// set found comes near it: the hardest take a few thousand.
+inline constexpr std::int64_t kNumberingConflicts = 100'000;
+
+// A run still going by then gives up: a guard against a fault only, far
+// beyond what the budget of conflicts takes.
+inline constexpr std::chrono::milliseconds kNumberingDeadline{60'000};
+
+struct NumberingLimits {
+    std::int64_t conflicts = kNumberingConflicts;
+    std::chrono::milliseconds guard = kNumberingDeadline;
+};
+
+// Why a run has neither a numbering nor a conflict.
+enum class Undecided {
+    kNo,
+    kSearchSpent,  // the budget of conflicts ran out: so it does on every run
+    kGuardFired,   // the guard on the clock fired first
+};
 
 struct NumberingOutcome {
     // The numbering, when one meets every constraint.
@@ -28,13 +46,14 @@ struct NumberingOutcome {
     // Otherwise, positions in the problem's constraints of a set that cannot
     // hold together and that no longer conflicts if any one is left out.
     std::vector<std::size_t> conflict;
-    // Neither: the time allowed ran out before an answer.
-    bool timedOut = false;
+    // Neither: the run stopped before an answer.
+    Undecided undecided = Undecided::kNo;
+    // The conflicts the run spent, of its budget.
+    std::int64_t conflictsSpent = 0;
 };
 
 // Requires 2 <= teamCount <= kMaxTeams, teams, numbers and matchdays within
 // the calendar, and a drawOrder that is empty or a permutation.
-NumberingOutcome SolveNumbering(const NumberingProblem& problem,
-                                std::chrono::milliseconds timeAllowed = kNumberingDeadline);
+NumberingOutcome SolveNumbering(const NumberingProblem& problem, NumberingLimits limits = {});
 
 }  // namespace sferandi

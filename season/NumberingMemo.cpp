@@ -12,7 +12,7 @@ std::optional<NumberingOutcome> NumberingMemo::Find(const NumberingProblem& prob
 }
 
 void NumberingMemo::Keep(const NumberingProblem& problem, const NumberingOutcome& outcome) {
-    if (outcome.timedOut) {
+    if (outcome.undecided != Undecided::kNo) {
         return;
     }
     const std::lock_guard lock(mutex_);

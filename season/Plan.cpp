@@ -42,7 +42,7 @@ std::optional<std::uint64_t> FixSeed(SeasonSpec& asked) {
     return asked.seed;
 }
 
-PlanResult Plan(const SeasonSpec& asked, std::chrono::milliseconds timeAllowed,
+PlanResult Plan(const SeasonSpec& asked, NumberingLimits limits,
                 NumberingMemo* memo) {
     std::optional<SeasonDates> dates = ScheduleDates(asked);
     CalendarOptions calendar{asked.method, asked.returnLeg, {}};
@@ -60,12 +60,12 @@ PlanResult Plan(const SeasonSpec& asked, std::chrono::milliseconds timeAllowed,
             problem.constraints.push_back(Resolved(constraint, dates));
         }
         std::optional<NumberingOutcome> known = memo ? memo->Find(problem) : std::nullopt;
-        NumberingOutcome outcome = known ? std::move(*known) : SolveNumbering(problem, timeAllowed);
+        NumberingOutcome outcome = known ? std::move(*known) : SolveNumbering(problem, limits);
         if (memo && !known) {
             memo->Keep(problem, outcome);
         }
-        if (outcome.timedOut) {
-            Conflict undecided{{}, true};
+        if (outcome.undecided != Undecided::kNo) {
+            Conflict undecided{{}, outcome.undecided};
             for (std::size_t i = 0; i < asked.constraints.size(); ++i) {
                 undecided.constraints.push_back(i);
             }

@@ -17,22 +17,21 @@
 namespace sferandi::season {
 
 // The constraints that cannot all hold: positions in SeasonSpec.constraints of a
-// set that no longer conflicts if any one is left out. When the solver ran
-// out of time, every constraint, since no smaller set is known to be at
-// fault.
+// set that no longer conflicts if any one is left out. When the solver
+// stopped undecided, every constraint, since no smaller set is known to be
+// at fault.
 struct Conflict {
     std::vector<std::size_t> constraints;
-    bool timedOut = false;
+    Undecided undecided = Undecided::kNo;
 };
 
 using PlanResult = std::variant<Season, Conflict>;
 
 // `SeasonSpec` must be valid (Validate finds nothing) and, with a draw, have its
-// seed (see FixSeed). The draw and constraints are given `timeAllowed` to be
-// decided. With a memo, a numbering question it answered last is not put to
+// seed (see FixSeed). The draw and constraints are decided within `limits`.
+// With a memo, a numbering question it answered last is not put to
 // the solver again, and the answer to a new one is kept there.
-PlanResult Plan(const SeasonSpec& asked,
-                std::chrono::milliseconds timeAllowed = kNumberingDeadline,
+PlanResult Plan(const SeasonSpec& asked, NumberingLimits limits = {},
                 NumberingMemo* memo = nullptr);
 
 // A seed for a draw asked without one, different from run to run.

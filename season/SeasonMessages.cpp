@@ -359,14 +359,29 @@ std::string ConflictMessage(std::span<const std::size_t> conflict, const SeasonS
     return message + ".";
 }
 
-std::string UndecidedMessage(std::int64_t milliseconds, const SeasonSpec& asked,
-                             std::span<const std::string> labels) {
-    std::string message = "Non è stato possibile decidere entro " + Number(milliseconds) +
-                          " ms se questi vincoli valgono insieme:";
+namespace {
+
+// `within` says what bound the run; every constraint follows.
+std::string NotDecided(const std::string& within, const SeasonSpec& asked,
+                       std::span<const std::string> labels) {
+    std::string message =
+        "Non è stato possibile decidere entro " + within + " se questi vincoli valgono insieme:";
     for (std::size_t i = 0; i < asked.constraints.size(); ++i) {
         message += (i == 0 ? " " : "; ") + Label(asked, labels, i);
     }
     return message + (asked.constraints.empty() ? " --sorteggio." : ".");
+}
+
+}  // namespace
+
+std::string UndecidedMessage(const SeasonSpec& asked, std::span<const std::string> labels) {
+    return NotDecided("il limite di ricerca", asked, labels);
+}
+
+std::string GuardFiredMessage(std::int64_t milliseconds, const SeasonSpec& asked,
+                              std::span<const std::string> labels) {
+    return NotDecided(Number(milliseconds) + " ms, il limite di sicurezza contro un guasto,", asked,
+                      labels);
 }
 
 std::string IncompleteCalendarMessage(std::int32_t failedDay, std::int32_t matchdayCount) {

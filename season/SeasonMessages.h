@@ -61,10 +61,14 @@ std::string UnknownTeamNumberMessage(std::string_view label, std::string_view re
 std::string ConflictMessage(std::span<const std::size_t> conflict, const SeasonSpec& asked,
                             std::span<const std::string> labels = {});
 
-// The draw and constraints could not be decided in `milliseconds`: every
-// constraint is named, or the draw alone.
-std::string UndecidedMessage(std::int64_t milliseconds, const SeasonSpec& asked,
-                             std::span<const std::string> labels = {});
+// The draw and constraints could not be decided within the solver's
+// budget of search: every constraint is named, or the draw alone.
+std::string UndecidedMessage(const SeasonSpec& asked, std::span<const std::string> labels = {});
+
+// The same, when the guard on the clock, `milliseconds`, fired first: a
+// fault, which the message says.
+std::string GuardFiredMessage(std::int64_t milliseconds, const SeasonSpec& asked,
+                              std::span<const std::string> labels = {});
 
 // A calendar of the classic method that stops at matchday `failedDay` of
 // `matchdayCount`, and the method that completes every count.

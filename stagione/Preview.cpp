@@ -26,7 +26,7 @@ Preview ComputePreview(const season::SeasonSpec& asked, season::NumberingMemo* m
         preview.problem = QStringLiteral("Manca il seme del sorteggio.");
         return preview;
     }
-    season::PlanResult plan = season::Plan(asked, kNumberingDeadline, memo);
+    season::PlanResult plan = season::Plan(asked, {}, memo);
     if (auto* conflict = std::get_if<season::Conflict>(&plan)) {
         preview.conflict = std::move(conflict->constraints);
         preview.problem = ConflictText(preview.conflict);

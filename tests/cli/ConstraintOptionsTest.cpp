@@ -180,24 +180,43 @@ TEST(ConstraintPlan, NamesTheConflictAsGivenOrPutsTheSeedInTheSeason) {
     EXPECT_EQ(season.calendar.numbering.teamOfNumber[0], 3);
 }
 
-// Out of time, every constraint given is named, and only the draw when it
-// is all there is.
-TEST(ConstraintPlan, NamesTheWholeSetWhenTimeRunsOut) {
-    const auto undecided = [](const std::vector<std::string_view>& arguments) {
+// Undecided, every constraint given is named, and only the draw when it
+// is all there is; the message says whether the search ran out or the
+// guard on the clock fired.
+TEST(ConstraintPlan, NamesTheWholeSetWhenUndecided) {
+    using sferandi::Undecided;
+    const auto undecided = [](const std::vector<std::string_view>& arguments,
+                              sferandi::NumberingLimits limits) {
         const auto input = Read(arguments);
         const auto& request = std::get<DriverRequest>(input);
-        const auto plan = sferandi::season::Plan(request.asked, std::chrono::milliseconds{0});
+        const auto plan = sferandi::season::Plan(request.asked, limits);
         EXPECT_TRUE(std::holds_alternative<sferandi::season::Conflict>(plan));
-        EXPECT_TRUE(std::get<sferandi::season::Conflict>(plan).timedOut);
-        return sferandi::season::UndecidedMessage(0, request.asked, request.constraintLabels);
+        const auto& conflict = std::get<sferandi::season::Conflict>(plan);
+        EXPECT_NE(conflict.undecided, Undecided::kNo);
+        return conflict.undecided == Undecided::kGuardFired
+                   ? sferandi::season::GuardFiredMessage(0, request.asked, request.constraintLabels)
+                   : sferandi::season::UndecidedMessage(request.asked, request.constraintLabels);
     };
-    EXPECT_EQ(undecided({"--metodo=berger", "--stesso-campo=A,B", "--in-casa", "#3:2",
-                         "--sorteggio=5", "A", "B", "C", "D"}),
-              "Non è stato possibile decidere entro 0 ms se questi vincoli valgono insieme: "
-              "--stesso-campo \"A,B\"; --in-casa \"#3:2\".");
-    EXPECT_EQ(undecided({"--metodo=berger", "--sorteggio=5", "A", "B", "C", "D"}),
-              "Non è stato possibile decidere entro 0 ms se questi vincoli valgono insieme: "
-              "--sorteggio.");
+    const std::vector<std::string_view> constrained{
+        "--metodo=berger", "--stesso-campo=A,B", "--in-casa", "#3:2", "--sorteggio=5",
+        "A", "B", "C", "D"};
+    const std::vector<std::string_view> drawOnly{"--metodo=berger", "--sorteggio=5", "A", "B",
+                                                 "C", "D"};
+    const sferandi::NumberingLimits noTime{.guard = std::chrono::milliseconds{0}};
+    const sferandi::NumberingLimits noSearch{.conflicts = 0};
+    EXPECT_EQ(undecided(constrained, noTime),
+              "Non è stato possibile decidere entro 0 ms, il limite di sicurezza contro un "
+              "guasto, se questi vincoli valgono insieme: --stesso-campo \"A,B\"; --in-casa "
+              "\"#3:2\".");
+    EXPECT_EQ(undecided(drawOnly, noTime),
+              "Non è stato possibile decidere entro 0 ms, il limite di sicurezza contro un "
+              "guasto, se questi vincoli valgono insieme: --sorteggio.");
+    EXPECT_EQ(undecided(constrained, noSearch),
+              "Non è stato possibile decidere entro il limite di ricerca se questi vincoli "
+              "valgono insieme: --stesso-campo \"A,B\"; --in-casa \"#3:2\".");
+    EXPECT_EQ(undecided(drawOnly, noSearch),
+              "Non è stato possibile decidere entro il limite di ricerca se questi vincoli "
+              "valgono insieme: --sorteggio.");
 }
 
 }  // namespace

@@ -305,20 +305,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {Away(0, 4), Away(0, 5), Shared(1, 2), Home(3, 6), Home(3, 7)}, {}, true}),
     [](const ::testing::TestParamInfo<SolverCase>& row) { return row.param.name; });
 
-// With no time left the solver gives up, whatever the set: neither a
-// numbering nor a conflict, only the outcome that says so.
-TEST(NumberingDeadline, NoTimeLeftAnswersNeitherWay) {
+// With no time left or no search left the solver gives up, whatever the
+// set: neither a numbering nor a conflict, only the outcome that says why.
+TEST(NumberingLimits, NoTimeOrSearchLeftAnswersNeitherWay) {
     const NumberingProblem solvable{12, ReturnLeg::kMirrored, DrawOrder(12, 1), kTwelveClubs};
     const NumberingProblem refused{
         4, ReturnLeg::kNone, {}, {Shared(0, 1), Shared(1, 2), Shared(0, 2)}};
     for (const NumberingProblem& problem : {solvable, refused}) {
-        const NumberingOutcome outcome = SolveNumbering(problem, std::chrono::milliseconds{0});
-        EXPECT_TRUE(outcome.timedOut);
-        EXPECT_FALSE(outcome.numbering);
-        EXPECT_EQ(outcome.conflict, std::vector<std::size_t>{});
+        const NumberingOutcome noTime =
+            SolveNumbering(problem, {.guard = std::chrono::milliseconds{0}});
+        EXPECT_EQ(noTime.undecided, Undecided::kGuardFired);
+        EXPECT_FALSE(noTime.numbering);
+        EXPECT_EQ(noTime.conflict, std::vector<std::size_t>{});
+
+        const NumberingOutcome noSearch = SolveNumbering(problem, {.conflicts = 0});
+        EXPECT_EQ(noSearch.undecided, Undecided::kSearchSpent);
+        EXPECT_FALSE(noSearch.numbering);
+        EXPECT_EQ(noSearch.conflict, std::vector<std::size_t>{});
 
         const NumberingOutcome inTime = SolveNumbering(problem);
-        EXPECT_FALSE(inTime.timedOut);
+        EXPECT_EQ(inTime.undecided, Undecided::kNo);
         EXPECT_NE(inTime.numbering.has_value(), !inTime.conflict.empty());
     }
 }

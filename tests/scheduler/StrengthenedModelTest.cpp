@@ -21,6 +21,7 @@
 #include "ConstraintCheck.h"
 #include "FirstNumbering.h"
 #include "NumberingModel.h"
+#include "NumberingSolver.h"
 
 namespace sferandi {
 namespace {
@@ -110,10 +111,11 @@ TEST_P(StrengthenedModel, FindsWhatTryingEveryNumberingFinds) {
     for (std::size_t i = 0; i < all.size(); i += 2) {
         everyOther.push_back(i);
     }
-    const Deadline deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+    SearchBudget budget(kNumberingConflicts,
+                        std::chrono::steady_clock::now() + std::chrono::seconds{30});
     for (const TableReading reading : {TableReading{false, false}, TableReading{true, false},
                                        TableReading{false, true}, TableReading{true, true}}) {
-        NumberingModel model(problem, reading, deadline);
+        NumberingModel model(problem, reading, budget);
         model.Strengthen();
         for (const auto& active : {all, everyOther}) {
             SCOPED_TRACE(testing::Message()
@@ -126,7 +128,7 @@ TEST_P(StrengthenedModel, FindsWhatTryingEveryNumberingFinds) {
             }
             const DrawnNumbers drawn = FirstInDrawOrder(model, active, DrawOrderOf(problem), {});
             const auto expected = FirstByTryingAll(asked, reading);
-            ASSERT_NE(drawn.verdict, Verdict::kOutOfTime);
+            ASSERT_FALSE(RunStopped(drawn.verdict));
             ASSERT_EQ(drawn.verdict == Verdict::kSatisfiable, expected.has_value());
             if (expected) {
                 EXPECT_EQ(drawn.numbers, *expected);

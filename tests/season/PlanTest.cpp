@@ -15,7 +15,6 @@ namespace {
 using namespace sferandi::season;
 using sferandi::Method;
 using sferandi::ReturnLeg;
-using sferandi::kNumberingDeadline;
 using Kind = SeasonConstraint::Kind;
 
 Season Planned(const SeasonSpec& asked) {
@@ -143,11 +142,11 @@ TEST_P(PlanWithMemo, ReusesTheNumberingOnlyForTheSameQuestion) {
                          {Kind::kAway, 2, 3, std::nullopt},
                          {Kind::kHome, 3, 0, QDate(2027, 9, 19)}};
     NumberingMemo memo;
-    ASSERT_TRUE(std::holds_alternative<Season>(Plan(asked, kNumberingDeadline, &memo)));
+    ASSERT_TRUE(std::holds_alternative<Season>(Plan(asked, {}, &memo)));
     ASSERT_EQ(memo.Hits(), 0u);
 
     GetParam().edit(asked);
-    PlanResult withMemo = Plan(asked, kNumberingDeadline, &memo);
+    PlanResult withMemo = Plan(asked, {}, &memo);
     EXPECT_EQ(memo.Hits(), GetParam().reused ? 1u : 0u);
     const Season season = Planned(asked);
     ASSERT_TRUE(std::holds_alternative<Season>(withMemo));
