@@ -4,7 +4,13 @@
 // processor time, which other work on the machine barely changes; the
 // wall time of the slowest cases is shown beside it.
 //
-//   sferandi_numbering_hunt SECONDS [FIRST_SEED]
+//   sferandi_numbering_hunt SECONDS [FIRST_SEED] [--family NAME] [--answers FILE]
+//   sferandi_numbering_hunt --show FAMILY SEED
+//
+// --family draws from that family only; --answers writes every set's
+// answer, one line each, so that two builds of the solver can be compared
+// on the same seeds. --show prints one set as source, for a benchmark or a
+// test.
 
 #include <time.h>
 
@@ -12,6 +18,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +35,7 @@ using Clock = std::chrono::steady_clock;
 struct Timed {
     double seconds = 0;  // processor time
     double wall = 0;
+    std::int64_t conflicts = 0;  // of the solver's search budget
     bench::Family family{};
     std::uint64_t seed = 0;
 };
@@ -68,7 +77,8 @@ void Check(const NumberingProblem& problem, const NumberingOutcome& outcome, con
 void Report(const char* title, const std::vector<Timed>& slowest) {
     std::printf("%s\n", title);
     for (const Timed& timed : slowest) {
-        std::printf("  %.4f s (wall %.4f s)  %s seed %llu\n", timed.seconds, timed.wall,
+        std::printf("  %.4f s (wall %.4f s, %lld conflicts)  %s seed %llu\n", timed.seconds,
+                    timed.wall, static_cast<long long>(timed.conflicts),
                     std::string(bench::FamilyName(timed.family)).c_str(),
                     static_cast<unsigned long long>(timed.seed));
     }
@@ -79,40 +89,108 @@ void Report(const char* title, const std::vector<Timed>& slowest) {
     }
 }
 
+// family, seed, then the numbering (team of each number, and the reading),
+// the conflict, or the reason for no answer.
+void WriteAnswer(std::FILE* file, const Timed& timed, const NumberingOutcome& outcome) {
+    std::fprintf(file, "%s %llu", std::string(bench::FamilyName(timed.family)).c_str(),
+                 static_cast<unsigned long long>(timed.seed));
+    if (outcome.numbering) {
+        std::fprintf(file, " %s %s", outcome.numbering->venuesSwapped ? "swapped" : "plain",
+                     outcome.numbering->roundsReversed ? "reversed" : "forward");
+        for (const std::int32_t team : outcome.numbering->teamOfNumber) {
+            std::fprintf(file, " %d", static_cast<int>(team));
+        }
+    } else if (!outcome.conflict.empty()) {
+        std::fprintf(file, " conflict");
+        for (const std::size_t constraint : outcome.conflict) {
+            std::fprintf(file, " %zu", constraint);
+        }
+    } else {
+        std::fprintf(file, " undecided");
+    }
+    std::fprintf(file, "\n");
+}
+
+bool NoAnswer(const NumberingOutcome& outcome) {
+    return !outcome.numbering && outcome.conflict.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s SECONDS [FIRST_SEED]\n", argv[0]);
+    if (argc == 4 && std::strcmp(argv[1], "--show") == 0) {
+        const std::optional<bench::Family> family = bench::FamilyNamed(argv[2]);
+        if (!family) {
+            std::fprintf(stderr, "unknown family %s\n", argv[2]);
+            return 2;
+        }
+        const NumberingProblem problem =
+            bench::DrawInstance(*family, std::strtoull(argv[3], nullptr, 10));
+        std::printf("%s\n", bench::AsSource(problem).c_str());
+        return 0;
+    }
+    std::vector<bench::Family> families(std::begin(bench::kFamilies), std::end(bench::kFamilies));
+    std::FILE* answers = nullptr;
+    std::vector<const char*> positional;
+    for (int i = 1; i < argc; ++i) {
+        const bool valued = i + 1 < argc;
+        if (valued && std::strcmp(argv[i], "--family") == 0) {
+            const std::optional<bench::Family> family = bench::FamilyNamed(argv[++i]);
+            if (!family) {
+                std::fprintf(stderr, "unknown family %s\n", argv[i]);
+                return 2;
+            }
+            families = {*family};
+        } else if (valued && std::strcmp(argv[i], "--answers") == 0) {
+            answers = std::fopen(argv[++i], "w");
+            if (answers == nullptr) {
+                std::perror(argv[i]);
+                return 2;
+            }
+        } else {
+            positional.push_back(argv[i]);
+        }
+    }
+    if (positional.empty() || positional.size() > 2) {
+        std::fprintf(stderr,
+                     "usage: %s SECONDS [FIRST_SEED] [--family NAME] [--answers FILE]\n"
+                     "       %s --show FAMILY SEED\n",
+                     argv[0], argv[0]);
         return 2;
     }
-    const double budget = std::strtod(argv[1], nullptr);
-    std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    const double budget = std::strtod(positional[0], nullptr);
+    std::uint64_t seed = positional.size() > 1 ? std::strtoull(positional[1], nullptr, 10) : 1;
 
     std::vector<Timed> slowest;
-    std::vector<Timed> slowestPerFamily(std::size(bench::kFamilies));
+    std::vector<Timed> slowestPerFamily(families.size());
     long solved = 0;
     long refused = 0;
     long reversed = 0;
-    long outOfTime = 0;
+    long undecided = 0;
+    std::int64_t mostConflicts = 0;
     const Clock::time_point start = Clock::now();
     while (SecondsSince(start) < budget) {
-        for (std::size_t f = 0; f < std::size(bench::kFamilies); ++f) {
-            const bench::Family family = bench::kFamilies[f];
+        for (std::size_t f = 0; f < families.size(); ++f) {
+            const bench::Family family = families[f];
             const NumberingProblem problem = bench::DrawInstance(family, seed);
             const Clock::time_point begun = Clock::now();
             const double processorBegun = ThreadSeconds();
             const NumberingOutcome outcome = SolveNumbering(problem);
-            const Timed timed{ThreadSeconds() - processorBegun, SecondsSince(begun), family, seed};
+            const Timed timed{ThreadSeconds() - processorBegun, SecondsSince(begun),
+                              outcome.conflictsSpent, family, seed};
+            mostConflicts = std::max(mostConflicts, timed.conflicts);
 
             Check(problem, outcome, timed);
+            if (answers != nullptr) {
+                WriteAnswer(answers, timed, outcome);
+            }
             Keep(slowest, timed);
             if (timed.seconds > slowestPerFamily[f].seconds) {
                 slowestPerFamily[f] = timed;
             }
             ++solved;
-            refused += outcome.numbering || outcome.timedOut ? 0 : 1;
-            outOfTime += outcome.timedOut ? 1 : 0;
+            refused += outcome.conflict.empty() ? 0 : 1;
+            undecided += NoAnswer(outcome) ? 1 : 0;
             reversed += outcome.numbering && outcome.numbering->roundsReversed ? 1 : 0;
         }
         ++seed;
@@ -123,9 +201,14 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("%ld sets in %.0f s (seeds up to %llu): %ld refused, %ld on the reversed table, "
-                "%ld out of time\ntimes: the solving thread's processor time\n",
+                "%ld undecided, at most %lld conflicts\n"
+                "times: the solving thread's processor time\n",
                 solved, SecondsSince(start), static_cast<unsigned long long>(seed), refused,
-                reversed, outOfTime);
+                reversed, undecided, static_cast<long long>(mostConflicts));
+    if (answers != nullptr && std::fclose(answers) != 0) {
+        std::perror("answers");
+        return 1;
+    }
     Report("slowest:", slowest);
     std::printf("slowest per family:\n");
     for (const Timed& timed : slowestPerFamily) {

@@ -1,8 +1,11 @@
 #include "NumberingInstances.h"
 
+#include <algorithm>
+#include <bit>
 #include <random>
 
 #include "BergerDraw.h"
+#include "BergerVenues.h"
 #include "FixtureTable.h"
 
 namespace sferandi::bench {
@@ -192,6 +195,64 @@ NumberingProblem PackedPairs(Dice& dice) {
     return problem;
 }
 
+// A league of many clubs in few towns: chains of 2 to 12 clubs sharing
+// grounds over 30% to 90% of the teams, and 10 to 40 days at home or away.
+// Drawn at random, most such sets are refused; so half of them are laid
+// over a numbering drawn first, each chain along a path of its partner
+// numbers and each day as that numbering has it, and can all be met.
+NumberingProblem LongChains(Dice& dice) {
+    NumberingProblem problem = Frame(dice, 25);
+    const std::int32_t n = problem.teamCount;
+    const std::int32_t covered = n * dice.Between(30, 90) / 100;
+    const std::int32_t days = dice.Between(10, 40);
+    if (dice.Chance(50)) {
+        TeamPool pool(dice, n);
+        for (std::int32_t clubs = 0; clubs + 2 <= covered;) {
+            const std::int32_t size = std::min(dice.Between(2, 12), covered - clubs);
+            AddGroup(pool, problem, size, false);
+            clubs += size;
+        }
+        for (std::int32_t i = 0; i < days; ++i) {
+            AddDay(dice, problem, AnyTeam(dice, problem));
+        }
+        return problem;
+    }
+    const std::vector<std::int32_t> teamOf = DrawOrder(n, dice.Seed());  // of number k + 1
+    const BergerVenues venues = BergerVenuesOf(n, problem.returnLeg, false);
+    NumberSet used = 0;
+    for (std::int32_t clubs = 0, tries = 0; clubs + 2 <= covered && tries < 4 * n; ++tries) {
+        const std::int32_t size = std::min(dice.Between(2, 12), covered - clubs);
+        std::int32_t number = dice.Between(1, n);
+        if ((used & NumberBit(number)) != 0) {
+            continue;
+        }
+        std::vector<std::int32_t> path{number};
+        used |= NumberBit(number);
+        while (static_cast<std::int32_t>(path.size()) < size) {
+            const NumberSet next = venues.partners[static_cast<std::size_t>(number - 1)] & ~used;
+            if (next == 0) {
+                break;
+            }
+            number = std::countr_zero(next) + 1;
+            used |= NumberBit(number);
+            path.push_back(number);
+        }
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            problem.constraints.push_back(SharedGround(teamOf[static_cast<std::size_t>(path[i - 1] - 1)],
+                                                       teamOf[static_cast<std::size_t>(path[i] - 1)]));
+        }
+        clubs += static_cast<std::int32_t>(path.size() > 1 ? path.size() : 0);
+    }
+    for (std::int32_t i = 0; i < days; ++i) {
+        const std::int32_t number = dice.Between(1, n);
+        const std::int32_t day = dice.Between(1, DayCount(problem));
+        const std::int32_t team = teamOf[static_cast<std::size_t>(number - 1)];
+        const bool home = (venues.homeOn[static_cast<std::size_t>(day - 1)] & NumberBit(number)) != 0;
+        problem.constraints.push_back(home ? HomeOn(team, day) : AwayOn(team, day));
+    }
+    return problem;
+}
+
 }  // namespace
 
 std::string_view FamilyName(Family family) {
@@ -202,8 +263,18 @@ std::string_view FamilyName(Family family) {
         case Family::kDenseGroups: return "dense-groups";
         case Family::kCrowdedDays: return "crowded-days";
         case Family::kPackedPairs: return "packed-pairs";
+        case Family::kLongChains: return "long-chains";
     }
     return "?";
+}
+
+std::optional<Family> FamilyNamed(std::string_view name) {
+    for (const Family family : kFamilies) {
+        if (FamilyName(family) == name) {
+            return family;
+        }
+    }
+    return std::nullopt;
 }
 
 NumberingProblem DrawInstance(Family family, std::uint64_t seed) {
@@ -215,6 +286,7 @@ NumberingProblem DrawInstance(Family family, std::uint64_t seed) {
         case Family::kDenseGroups: return DenseGroups(dice);
         case Family::kCrowdedDays: return CrowdedDays(dice);
         case Family::kPackedPairs: return PackedPairs(dice);
+        case Family::kLongChains: return LongChains(dice);
     }
     return {};
 }

@@ -6,6 +6,7 @@
 // and seed.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +22,18 @@ enum class Family {
     kDenseGroups,   // pairs, groups of three and four, fixed numbers, days
     kCrowdedDays,   // many teams wanting the same days at home or away
     kPackedPairs,   // pairs of clubs and fixed numbers cutting the partners apart
+    kLongChains,    // long chains of clubs over most of the teams, many days
 };
 
 inline constexpr Family kFamilies[] = {Family::kRing,        Family::kRandom,
                                        Family::kChains,      Family::kDenseGroups,
-                                       Family::kCrowdedDays, Family::kPackedPairs};
+                                       Family::kCrowdedDays, Family::kPackedPairs,
+                                       Family::kLongChains};
 
 std::string_view FamilyName(Family family);
+
+// The family of that name, if any.
+std::optional<Family> FamilyNamed(std::string_view name);
 
 // A set of the family, with its count, legs, draw and size all drawn from
 // the seed.
