@@ -14,6 +14,12 @@ const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 
 QColor HighlightColour() { return QColor(0xf4, 0xb4, 0xb0); }
 
+// The kinds whose value is a matchday.
+bool NamesADay(season::SeasonConstraint::Kind kind) {
+    return kind == season::SeasonConstraint::Kind::kAway ||
+           kind == season::SeasonConstraint::Kind::kHome;
+}
+
 }  // namespace
 
 bool ReadMatchdayText(const QString& text, season::SeasonConstraint& constraint) {
@@ -149,7 +155,7 @@ QVariant ConstraintsModel::data(const QModelIndex& index, int role) const {
         case kTeam:
             return edit ? QVariant(constraint.team) : QVariant(teamName(constraint.team));
         case kValue:
-            if (edit && constraint.kind != Kind::kAway && constraint.kind != Kind::kHome) {
+            if (edit && !NamesADay(constraint.kind)) {
                 return constraint.value;
             }
             if (edit) {
@@ -175,17 +181,22 @@ bool ConstraintsModel::setData(const QModelIndex& index, const QVariant& value, 
             if (kind < 0 || static_cast<std::size_t>(kind) >= kinds().size()) {
                 return false;
             }
-            const std::int32_t team = constraint.team;
+            const season::SeasonConstraint before = constraint;
             constraint = newConstraint(kinds()[static_cast<std::size_t>(kind)],
                                        document_->asked());
-            constraint.team = team;
+            constraint.team = before.team;
+            // A day away made a day at home (or back) keeps its day.
+            if (NamesADay(before.kind) && NamesADay(constraint.kind)) {
+                constraint.value = before.value;
+                constraint.date = before.date;
+            }
             break;
         }
         case kTeam:
             constraint.team = value.toInt();
             break;
         case kValue:
-            if (constraint.kind == Kind::kAway || constraint.kind == Kind::kHome) {
+            if (NamesADay(constraint.kind)) {
                 if (!ReadMatchdayText(value.toString(), constraint)) {
                     emit valueRefused(QStringLiteral(
                         "La giornata si indica con il suo numero o con la data (gg/mm/aaaa)."));

@@ -182,6 +182,21 @@ void EditsTest::edits_data() {
                model->setData(model->index(0, ConstraintsModel::kValue), "24/01/2027");
            })
         << byDate << 6 << "dom 10/01/2027" << "Andata";
+
+    season::SeasonSpec kindChanged = byDate;
+    kindChanged.constraints.front().kind = Kind::kHome;
+    QTest::newRow("a day away made a day at home keeps its date")
+        << Edit([](MainWindow& w) {
+               w.settingsPage()->ui().datesGroup->setChecked(true);
+               w.settingsPage()->ui().startEdit->setDate(QDate(2027, 1, 10));
+               w.constraintsPage()->ui().kindCombo->setCurrentIndex(1);  // In trasferta
+               w.constraintsPage()->addConstraint();
+               auto* model = w.constraintsPage()->model();
+               model->setData(model->index(0, ConstraintsModel::kTeam), 2);
+               model->setData(model->index(0, ConstraintsModel::kValue), "24/01/2027");
+               model->setData(model->index(0, ConstraintsModel::kKind), 2);  // In casa
+           })
+        << kindChanged << 6 << "dom 10/01/2027" << "Andata";
 }
 
 void EditsTest::edits() {
