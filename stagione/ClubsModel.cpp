@@ -166,11 +166,17 @@ Qt::ItemFlags ClubsModel::flags(const QModelIndex& index) const {
 }
 
 QVariant ClubsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) {
+    // A long name is cut in the row's header, and shown whole on hovering.
+    if (role != Qt::DisplayRole && !(role == Qt::ToolTipRole && orientation == Qt::Vertical)) {
         return {};
     }
     if (orientation == Qt::Vertical) {
-        return section + 1;
+        // The club names its row beside the cells, where no scrolling
+        // takes it away.
+        const auto& teams = document_->asked().teams;
+        return section >= 0 && static_cast<std::size_t>(section) < teams.size()
+                   ? QVariant(QString::fromStdString(teams[static_cast<std::size_t>(section)]))
+                   : QVariant();
     }
     static const char* const kTitles[kColumnCount] = {"Squadra", "Campo", "Giorno", "Ora"};
     return section >= 0 && section < kColumnCount ? QString::fromUtf8(kTitles[section])

@@ -18,6 +18,11 @@ void ClubsPage::build() {
     model_ = new ClubsModel(document_, this);
     ui_.clubTable->setModel(model_);
     ui_.clubTable->setItemDelegate(new ClubsDelegate(this));
+    // Each row's header names its club, and stays put when a narrow page
+    // scrolls to the time: the club's column would only repeat it.
+    ui_.clubTable->setColumnHidden(ClubsModel::kTeam, true);
+    ui_.clubTable->verticalHeader()->setTextElideMode(Qt::ElideRight);
+    ui_.clubTable->verticalHeader()->setMaximumWidth(ui_.clubTable->fontMetrics().averageCharWidth() * 28);
     ui_.clubTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_.clubTable->horizontalHeader()->setSectionResizeMode(ClubsModel::kGround,
                                                             QHeaderView::Stretch);

@@ -4,6 +4,7 @@
 // preview's own day, time and ground of each match beside the text
 // report's.
 
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -102,6 +103,7 @@ private slots:
     void withoutDatesTheDaysAreOff();
     void everyCellIsOneStep();
     void rowsFollowTheTeamList();
+    void eachRowShowsItsClubInANarrowWindow();
     void previewShowsEachMatchsTimeAndGroundAsTheReport();
     void teamTabShowsItsMatchesTimeAndGround();
     void aLongGroundIsCutToThePane();
@@ -306,6 +308,39 @@ void ClubsTest::rowsFollowTheTeamList() {
     QCOMPARE(test::Cell(model, 1, ClubsModel::kTeam), QStringLiteral("Ancona"));
     QCOMPARE(test::Cell(model, 1, ClubsModel::kGround), QStringLiteral("Campo di Ancona"));
     QCOMPARE(test::Cell(model, 0, ClubsModel::kGround), QString());
+}
+
+void ClubsTest::eachRowShowsItsClubInANarrowWindow() {
+    // Long names in a window as narrow as a laptop's left pane leaves: the
+    // page opens on the first ground, and again after another page.
+    season::SeasonSpec asked = Dated();
+    asked.teams = {"Polisportiva Oratorio San Giovanni Bosco", "Unione Sportiva Dilettantistica",
+                   "Associazione Calcio Valle Seriana", "Gruppo Sportivo Centro Giovanile"};
+    MainWindow window;
+    window.document()->reset(asked, QString());
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTableView* table = window.clubsPage()->ui().clubTable;
+    for (int opening = 0; opening < 2; ++opening) {
+        window.ui().editorTabs->setCurrentIndex(0);
+        window.ui().editorTabs->setCurrentIndex(3);  // Campi
+        QTRY_VERIFY(table->isVisible());
+        table->setCurrentIndex(table->model()->index(0, ClubsModel::kTime));
+        QApplication::processEvents();
+        for (int row = 0; row < static_cast<int>(asked.teams.size()); ++row) {
+            // On screen beside the row: in the row's header, which never
+            // scrolls, or in a cell the table shows whole.
+            const QString name = QString::fromStdString(asked.teams[static_cast<std::size_t>(row)]);
+            const bool inHeader =
+                table->verticalHeader()->isVisible() &&
+                table->model()->headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == name;
+            const QRect cell = table->visualRect(table->model()->index(row, ClubsModel::kTeam));
+            const bool inCell = !table->isColumnHidden(ClubsModel::kTeam) &&
+                                table->viewport()->rect().contains(cell);
+            QVERIFY2(inHeader || inCell, qPrintable(name));
+        }
+    }
 }
 
 void ClubsTest::previewShowsEachMatchsTimeAndGroundAsTheReport() {
