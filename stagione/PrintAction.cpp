@@ -1,6 +1,8 @@
 #include "PrintAction.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -26,6 +28,17 @@ int RowOf(const QList<PrintKindEntry>& kinds, const PrintKind& kind) {
         }
     }
     return 0;
+}
+
+// The preview toolbar's own Print button, found by its (translated) text.
+QAction* PrintButton(const QToolBar* toolbar) {
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : toolbar != nullptr ? toolbar->actions() : QList<QAction*>()) {
+        if (action->text() == print) {
+            return action;
+        }
+    }
+    return nullptr;
 }
 }  // namespace
 
@@ -76,12 +89,30 @@ std::unique_ptr<QPrintPreviewDialog> PrintAction::makePreviewDialog() {
     dialog->setWindowTitle(QStringLiteral("Anteprima di stampa"));
     // The printed calendar is laid out for A4, as the exported PDF.
     dialog->printer()->setPageSize(QPageSize(QPageSize::A4));
-    connect(dialog.get(), &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* printer) { printOn(*printer); });
-
     // What to print, at the head of the preview's own toolbar.
     auto* toolbar = dialog->findChild<QToolBar*>();
     auto* pages = dialog->findChild<QPrintPreviewWidget*>();
+
+    // Why nothing is shown (a poster the season has outgrown since it was
+    // chosen), above the empty pages, and no Print button that prints
+    // nothing.
+    auto* reasonLabel = new QLabel(dialog.get());
+    reasonLabel->setObjectName(QStringLiteral("printRefusalLabel"));
+    reasonLabel->setWordWrap(true);
+    reasonLabel->hide();
+    if (auto* layout = qobject_cast<QBoxLayout*>(dialog->layout())) {
+        layout->insertWidget(1, reasonLabel);
+    }
+    QAction* printButton = PrintButton(toolbar);
+    connect(dialog.get(), &QPrintPreviewDialog::paintRequested, this,
+            [this, reasonLabel, printButton](QPrinter* printer) {
+                const QString reason = printOn(*printer);
+                reasonLabel->setText(reason);
+                reasonLabel->setVisible(!reason.isEmpty());
+                if (printButton != nullptr) {
+                    printButton->setEnabled(reason.isEmpty());
+                }
+            });
     if (toolbar && pages) {
         auto* combo = new QComboBox(toolbar);
         combo->setObjectName(QStringLiteral("printKindCombo"));

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QComboBox>
+#include <QLabel>
+#include <QToolBar>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -36,6 +38,7 @@ private slots:
     void previewPaintsEveryPage();
     void seasonThatCannotBePlannedIsNotPrinted();
     void illegiblePosterIsRefused();
+    void previewOfAnOutgrownPosterSaysWhyAndDoesNotPrint();
 
 private:
     QTemporaryDir folder_;
@@ -201,6 +204,42 @@ void PrintTest::illegiblePosterIsRefused() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder_.filePath(QStringLiteral("quaranta.pdf")));
     QCOMPARE(window.printAction()->printOn(printer), QString());
+}
+
+void PrintTest::previewOfAnOutgrownPosterSaysWhyAndDoesNotPrint() {
+    // The poster chosen while it fitted, then forty clubs with both legs.
+    MainWindow window;
+    QCOMPARE(window.files()->load(FixtureSeason(QStringLiteral("date-saltate"))), QString());
+    QVERIFY(test::WaitForPreview(window));
+    QCOMPARE(window.printAction()->choose({sferandi::outputs::PrintSheet::kPoster, false}),
+             QString());
+    const QString seasonFile = folder_.filePath(QStringLiteral("cresciuta.sferandi"));
+    QVERIFY(test::WriteBothLegs(seasonFile, 40));
+    QCOMPARE(window.files()->load(seasonFile), QString());
+    QVERIFY(test::WaitForPreview(window));
+
+    const auto dialog = window.printAction()->makePreviewDialog();
+    dialog->show();
+    auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+    QVERIFY(preview);
+    preview->updatePreview();
+    QCOMPARE(preview->pageCount(), 0);
+    auto* reason = dialog->findChild<QLabel*>(QStringLiteral("printRefusalLabel"));
+    QVERIFY(reason);
+    QVERIFY(reason->isVisible());
+    QVERIFY2(reason->text().startsWith(QStringLiteral("Il manifesto non si può stampare leggibile")),
+             qPrintable(reason->text()));
+    QStringList enabled;
+    for (const QAction* action : dialog->findChild<QToolBar*>()->actions()) {
+        if (action->isEnabled() && !action->text().isEmpty()) {
+            enabled << action->text();
+        }
+    }
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    QVERIFY2(enabled.contains(QCoreApplication::translate("QPrintPreviewDialog", "Zoom in")),
+             qPrintable(enabled.join(", ")));
+    QVERIFY2(!enabled.contains(print), qPrintable(enabled.join(", ")));
+    dialog->close();
 }
 
 QTEST_MAIN(PrintTest)
