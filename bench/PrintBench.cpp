@@ -65,24 +65,56 @@ void BM_PdfTwentyTeamsBothLegs(benchmark::State& state) {
 }
 BENCHMARK(BM_PdfTwentyTeamsBothLegs)->Unit(benchmark::kMillisecond);
 
-// A page per club for the same season: twenty sheets, each fitted to its
-// page in the largest type that holds it.
-void BM_ClubSheetsTwentyTeamsBothLegs(benchmark::State& state) {
-    const sferandi::season::SeasonDates dates = Sundays(38);
+// "Squadra 1" to "Squadra COUNT", each grown at its front to at least
+// `length` characters of words that wrap, then cut to exactly that many.
+std::vector<std::string> Names(int count, std::size_t length) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i) {
+        std::string name = "Squadra " + std::to_string(i);
+        while (name.size() < length) {
+            name.insert(0, "Polisportiva ");
+        }
+        if (length > 0) {
+            name.erase(0, name.size() - length);
+        }
+        names.push_back(name);
+    }
+    return names;
+}
+
+void ClubSheets(benchmark::State& state, const std::vector<std::string>& names) {
+    const int teams = static_cast<int>(names.size());
+    const sferandi::season::SeasonDates dates = Sundays(2 * (teams - 1));
     sferandi::outputs::RunContext context = kContext;
     context.print.sheet = sferandi::outputs::PrintSheet::kClubs;
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::string pdf =
-            sferandi::outputs::PdfCalendar(CollectSeason(TwentyNames(), BergerBothLegs(), dates),
-                                           context)
+            sferandi::outputs::PdfCalendar(CollectSeason(names, BergerBothLegs(), dates), context)
                 .text;
         bytes = pdf.size();
         benchmark::DoNotOptimize(pdf.data());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
+
+// A page per club for the same season: twenty sheets, each fitted to its
+// page in the largest type that holds it.
+void BM_ClubSheetsTwentyTeamsBothLegs(benchmark::State& state) { ClubSheets(state, TwentyNames()); }
 BENCHMARK(BM_ClubSheetsTwentyTeamsBothLegs)->Unit(benchmark::kMillisecond);
+
+// The same for 20, 30 and 40 teams with the return leg: every sheet is
+// tried in each size of type, so the time grows with the matches only when
+// what the sheets share is measured once.
+void BM_ClubSheetsBothLegs(benchmark::State& state) {
+    ClubSheets(state, Names(static_cast<int>(state.range(0)), 0));
+}
+BENCHMARK(BM_ClubSheetsBothLegs)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// Forty teams whose names take the whole 255 characters: each opponent
+// wraps over several lines, and the sheets go on over more pages.
+void BM_ClubSheetsFortyLongNames(benchmark::State& state) { ClubSheets(state, Names(40, 255)); }
+BENCHMARK(BM_ClubSheetsFortyLongNames)->Unit(benchmark::kMillisecond);
 
 // The poster of the same season: the largest type that fits on A4, then
 // A3, found by halving.

@@ -34,10 +34,10 @@ public:
         : season_(season), club_(club), dotsPerInch_(dotsPerInch) {}
 
     // The sheet's pages in type of `points`, the table in `columns`.
-    std::vector<LaidOutPage> LayOut(const QPaintDevice& device, QRectF body, qreal points,
-                                    int columns, std::string_view compiled) const {
+    std::vector<LaidOutPage> LayOut(FlowCache& cache, QRectF body, qreal points, int columns,
+                                    std::string_view compiled) const {
         const PrintFonts fonts(points / kMatchPoints);
-        PageFlow flow(device, body);
+        PageFlow flow(cache.Device(), body);
         PlaceParagraph(flow,
                        {TextRun{QStringLiteral("Calendario di "), fonts.title, true},
                         TextRun{QUtf8(season_.Name(club_)), fonts.title}},
@@ -51,7 +51,7 @@ public:
         PlaceParagraph(flow, Runs(QUtf8(Tally()), fonts.detail), flow.Left(), flow.Width());
         flow.Skip(Mm(3 * fonts.scale));
         flow.SetColumns(columns, Mm(6));
-        Table(fonts).Place(flow);
+        Table(fonts).Place(flow, cache);
         return std::move(flow.Pages());
     }
 
@@ -187,31 +187,54 @@ private:
 };
 
 // The sheet in the largest type that puts it on one page in one column,
-// else in two (a long season: the legs side by side).
-std::vector<LaidOutPage> FittedSheet(const ClubSheet& sheet, const QPaintDevice& device,
-                                     QRectF body, std::string_view compiled) {
-    std::vector<LaidOutPage> fallback;
-    for (const int columns : {1, 2}) {
-        for (qreal points = kMatchPoints; points >= kMinLegiblePoints - 1e-9; points -= kTypeStep) {
-            std::vector<LaidOutPage> pages = sheet.LayOut(device, body, points, columns, compiled);
-            if (pages.size() == 1) {
-                return pages;
-            }
-            if (fallback.empty() || pages.size() < fallback.size()) {
-                fallback = std::move(pages);
-            }
+// else in two (a long season: the legs side by side); when neither does,
+// in the largest type that gives it as few pages as any. A sheet takes no
+// more pages in smaller type, so the smallest type says which of these it
+// is, and halving the sizes between finds the largest: a few layouts for
+// each club, however many matches it has.
+std::vector<LaidOutPage> FittedSheet(const ClubSheet& sheet, FlowCache& cache, QRectF body,
+                                     std::string_view compiled) {
+    const int smallest =
+        static_cast<int>(std::round((kMatchPoints - kMinLegiblePoints) / kTypeStep));
+    auto layOut = [&](int columns, int step) {
+        return sheet.LayOut(cache, body, kMatchPoints - step * kTypeStep, columns, compiled);
+    };
+    int columns = 1;
+    std::vector<LaidOutPage> best = layOut(columns, smallest);
+    if (best.size() > 1) {
+        std::vector<LaidOutPage> two = layOut(2, smallest);
+        if (two.size() < best.size()) {
+            columns = 2;
+            best = std::move(two);
         }
     }
-    return fallback;
+    // The first size, from the largest, that takes no more pages than the
+    // smallest does.
+    const std::size_t fewest = best.size();
+    int low = 0;
+    int high = smallest;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        std::vector<LaidOutPage> laid = layOut(columns, middle);
+        if (laid.size() <= fewest) {
+            high = middle;
+            best = std::move(laid);
+        } else {
+            low = middle + 1;
+        }
+    }
+    return best;
 }
 
 }  // namespace
 
 void LayOutClubSheets(std::vector<LaidOutPage>& pages, const QPaintDevice& device, QRectF body,
                       qreal dotsPerInch, const season::Season& season, std::string_view compiled) {
+    // Shared by every club's sheet: they hold the same opponents and dates.
+    FlowCache cache(device);
     for (const std::int32_t club : season.GridTeams()) {
         std::vector<LaidOutPage> sheet =
-            FittedSheet(ClubSheet(season, club, dotsPerInch), device, body, compiled);
+            FittedSheet(ClubSheet(season, club, dotsPerInch), cache, body, compiled);
         std::move(sheet.begin(), sheet.end(), std::back_inserter(pages));
     }
 }

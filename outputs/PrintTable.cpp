@@ -32,14 +32,15 @@ void PrintTable::AddBand(std::vector<TextRun> runs, QColor fill) {
     rows_.push_back({{std::move(runs)}, fill, true});
 }
 
-std::vector<qreal> PrintTable::Widths(const PageFlow& flow) const {
+std::vector<qreal> PrintTable::Widths(const PageFlow& flow, FlowCache& cache) const {
     const std::size_t columns = heading_.cells.size();
     std::vector<qreal> widths(columns, 0);
     std::vector<qreal> least(columns, 0);  // the widest word: no narrower, or words are cut
     auto widen = [&](const Row& row) {
         for (std::size_t c = 0; c < columns && !row.band; ++c) {
-            widths[c] = std::max(widths[c], NaturalWidth(row.cells[c], flow.Device()));
-            least[c] = std::max(least[c], WidestWord(row.cells[c], flow.Device()));
+            const FlowCache::Widths& cell = cache.WidthsOf(row.cells[c]);
+            widths[c] = std::max(widths[c], cell.natural);
+            least[c] = std::max(least[c], cell.widestWord);
         }
     };
     widen(heading_);
@@ -74,14 +75,14 @@ std::vector<qreal> PrintTable::Widths(const PageFlow& flow) const {
     return widths;
 }
 
-PrintTable::LaidOutRow PrintTable::LayOut(const PageFlow& flow, const Row& row,
+PrintTable::LaidOutRow PrintTable::LayOut(FlowCache& cache, const Row& row,
                                           const std::vector<qreal>& widths) const {
     LaidOutRow laid;
     for (std::size_t c = 0; c < row.cells.size(); ++c) {
         const qreal width =
             row.band ? std::accumulate(widths.begin(), widths.end(), qreal(0)) : widths[c];
-        laid.cells.push_back(FlowRuns(row.cells[c], width - 2 * style_.padding,
-                                      style_.hangingIndent, flow.Device()));
+        laid.cells.push_back(
+            cache.Flow(row.cells[c], width - 2 * style_.padding, style_.hangingIndent));
         laid.height = std::max(laid.height, laid.cells.back().Height());
     }
     laid.height += 2 * style_.rowPadding;
@@ -103,13 +104,18 @@ void PrintTable::PlaceRow(PageFlow& flow, LaidOutRow& laid, const Row& row,
 }
 
 void PrintTable::Place(PageFlow& flow) {
-    const std::vector<qreal> widths = Widths(flow);
+    FlowCache cache(flow.Device());
+    Place(flow, cache);
+}
+
+void PrintTable::Place(PageFlow& flow, FlowCache& cache) {
+    const std::vector<qreal> widths = Widths(flow, cache);
     std::vector<LaidOutRow> laid;
     laid.reserve(rows_.size());
     for (const Row& row : rows_) {
-        laid.push_back(LayOut(flow, row, widths));
+        laid.push_back(LayOut(cache, row, widths));
     }
-    LaidOutRow heading = LayOut(flow, heading_, widths);
+    LaidOutRow heading = LayOut(cache, heading_, widths);
     // The heading row never stands at a column's foot with fewer than two
     // rows under it.
     qreal opening = heading.height;
@@ -143,7 +149,7 @@ void PrintTable::Place(PageFlow& flow) {
         if ((needed > flow.Remaining() || shareTaken) && !flow.AtColumnTop()) {
             inColumn = 0;
             flow.NextColumn();
-            heading = LayOut(flow, heading_, widths);
+            heading = LayOut(cache, heading_, widths);
             PlaceRow(flow, heading, heading_, widths);
         }
         inColumn += laid[i].height;

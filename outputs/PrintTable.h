@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "FlowCache.h"
 #include "PageFlow.h"
 #include "TextFlow.h"
 
@@ -36,6 +37,9 @@ public:
     // Places the table at the cursor, across the column's width. A table
     // that fits in the columns left on the page is shared evenly among them.
     void Place(PageFlow& flow);
+    // The same, its cells measured through `cache`, which may hold them
+    // already from another table on the same device.
+    void Place(PageFlow& flow, FlowCache& cache);
 
 private:
     struct Row {
@@ -48,8 +52,8 @@ private:
         qreal height = 0;
     };
 
-    std::vector<qreal> Widths(const PageFlow& flow) const;
-    LaidOutRow LayOut(const PageFlow& flow, const Row& row, const std::vector<qreal>& widths) const;
+    std::vector<qreal> Widths(const PageFlow& flow, FlowCache& cache) const;
+    LaidOutRow LayOut(FlowCache& cache, const Row& row, const std::vector<qreal>& widths) const;
     void PlaceRow(PageFlow& flow, LaidOutRow& laid, const Row& row,
                   const std::vector<qreal>& widths);
 

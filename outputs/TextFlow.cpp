@@ -153,13 +153,11 @@ private:
 
 }  // namespace
 
-FlowedText::FlowedText() = default;
-FlowedText::~FlowedText() = default;
-FlowedText::FlowedText(FlowedText&&) noexcept = default;
-FlowedText& FlowedText::operator=(FlowedText&&) noexcept = default;
-
 void FlowedText::Draw(QPainter& painter, QPointF topLeft) const {
-    for (const auto& layout : layouts_) {
+    if (!layouts_) {
+        return;
+    }
+    for (const auto& layout : *layouts_) {
         layout->draw(&painter, topLeft);
     }
 }
@@ -175,14 +173,16 @@ FlowedText FlowRuns(const std::vector<TextRun>& runs, qreal width, qreal indent,
         return i + 1 < runs.size() && (runs[i].keepWithNext || runs[i + 1].keepWithPrevious);
     };
     FlowedText flowed;
+    auto layouts = std::make_shared<std::vector<std::unique_ptr<QTextLayout>>>();
     RunPlacer placer(width, indent, device);
     for (std::size_t i = 0; i < runs.size(); ++i) {
         qreal gluedWidth = natural[i];
         for (std::size_t j = i; glued(j); ++j) {
             gluedWidth += natural[j + 1];
         }
-        placer.Place(runs[i], gluedWidth, i > 0 && glued(i - 1), flowed.layouts_);
+        placer.Place(runs[i], gluedWidth, i > 0 && glued(i - 1), *layouts);
     }
+    flowed.layouts_ = std::move(layouts);
     flowed.height_ = placer.Finish(flowed.width_);
     flowed.lineCount_ = placer.Rows();
     return flowed;

@@ -30,14 +30,10 @@ struct TextRun {
 };
 
 // A paragraph laid out for one paint device, in its units, with its top
-// left corner at (0, 0).
+// left corner at (0, 0). Copies share the laid-out lines, which never
+// change once laid out: the same cell may be placed on many pages.
 class FlowedText {
 public:
-    FlowedText();
-    ~FlowedText();
-    FlowedText(FlowedText&&) noexcept;
-    FlowedText& operator=(FlowedText&&) noexcept;
-
     qreal Height() const { return height_; }
     // The right end of the widest line.
     qreal Width() const { return width_; }
@@ -47,7 +43,7 @@ public:
 
 private:
     friend FlowedText FlowRuns(const std::vector<TextRun>&, qreal, qreal, const QPaintDevice&);
-    std::vector<std::unique_ptr<QTextLayout>> layouts_;
+    std::shared_ptr<const std::vector<std::unique_ptr<QTextLayout>>> layouts_;
     qreal height_ = 0;
     qreal width_ = 0;
     int lineCount_ = 0;

@@ -149,6 +149,47 @@ TEST(ClubSheet, OfTheLongestSeasonStaysOnOnePage) {
     EXPECT_EQ(venues, 78);
 }
 
+// A sheet shrunk to stay on one page is in the largest type that keeps it
+// there: a quarter point more would push its last row over, so its table
+// reaches close to the foot of the page (15 mm of margin and 8 mm of
+// footer above the paper's edge). In two columns the legs stand side by
+// side, each column kept whole, so the taller one may stop shorter.
+struct ShrunkSheetCase {
+    std::string name;
+    int clubs;
+    ReturnLeg returnLeg;
+    double filled;  // the share of the page's body, at least
+
+    friend void PrintTo(const ShrunkSheetCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ShrunkSheet : public ::testing::TestWithParam<ShrunkSheetCase> {};
+
+TEST_P(ShrunkSheet, FillsItsPage) {
+    const ShrunkSheetCase& c = GetParam();
+    const sferandi::season::Season season = BergerSeason(c.clubs, c.returnLeg, true, 1);
+    const std::vector<PdfPage> pages =
+        PdfPagesOf(PdfCalendar(season, ContextFor(PrintSheet::kClubs)).text);
+    ASSERT_EQ(pages.size(), 1U);
+    const PdfPage& page = pages[0];
+    const double top = 15 / 25.4 * 72;
+    const double foot = page.height - 23 / 25.4 * 72;
+    double lowest = 0;
+    for (const PdfWord& word : page.words) {
+        if (word.yMax < foot) {
+            lowest = std::max(lowest, word.yMax);
+        }
+    }
+    EXPECT_GT((lowest - top) / (foot - top), c.filled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printed, ShrunkSheet,
+    ::testing::Values(ShrunkSheetCase{"TwentyClubsInOneColumn", 20, ReturnLeg::kMirrored, 0.95},
+                      ShrunkSheetCase{"ThirtyClubsInTwoColumns", 30, ReturnLeg::kMirrored, 0.78},
+                      ShrunkSheetCase{"FortyClubsInTwoColumns", 40, ReturnLeg::kFide, 0.78}),
+    CaseName());
+
 // ---------------------------------------------------------------------------
 // The poster.
 
