@@ -34,6 +34,26 @@ bool IsControlCharacter(char16_t c) {
     return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F) || c == 0xFEFF;
 }
 
+// What a message shows as an escape rather than as itself: the control
+// characters but the tab, the format characters (the byte-order mark, the
+// marks, embeddings and isolates that reorder a line, the invisible ones),
+// the line and paragraph separators, and a surrogate without its pair. The
+// joiners stay: they only shape letters and emoji into one glyph.
+bool IsShownEscaped(char32_t code) {
+    switch (QChar::category(code)) {
+        case QChar::Other_Control:
+            return code != u'\t';
+        case QChar::Other_Format:
+            return code != 0x200C && code != 0x200D;
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Surrogate:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Spaces and every control character below them, at both ends.
 QString Trimmed(const QString& text) {
     qsizetype begin = 0;
@@ -102,16 +122,24 @@ std::string EscapeControlCharacters(std::string_view utf8) {
     if (!decoded) {
         return std::string(utf8);
     }
+    return EscapeControlCharacters(QStringView(*decoded));
+}
+
+std::string EscapeControlCharacters(QStringView text) {
     QString escaped;
-    escaped.reserve(decoded->size());
-    for (const QChar c : *decoded) {
-        const char16_t code = c.unicode();
-        if (!IsControlCharacter(code)) {
-            escaped.append(c);
+    escaped.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t code = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (!IsShownEscaped(code)) {
+            escaped.append(QChar::fromUcs4(code));
         } else {
-            const bool ascii = code < 0x80;
-            escaped.append(ascii ? u"\\x" : u"\\u");
-            escaped.append(QString::number(code, 16).toUpper().rightJustified(ascii ? 2 : 4, u'0'));
+            const int digits = code < 0x80 ? 2 : code <= 0xFFFF ? 4 : 8;
+            escaped.append(digits == 2 ? u"\\x" : digits == 4 ? u"\\u" : u"\\U");
+            escaped.append(QString::number(code, 16).toUpper().rightJustified(digits, u'0'));
         }
     }
     return escaped.toStdString();

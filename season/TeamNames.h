@@ -3,6 +3,8 @@
 // The rules a team name obeys, whichever front end it comes from, and the
 // check on the header's date-time stamp.
 
+#include <QStringView>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -55,8 +57,13 @@ TextFault CheckStampText(std::string_view raw);
 // message.
 bool IsOneLine(std::string_view raw);
 
-// The text with each control character but the tab written as an escape,
-// "\x1B" or "\u0085", so that a message never sends one to a terminal.
+// The text with each character that could break or reorder a message's line,
+// or hide in it, written as an escape: "\x1B", "\u0085", "\u2028", "\u202E",
+// "\U000E0001". Those are the control characters but the tab, the format
+// characters but the joiners (U+200C, U+200D), the line and paragraph
+// separators, and, in a QString, a surrogate without its pair ("\uD800").
+// Text that is not UTF-8 is returned as given: Quoted() never quotes it.
 std::string EscapeControlCharacters(std::string_view utf8);
+std::string EscapeControlCharacters(QStringView text);
 
 }  // namespace sferandi::season
