@@ -3,14 +3,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QSaveFile>
-#include <cmath>
+#include <QVariant>
 #include <initializer_list>
 
 #include "CalendarNames.h"
 #include "RegularFile.h"
 #include "SeasonDefaults.h"
+#include "StrictJson.h"
 #include "TeamNames.h"
 #include "ValueText.h"
 
@@ -114,37 +114,48 @@ struct FileFault {
 
 [[noreturn]] void Fail(std::string reason) { throw FileFault{std::move(reason)}; }
 
-// A key of the file may hold anything: its control characters are shown
-// escaped, so that the message stays one line.
-std::string Field(std::string_view path) {
-    return "il campo \"" + EscapeControlCharacters(path) + "\"";
-}
+std::string Field(std::string_view path) { return "il campo \"" + std::string(path) + "\""; }
 
 void OnlyKeys(const QJsonObject& object, std::initializer_list<const char*> keys,
               std::string_view where) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         bool known = false;
         for (const char* key : keys) known = known || it.key() == QLatin1String(key);
+        // A key of the file may hold anything: what could break or reorder
+        // the message's line is shown escaped.
         if (!known) {
-            const std::string key = it.key().toStdString();
-            Fail(Field(std::string(where) + key) + " non è previsto");
+            Fail(Field(std::string(where) + EscapeControlCharacters(it.key())) + " non è previsto");
         }
     }
 }
 
+// The value if it is an integer as JSON writes one. Qt keeps a number with a
+// fraction or past 64 bits as a double, and ParseStrictJson has made a
+// fraction of every other form.
+std::optional<std::int64_t> Integer(const QJsonValue& value) {
+    if (value.toVariant().typeId() != QMetaType::LongLong) return std::nullopt;
+    return value.toInteger();
+}
+
 std::int32_t WholeNumber(const QJsonValue& value, std::string_view path, std::int32_t low,
                          std::int32_t high) {
-    const double number = value.toDouble(std::nan(""));
-    if (!value.isDouble() || std::floor(number) != number || number < low || number > high) {
+    const std::optional<std::int64_t> number = Integer(value);
+    if (!number || *number < low || *number > high) {
         Fail(Field(path) + " deve essere un numero intero da " + std::to_string(low) + " a " +
              std::to_string(high));
     }
-    return static_cast<std::int32_t>(number);
+    return static_cast<std::int32_t>(*number);
 }
 
 std::string Text(const QJsonValue& value, std::string_view path) {
     if (!value.isString()) Fail(Field(path) + " deve essere un testo");
-    return value.toString().toStdString();
+    const QString text = value.toString();
+    // An escape such as "\ud800" alone: Qt keeps it, and would write "?".
+    if (!text.isValidUtf16()) {
+        Fail(Field(path) + " contiene una metà di coppia surrogata (da \\uD800 a \\uDFFF) "
+                           "senza l'altra, che non è un carattere");
+    }
+    return text.toStdString();
 }
 
 QDate Date(const QJsonValue& value, std::string_view path) {
@@ -331,12 +342,12 @@ SeasonSpec ReadRoot(const QJsonObject& root) {
     if (root["formato"] != QLatin1String(kFormatName)) {
         Fail("non è un file di stagione di Sferandi");
     }
-    const double version = root["versione"].toDouble(0);
-    if (!root["versione"].isDouble() || std::floor(version) != version || version < 1) {
+    const std::optional<std::int64_t> version = Integer(root["versione"]);
+    if (!version || *version < 1) {
         Fail(Field("versione") + " deve essere un numero intero da 1 in su");
     }
-    if (version > kSeasonFileVersion) {
-        Fail("è di una versione più recente del formato (" + std::to_string(std::int64_t(version)) +
+    if (*version > kSeasonFileVersion) {
+        Fail("è di una versione più recente del formato (" + std::to_string(*version) +
              "): aggiornare Sferandi per leggerlo");
     }
     OnlyKeys(root, {"formato", "versione", "nome", "squadre", "metodo", "ritorno", "date",
@@ -402,16 +413,11 @@ SeasonFileRead ParseSeasonFile(QByteArrayView bytes) {
     if (bytes.size() > kMaxSeasonFileBytes) {
         return SeasonFileError{kTooLargeReason};
     }
-    // Qt's parser would take invalid bytes for U+FFFD and go on.
-    if (!IsWellFormedUtf8(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())))) {
-        return SeasonFileError{"non è testo UTF-8 valido"};
+    std::variant<QJsonDocument, std::string> parsed = ParseStrictJson(bytes);
+    if (auto* reason = std::get_if<std::string>(&parsed)) {
+        return SeasonFileError{std::move(*reason)};
     }
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        return SeasonFileError{"non è JSON valido (errore al byte " +
-                               std::to_string(error.offset) + ")"};
-    }
+    const QJsonDocument& document = std::get<QJsonDocument>(parsed);
     if (!document.isObject()) {
         return SeasonFileError{"non è un file di stagione di Sferandi"};
     }

@@ -33,7 +33,7 @@ inline constexpr const char* kSeasonFileExtension = "sferandi";
 
 struct SeasonFileError {
     // What is wrong, starting in lower case, without the file's name:
-    // "non è JSON valido (errore al byte 12)".
+    // "non è JSON valido al byte 12: manca \",\" tra due valori".
     std::string reason;
 };
 

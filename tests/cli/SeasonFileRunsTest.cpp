@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"Missing", "", "non esiste."},
         BrokenCase{"Truncated", R"({"formato": "sferandi-stagione", "versione": 1, "squa)",
-                   "non è JSON valido (errore al byte 54)."},
+                   "non è JSON valido al byte 54: un testo non è chiuso dalle virgolette."},
         BrokenCase{"FutureVersion", R"({"formato": "sferandi-stagione", "versione": 7})",
                    "è di una versione più recente del formato (7): aggiornare Sferandi per "
                    "leggerlo."}),
