@@ -283,8 +283,8 @@ void CheckSeasonFile(std::string_view bytes) {
         season::ParseSeasonFile(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (const auto* error = std::get_if<season::SeasonFileError>(&read)) {
         Require(!error->reason.empty() && fuzz::IsWellFormedUtf8(error->reason) &&
-                    !HoldsLineBreak(error->reason),
-                "a refused season file is told in one line");
+                    !fuzz::HoldsControlCharacter(error->reason),
+                "a refused season file is told in one line, what it quotes escaped");
         return;
     }
     const auto& asked = std::get<season::SeasonSpec>(read);
