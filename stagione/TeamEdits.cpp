@@ -116,6 +116,19 @@ void RemoveTeam(season::SeasonSpec& asked, std::size_t team) {
     Renumber(asked, [removed](std::int32_t index) { return index > removed ? index - 1 : index; });
 }
 
+TeamBelongings BelongingsOf(const season::SeasonSpec& asked, std::size_t team) {
+    const auto index = static_cast<std::int32_t>(team);
+    TeamBelongings belongings;
+    belongings.constraints = static_cast<int>(std::count_if(
+        asked.constraints.begin(), asked.constraints.end(),
+        [index](const season::SeasonConstraint& constraint) { return NamesTeam(constraint, index); }));
+    belongings.ground = std::any_of(asked.grounds.begin(), asked.grounds.end(),
+                                    [index](const auto& ground) { return ground.team == index; });
+    belongings.kickOff = std::any_of(asked.homeKickOffs.begin(), asked.homeKickOffs.end(),
+                                     [index](const auto& own) { return own.team == index; });
+    return belongings;
+}
+
 void MoveTeam(season::SeasonSpec& asked, std::size_t from, std::size_t to) {
     if (from == to) {
         return;

@@ -31,6 +31,16 @@ QStringList AddTeams(season::SeasonSpec& asked, const QStringList& names);
 // name it; the teams after it move up one place, and the rest follow them.
 void RemoveTeam(season::SeasonSpec& asked, std::size_t team);
 
+// What removing team `team` takes with it: the constraints that name it,
+// its ground and its own home kick-off.
+struct TeamBelongings {
+    int constraints = 0;
+    bool ground = false;
+    bool kickOff = false;
+    bool empty() const { return constraints == 0 && !ground && !kickOff; }
+};
+TeamBelongings BelongingsOf(const season::SeasonSpec& asked, std::size_t team);
+
 // Moves team `from` to position `to` (both within the list).
 void MoveTeam(season::SeasonSpec& asked, std::size_t from, std::size_t to);
 

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "FixtureTable.h"
 #include "SeasonDocument.h"
@@ -23,6 +25,32 @@ constexpr qint64 kMaxImportBytes = 64 * 1024;
 QString RefusalColour(const QPalette& palette) {
     const bool dark = palette.color(QPalette::Window).lightness() < 128;
     return dark ? QStringLiteral("#ff8a80") : QStringLiteral("#b02020");
+}
+// "Rimuovere Bari? Con la squadra vanno anche 2 vincoli e il suo campo.",
+// or nothing when the team takes nothing with it.
+QString RemovalQuestion(const season::SeasonSpec& asked, std::size_t team) {
+    const TeamBelongings belongings = BelongingsOf(asked, team);
+    if (belongings.empty()) {
+        return {};
+    }
+    QStringList goes;
+    if (belongings.constraints > 0) {
+        goes << (belongings.constraints == 1
+                     ? QStringLiteral("1 vincolo")
+                     : QStringLiteral("%1 vincoli").arg(belongings.constraints));
+    }
+    if (belongings.ground) {
+        goes << QStringLiteral("il suo campo");
+    }
+    if (belongings.kickOff) {
+        goes << QStringLiteral("il suo orario di casa");
+    }
+    const bool one = goes.size() == 1 && belongings.constraints <= 1;
+    const QString last = goes.takeLast();
+    const QString list = goes.isEmpty() ? last : goes.join(QStringLiteral(", ")) + " e " + last;
+    return QStringLiteral("Rimuovere %1? Con la squadra %2 anche %3.")
+        .arg(QString::fromStdString(asked.teams[team]),
+             one ? QStringLiteral("va") : QStringLiteral("vanno"), list);
 }
 }  // namespace
 
@@ -146,6 +174,17 @@ void TeamsPage::removeCurrent() {
     const int row = currentRow();
     if (row < 0) {
         return;
+    }
+    if (const QString question = RemovalQuestion(document_->asked(), static_cast<std::size_t>(row));
+        !question.isEmpty()) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Sferandi - Stagione"), question,
+                        QMessageBox::Cancel, this);
+        QPushButton* remove = box.addButton(QStringLiteral("Rimuovi"), QMessageBox::AcceptRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() != remove) {
+            return;
+        }
     }
     document_->edit(QStringLiteral("Rimuovi squadra"), [row](season::SeasonSpec& asked) {
         RemoveTeam(asked, static_cast<std::size_t>(row));

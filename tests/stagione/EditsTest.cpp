@@ -15,6 +15,7 @@
 #include "SettingsPage.h"
 #include "SummaryModel.h"
 #include "TeamSeasonModel.h"
+#include "TeamEdits.h"
 #include "TeamsModel.h"
 #include "TeamsPage.h"
 #include "WindowFixture.h"
@@ -59,6 +60,8 @@ private slots:
     void edits();
     void refusedNamesAreExplainedByTheField_data();
     void refusedNamesAreExplainedByTheField();
+    void removingATeamAsksWhatGoesWithIt_data();
+    void removingATeamAsksWhatGoesWithIt();
 };
 
 void EditsTest::edits_data() {
@@ -102,7 +105,11 @@ void EditsTest::edits_data() {
                w.constraintsPage()->addConstraint();  // Campo in comune: Ancona, Bari
                w.teamsPage()->ui().teamList->setCurrentIndex(
                    w.teamsPage()->ui().teamList->model()->index(1, 0));
+               QString question;
+               test::AnswerNextMessage(QStringLiteral("Rimuovi"), &question);
                w.teamsPage()->ui().removeButton->click();
+               QCOMPARE(question, QStringLiteral(
+                                      "Rimuovere Bari? Con la squadra va anche 1 vincolo."));
            })
         << removed << 3 << QString() << "Andata";
 
@@ -278,3 +285,51 @@ void EditsTest::refusedNamesAreExplainedByTheField() {
 
 QTEST_MAIN(EditsTest)
 #include "EditsTest.moc"
+
+void EditsTest::removingATeamAsksWhatGoesWithIt_data() {
+    QTest::addColumn<season::SeasonSpec>("asked");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("removed");
+    season::SeasonSpec bare = FourTeams();
+    bare.method = Method::kBerger;
+    QTest::newRow("nothing goes: no question") << bare << "" << "" << true;
+    season::SeasonSpec belongings = bare;
+    belongings.start = QDate(2027, 10, 24);
+    belongings.constraints = {{Kind::kSharedGround, 0, 1, std::nullopt},
+                              {Kind::kHome, 1, 2, std::nullopt},
+                              {Kind::kNumber, 2, 1, std::nullopt}};
+    belongings.grounds = {{1, "Campo di Bari"}};
+    belongings.homeKickOffs = {{1, {season::HomeDay::Kind::kWeekday, 6}, QTime(15, 0)}};
+    const QString allOfThem = QStringLiteral(
+        "Rimuovere Bari? Con la squadra vanno anche 2 vincoli, il suo campo e il suo orario di "
+        "casa.");
+    QTest::newRow("constraints, ground, kick-off: kept on Annulla")
+        << belongings << "" << allOfThem << false;
+    QTest::newRow("constraints, ground, kick-off: gone on Rimuovi")
+        << belongings << "Rimuovi" << allOfThem << true;
+}
+
+void EditsTest::removingATeamAsksWhatGoesWithIt() {
+    QFETCH(season::SeasonSpec, asked);
+    QFETCH(QString, answer);
+    QFETCH(QString, question);
+    QFETCH(bool, removed);
+    MainWindow window;
+    window.document()->reset(asked, QString());
+    QListView* list = window.teamsPage()->ui().teamList;
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QString shown = QStringLiteral("(nessuna domanda)");
+    if (!question.isEmpty()) {
+        test::AnswerNextMessage(answer, &shown);
+    }
+    window.teamsPage()->ui().removeButton->click();
+    if (!question.isEmpty()) {
+        QCOMPARE(shown, question);
+    }
+    season::SeasonSpec after = asked;
+    if (removed) {
+        RemoveTeam(after, 1);
+    }
+    QCOMPARE(window.document()->asked(), after);
+}

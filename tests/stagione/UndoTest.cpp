@@ -53,6 +53,8 @@ void UndoTest::everyStepUndoesAndRedoes() {
         [&] {
             window.teamsPage()->ui().teamList->setCurrentIndex(
                 window.teamsPage()->ui().teamList->model()->index(0, 0));
+            QString question;
+            test::AnswerNextMessage(QStringLiteral("Rimuovi"), &question);
             window.teamsPage()->ui().removeButton->click();
         },
     };

@@ -1,6 +1,10 @@
 #include "WindowFixture.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFile>
 #include <QTest>
 
@@ -28,6 +32,30 @@ bool WaitForPreview(MainWindow& window) {
                    preview->asked == window.document()->asked();
         },
         10000);
+}
+
+void AnswerNextMessage(const QString& button, QString* text) {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, button, text] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box == nullptr || !box->isVisible()) {
+                continue;
+            }
+            timer->stop();
+            timer->deleteLater();
+            *text = box->text();
+            for (QAbstractButton* each : box->buttons()) {
+                if (each->text().remove(QLatin1Char('&')) == button) {
+                    each->click();
+                    return;
+                }
+            }
+            box->reject();
+            return;
+        }
+    });
+    timer->start(10);
 }
 
 QString Cell(const QAbstractItemModel& model, int row, int column) {

@@ -21,6 +21,11 @@ void TypeTeams(MainWindow& window, const QStringList& names);
 // whether it could.
 [[nodiscard]] bool WriteBothLegs(const QString& path, int clubs);
 
+// Answers the next message box the window shows with its button labelled
+// `button` (closes it, as Esc does, when `button` is empty), once the event
+// loop runs; the box's text goes to `*text`.
+void AnswerNextMessage(const QString& button, QString* text);
+
 // The text a preview model shows at (row, column).
 QString Cell(const QAbstractItemModel& model, int row, int column);
 
