@@ -150,7 +150,9 @@ DriverInput ReadDriverInput(std::span<const std::string_view> arguments,
     if (command.seasonFile) {
         // The season file gives the teams unless names are given as
         // arguments: standard input is not read.
-        season::SeasonFileRead read = season::ReadSeasonFile(std::filesystem::path(*command.seasonFile));
+        // The bytes given, so that a name that is not UTF-8 is kept.
+        season::SeasonFileRead read =
+            season::ReadSeasonFile(std::filesystem::path(*command.seasonFile));
         if (const auto* error = std::get_if<season::SeasonFileError>(&read)) {
             return UsageError("Il file di stagione" + season::Quoted(*command.seasonFile) + " " +
                               error->reason + ".");

@@ -90,7 +90,8 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
             season::IncompleteCalendarMessage(planned.failedDay, planned.plan.matchdayCount));
     }
     if (request.saveSeasonFile) {
-        const QString path = QString::fromStdString(*request.saveSeasonFile);
+        // The bytes given, so that a name that is not UTF-8 is kept.
+        const std::filesystem::path path(*request.saveSeasonFile);
         if (const auto error =
                 season::WriteSeasonFile(path, SeasonToSave(request.asked, planned))) {
             return Refused(std::move(run.standardError),

@@ -3,10 +3,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QVariant>
 #include <initializer_list>
 
+#include "AtomicFile.h"
 #include "CalendarNames.h"
 #include "RegularFile.h"
 #include "SeasonDefaults.h"
@@ -438,16 +438,16 @@ SeasonFileRead ReadSeasonFile(const std::filesystem::path& path) {
 
 SeasonFileRead ReadSeasonFile(const QString& path) { return ReadSeasonFile(OsPath(path)); }
 
-std::optional<SeasonFileError> WriteSeasonFile(const QString& path, const SeasonSpec& asked) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return SeasonFileError{"non si può creare"};
-    }
-    const QByteArray bytes = SeasonFileBytes(asked);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        return SeasonFileError{"non si può scrivere"};
+std::optional<SeasonFileError> WriteSeasonFile(const std::filesystem::path& path,
+                                               const SeasonSpec& asked) {
+    if (auto fault = WriteFileAtomically(path, SeasonFileBytes(asked))) {
+        return SeasonFileError{std::move(fault->reason)};
     }
     return std::nullopt;
+}
+
+std::optional<SeasonFileError> WriteSeasonFile(const QString& path, const SeasonSpec& asked) {
+    return WriteSeasonFile(OsPath(path), asked);
 }
 
 }  // namespace sferandi::season

@@ -52,8 +52,11 @@ SeasonFileRead ParseSeasonFile(QByteArrayView bytes);
 SeasonFileRead ReadSeasonFile(const std::filesystem::path& path);
 SeasonFileRead ReadSeasonFile(const QString& path);
 
-// Writes the file through a temporary one, so that a failed write leaves
-// what was on disk untouched. Returns the reason of a failure, or nothing.
+// Writes the file through WriteFileAtomically: whatever fails, what was on
+// disk stays untouched, and a target that is not a regular file is left
+// alone. Returns the reason of a failure, or nothing.
+std::optional<SeasonFileError> WriteSeasonFile(const std::filesystem::path& path,
+                                               const SeasonSpec& asked);
 std::optional<SeasonFileError> WriteSeasonFile(const QString& path, const SeasonSpec& asked);
 
 }  // namespace sferandi::season

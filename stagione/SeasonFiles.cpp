@@ -57,8 +57,11 @@ SeasonFiles::SeasonFiles(SeasonDocument* document, QWidget* window)
 QString SeasonFiles::load(const QString& path) {
     season::SeasonFileRead read = season::ReadSeasonFile(path);
     if (const auto* error = std::get_if<season::SeasonFileError>(&read)) {
-        return QStringLiteral("Il file %1 non si può aprire: %2.")
-            .arg(Quoted(path), QString::fromStdString(error->reason));
+        const QString reason = QString::fromStdString(error->reason);
+        // "non si può aprire: permesso negato" says it once.
+        return reason.startsWith(QStringLiteral("non si può aprire"))
+                   ? QStringLiteral("Il file %1 %2.").arg(Quoted(path), reason)
+                   : QStringLiteral("Il file %1 non si può aprire: %2.").arg(Quoted(path), reason);
     }
     season::SeasonSpec asked = std::get<season::SeasonSpec>(std::move(read));
     if (const QString refusal = WindowRefusal(asked); !refusal.isEmpty()) {
@@ -75,7 +78,7 @@ QString SeasonFiles::load(const QString& path) {
 
 QString SeasonFiles::save(const QString& path) {
     if (const auto error = season::WriteSeasonFile(path, document_->asked())) {
-        return QStringLiteral("Il file %1 non si può salvare: %2.")
+        return QStringLiteral("La stagione non è stata salvata. Il file %1 %2.")
             .arg(Quoted(path), QString::fromStdString(error->reason));
     }
     document_->markSaved(QFileInfo(path).absoluteFilePath());

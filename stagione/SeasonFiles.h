@@ -25,8 +25,8 @@ public:
     // Returns the sentence that says why the file was refused, or nothing.
     QString load(const QString& path);
     // Writes the season to `path` (through a temporary file: what was on
-    // disk stays whole if the write fails). Returns why it failed, or
-    // nothing.
+    // disk stays whole if anything fails, a full disk included, and the
+    // season stays unsaved). Returns why it failed, or nothing.
     QString save(const QString& path);
 
     QStringList recentFiles() const;

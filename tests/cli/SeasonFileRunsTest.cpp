@@ -214,7 +214,7 @@ TEST(SeasonFileRuns, AFileThatCannotBeWrittenFailsTheRunBeforeAnyOutput) {
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.standardOutput, "");
     EXPECT_EQ(run.standardError,
-              "sferandi-calendario: Il file di stagione \"" + file + "\" non si può creare.\n");
+              "sferandi-calendario: Il file di stagione \"" + file + "\" non si può creare: la cartella non esiste.\n");
 }
 
 }  // namespace

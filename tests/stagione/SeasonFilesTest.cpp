@@ -3,6 +3,10 @@
 // file that cannot be written is reported and the season stays unsaved.
 
 #include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +17,7 @@
 #include "SeasonFile.h"
 #include "SeasonFiles.h"
 #include "SettingsPage.h"
+#include "SmallDisk.h"
 #include "WindowFixture.h"
 
 using namespace sferandi;
@@ -29,6 +34,9 @@ private slots:
     void savedSeasonOpensAgain();
     void groundsAndHomeKickOffsAreKept();
     void unwritableFileIsReported();
+    void fullDiskKeepsTheSavedSeason();
+    void specialFileIsLeftAlone_data();
+    void specialFileIsLeftAlone();
 
 private:
     QTemporaryDir folder_;
@@ -181,11 +189,89 @@ void SeasonFilesTest::unwritableFileIsReported() {
     test::TypeTeams(window, {"Ancona", "Bari"});
     const QString path = folder_.filePath(QStringLiteral("manca/lega.sferandi"));
     const QString message = window.files()->save(path);
-    QVERIFY2(message.startsWith(QStringLiteral("Il file \"lega.sferandi\" non si può salvare: ")),
+    QVERIFY2(message.startsWith(QStringLiteral(
+                 "La stagione non è stata salvata. Il file \"lega.sferandi\" non si può creare: "
+                 "la cartella non esiste.")),
              qPrintable(message));
     QVERIFY(window.document()->isModified());
     QVERIFY(window.document()->filePath().isEmpty());
     QVERIFY(!QFile::exists(path));
+}
+
+// The fault the secretary met: Ctrl+S on a full disk emptied the season
+// saved before, showed nothing and cleared the modified mark, so that Esci
+// closed without asking.
+void SeasonFilesTest::fullDiskKeepsTheSavedSeason() {
+    const sferandi::testing::SmallDisk disk(64 * 1024);
+    if (!disk.Mounted()) {
+        QSKIP(disk.Refusal().c_str());
+    }
+    const QString path = QString::fromStdString(disk.Path()) + QStringLiteral("/lega.sferandi");
+    MainWindow window;
+    test::TypeTeams(window, {"Ancona", "Bari"});
+    QCOMPARE(window.files()->save(path), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    test::TypeTeams(window, {"Como"});
+    QVERIFY(window.document()->isModified());
+    QVERIFY(disk.Fill());
+
+    QCOMPARE(window.files()->save(path),
+             QStringLiteral("La stagione non è stata salvata. Il file \"lega.sferandi\" non si "
+                            "può scrivere: il disco è pieno."));
+    QVERIFY(window.document()->isModified());
+    QCOMPARE(window.document()->filePath(), path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+}
+
+void SeasonFilesTest::specialFileIsLeftAlone_data() {
+    QTest::addColumn<QString>("path");  // relative: made in the test's folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("fifo") << "tubo.sferandi" << "è una pipe, non un file";
+    QTest::newRow("device node") << "null.sferandi" << "è un dispositivo, non un file";
+    QTest::newRow("folder") << "cartella.sferandi" << "è una cartella, non un file";
+    QTest::newRow("/dev/zero") << "/dev/zero" << "è un dispositivo, non un file";
+}
+
+// Opened or saved, what is not a regular file is refused at once (a pipe
+// without a writer does not block the window) and left as it was.
+void SeasonFilesTest::specialFileIsLeftAlone() {
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    if (!path.startsWith(QLatin1Char('/'))) {
+        path = folder_.filePath(path);
+        const QByteArray name = QFile::encodeName(path);
+        const int made = path.contains(QStringLiteral("tubo")) ? ::mkfifo(name.constData(), 0600)
+                         : path.contains(QStringLiteral("null"))
+                             ? ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3))
+                             : ::mkdir(name.constData(), 0700);
+        if (made != 0) {
+            QSKIP("the special file cannot be made here (mknod needs root)");
+        }
+    }
+    struct stat before {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
+    const QString name = QFileInfo(path).fileName();
+
+    MainWindow window;
+    test::TypeTeams(window, {"Zara", "Yale"});
+    const season::SeasonSpec open = window.document()->asked();
+    QCOMPARE(window.files()->load(path),
+             QStringLiteral("Il file \"%1\" non si può aprire: %2.").arg(name, reason));
+    QCOMPARE(window.document()->asked(), open);
+    QCOMPARE(window.files()->save(path),
+             QStringLiteral("La stagione non è stata salvata. Il file \"%1\" %2.").arg(name, reason));
+    QVERIFY(window.document()->isModified());
+    QVERIFY(window.document()->filePath().isEmpty());
+
+    struct stat after {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_rdev, before.st_rdev);
 }
 
 QTEST_MAIN(SeasonFilesTest)
