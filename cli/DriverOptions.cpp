@@ -129,6 +129,12 @@ std::optional<DriverInputError> SetTeamSummary(std::optional<std::string_view> /
     return std::nullopt;
 }
 
+std::optional<DriverInputError> SetDrawRecord(std::optional<std::string_view> /*value*/,
+                                             DriverCommand& command) {
+    command.drawRecord = true;
+    return std::nullopt;
+}
+
 std::optional<DriverInputError> SetSeasonFile(std::optional<std::string_view> value,
                                              DriverCommand& command) {
     command.seasonFile = std::string(*value);
@@ -157,6 +163,7 @@ constexpr std::array kOptions = {
     OptionRow{"--metodo", Value::kRequired, SetMethod},
     OptionRow{"--andata-ritorno", Value::kOptional, SetReturnLeg, IsReturnLegValue},
     OptionRow{"--riepilogo", Value::kNone, SetTeamSummary},
+    OptionRow{"--verbale", Value::kNone, SetDrawRecord},
     OptionRow{"--inizio", Value::kRequired, SetStart},
     OptionRow{"--cadenza", Value::kRequired, SetCadence},
     OptionRow{"--salta", Value::kRequired, AddSkipped},

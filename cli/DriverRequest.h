@@ -41,6 +41,7 @@ struct DriverCommand {
     std::optional<Method> method;
     std::optional<ReturnLeg> returnLeg;
     bool teamSummary = false;
+    bool drawRecord = false;  // --verbale
     SeasonOptions season;
     // --squadra as given.
     std::optional<std::string> onlyTeamName;
@@ -65,6 +66,9 @@ struct DriverRequest {
     char csvSeparator = ',';
     outputs::PrintChoice print;
     bool teamSummary = false;
+    // The record of the draw instead of the calendar: as text, or as the
+    // PDF's print.
+    bool drawRecord = false;
     // The one team shown (--squadra), by index.
     std::optional<std::int32_t> onlyTeam;
     std::optional<std::string> saveSeasonFile;

@@ -5,6 +5,7 @@
 
 #include "CalendarOutput.h"
 #include "DriverInput.h"
+#include "DrawRecord.h"
 #include "IcsCalendar.h"
 #include "Plan.h"
 #include "SeasonFile.h"
@@ -113,6 +114,10 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
     context.print = request.print;
     if (request.format == OutputFormat::kPdf) {
         run.pdf = PdfJob{std::move(planned), std::move(context)};
+        return run;
+    }
+    if (request.drawRecord) {
+        run.standardOutput = outputs::DrawRecordText(planned, context);
         return run;
     }
     outputs::CalendarText calendar;

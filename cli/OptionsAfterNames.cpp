@@ -84,6 +84,29 @@ std::optional<DriverInputError> ResolvePrint(const DriverCommand& command,
     return std::nullopt;
 }
 
+// --verbale writes the record of the draw, as text or as a PDF, in place
+// of the calendar: nothing else of the calendar's output goes with it.
+std::optional<DriverInputError> ResolveDrawRecord(const DriverCommand& command,
+                                                  const season::SeasonSpec& asked,
+                                                  outputs::PrintChoice& print) {
+    if (!command.drawRecord) {
+        return std::nullopt;
+    }
+    if (command.format != OutputFormat::kText && command.format != OutputFormat::kPdf) {
+        return UsageError("L'opzione --verbale vale solo con --formato testo o --formato pdf.");
+    }
+    if (command.printSheet || command.onlyTeamName || command.teamSummary) {
+        return UsageError(
+            "L'opzione --verbale non va con --stampa, --squadra o --riepilogo: il verbale "
+            "elenca tutte le squadre con il loro numero.");
+    }
+    if (!asked.draw) {
+        return UsageError("L'opzione --verbale richiede il sorteggio: aggiungere --sorteggio.");
+    }
+    print.sheet = outputs::PrintSheet::kDrawRecord;
+    return std::nullopt;
+}
+
 }  // namespace
 
 DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonSpec base) {
@@ -99,6 +122,10 @@ DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonS
     season::SeasonSpec& asked = request.asked;
     asked = std::move(base);
     Override(command, asked);
+    request.drawRecord = command.drawRecord;
+    if (auto error = ResolveDrawRecord(command, asked, request.print)) {
+        return *error;
+    }
     // Constraints typed on the command line replace the file's, which the
     // messages name by their place in the list.
     std::vector<std::string>& labels = request.constraintLabels;

@@ -194,14 +194,14 @@ private:
         html_.append("</tr>\n</thead>\n<tbody>\n");
         for (const std::int32_t team : season_.GridTeams()) {
             html_.append("<tr><th><bdi>");
-            Text(NumberedTeam(team, season_.Name(team)));
+            Text(NumberedTeam(season_, team));
             html_.append("</bdi></th>");
             for (std::size_t index = span.first; index < span.first + span.count; ++index) {
                 const season::TeamFixture fixture = grid_.Fixture(team, index);
                 html_.append(fixture.opponent == kNoTeam ? "<td class=\"riposo\">"
                              : fixture.home              ? "<td class=\"casa\">"
                                                          : "<td class=\"trasferta\">");
-                html_.append(FixtureCell(fixture));
+                html_.append(FixtureCell(season_, fixture));
                 html_.append("</td>");
             }
             html_.append("</tr>\n");

@@ -67,9 +67,22 @@ private:
             AppendJsonString(text_, season_.teams[team]);
         }
         text_.append("\n  ]");
+        if (season_.plan.method == Method::kBerger) {
+            Numbers();
+        }
         if (season_.onlyTeam) {
             OnlyTeam(*season_.onlyTeam);
         }
+    }
+
+    // Each team's Berger number, in the order of "squadre": who drew what.
+    void Numbers() {
+        text_.append(",\n  \"numeri\": [");
+        for (std::int32_t team = 0; team < season_.TeamCount(); ++team) {
+            text_.append(team == 0 ? "" : ", ");
+            AppendNumber(text_, season_.NumberOf(team));
+        }
+        text_.push_back(']');
     }
 
     void Matchday(const season::SeasonMatchday& matchday) {

@@ -12,6 +12,7 @@
 
 #include "ClubSheets.h"
 #include "DateText.h"
+#include "DrawRecordLayout.h"
 #include "PageFlow.h"
 #include "PdfCreationDate.h"
 #include "PosterLayout.h"
@@ -94,6 +95,12 @@ std::vector<LaidOutPage> LayOut(const season::Season& season, const RunContext& 
         case PrintSheet::kClubs:
             LayOutClubSheets(pages, device, body, dotsPerInch, season, compiled);
             break;
+        case PrintSheet::kDrawRecord: {
+            PageFlow flow(device, body);
+            LayOutDrawRecord(flow, dotsPerInch, season, compiled);
+            pages = std::move(flow.Pages());
+            break;
+        }
         case PrintSheet::kPoster:
             if (!LayOutPoster(pages, device, body, dotsPerInch, season, compiled)) {
                 throw IllegiblePrint("the poster does not fit the page in legible type");

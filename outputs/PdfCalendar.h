@@ -34,6 +34,7 @@ public:
 //   No matchday block and no row of the grid is split by a page break
 //   unless it is taller than a page, and then only between its lines;
 // - the clubs: a page for each club (ClubSheets.h);
+// - the record of the draw (DrawRecordLayout.h), for a season drawn;
 // - the poster: the whole calendar on the page, in the largest type that
 //   fits (PosterLayout.h); throws IllegiblePrint when even the smallest
 //   legible type does not, before anything is painted.

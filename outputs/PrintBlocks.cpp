@@ -51,8 +51,10 @@ std::vector<TextRun> RestingRuns(const season::Season& season, std::int32_t team
     return {TextRun{QUtf8(kRestingLabel), font, true}, TextRun{Name(season, team), font}};
 }
 
-std::vector<TextRun> NumberedNameRuns(std::int32_t team, std::string_view name, const QFont& font) {
-    return {TextRun{QUtf8(NumberedTeam(team, "")), font, true}, TextRun{QUtf8(name), font}};
+std::vector<TextRun> NumberedNameRuns(const season::Season& season, std::int32_t team,
+                                      const QFont& font) {
+    return {TextRun{QStringLiteral("%1. ").arg(season.NumberOf(team)), font, true},
+            TextRun{Name(season, team), font}};
 }
 
 qreal PlaceParagraph(PageFlow& flow, const std::vector<TextRun>& runs, qreal left, qreal width,

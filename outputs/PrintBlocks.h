@@ -26,8 +26,9 @@ std::vector<TextRun> NotedMatchRuns(const season::Season& season, std::int32_t n
 // "Riposa: " and the name, on one line while the name's first word fits.
 std::vector<TextRun> RestingRuns(const season::Season& season, std::int32_t team,
                                  const QFont& font);
-// "3. Atalanta", the number kept with the name.
-std::vector<TextRun> NumberedNameRuns(std::int32_t team, std::string_view name, const QFont& font);
+// "3. Atalanta", the team's number (Season::NumberOf) kept with its name.
+std::vector<TextRun> NumberedNameRuns(const season::Season& season, std::int32_t team,
+                                      const QFont& font);
 // A single run.
 std::vector<TextRun> Runs(const QString& text, const QFont& font);
 

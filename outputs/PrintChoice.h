@@ -13,6 +13,7 @@ enum class PrintSheet {
     kCalendar,  // the calendar on A4 pages: details, matchdays, grid
     kClubs,     // one A4 page per club with its matches and rests
     kPoster,    // the whole calendar on one landscape sheet
+    kDrawRecord,  // the record of the draw: its seed and every club's number
 };
 
 enum class Paper { kA4, kA3 };

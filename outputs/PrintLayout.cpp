@@ -40,7 +40,7 @@ public:
             if (team > 0 && team % perColumn == 0) {
                 flow_.NextColumn();
             }
-            PlaceParagraph(flow_, NumberedNameRuns(team, season_.Name(team), fonts_.detail),
+            PlaceParagraph(flow_, NumberedNameRuns(season_, team, fonts_.detail),
                            flow_.Left(), flow_.Width(), Mm(4));
         }
         flow_.SetColumns(1, 0);
@@ -83,7 +83,7 @@ public:
         nameWidth_ = NaturalWidth(QUtf8(kGridTeamHeading), fonts_.gridHeading, flow_.Device());
         for (const std::int32_t team : season_.GridTeams()) {
             nameWidth_ = std::max(
-                nameWidth_, NaturalWidth(NumberedNameRuns(team, season_.Name(team), fonts_.grid),
+                nameWidth_, NaturalWidth(NumberedNameRuns(season_, team, fonts_.grid),
                                          flow_.Device()));
         }
         nameWidth_ = std::min(nameWidth_ + 2 * padding_, flow_.Width() * 0.34);
@@ -225,7 +225,7 @@ private:
     }
 
     FlowedText NameCell(std::int32_t team) const {
-        return FlowRuns(NumberedNameRuns(team, season_.Name(team), fonts_.grid),
+        return FlowRuns(NumberedNameRuns(season_, team, fonts_.grid),
                         nameWidth_ - 2 * padding_, Mm(2), flow_.Device());
     }
 
@@ -261,7 +261,7 @@ private:
             const QColor fill = fixture.opponent == kNoTeam ? kRestFill
                                 : fixture.home              ? kHomeFill
                                                             : QColor();
-            Cell({CellLeft(k), top, cellWidth_, height}, QUtf8(FixtureCell(fixture)), fonts_.grid,
+            Cell({CellLeft(k), top, cellWidth_, height}, QUtf8(FixtureCell(season_, fixture)), fonts_.grid,
                  fill, Qt::AlignCenter);
         }
     }
@@ -306,7 +306,14 @@ void LayOutTitle(PageFlow& flow, qreal dotsPerInch, const season::Season& season
         PlaceParagraph(flow, Runs(QUtf8(*notice), fonts.matchday), flow.Left(), flow.Width());
         flow.Skip(mm(1.5));
     }
-    const std::vector<DetailRow> rows = ChampionshipDetails(season, compiled);
+    LayOutDetails(flow, dotsPerInch, ChampionshipDetails(season, compiled), fonts);
+}
+
+void LayOutDetails(PageFlow& flow, qreal dotsPerInch, const std::vector<DetailRow>& rows,
+                   const PrintFonts& fonts) {
+    const auto mm = [dotsPerInch](qreal millimetres) {
+        return DeviceLength(millimetres, dotsPerInch);
+    };
     qreal labelWidth = 0;
     for (const DetailRow& row : rows) {
         labelWidth =

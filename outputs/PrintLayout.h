@@ -6,9 +6,11 @@
 // each and no grid), in the units of the device that will be painted.
 
 #include <string_view>
+#include <vector>
 
 #include "PageFlow.h"
 #include "PrintStyle.h"
+#include "PrintedTexts.h"
 #include "Season.h"
 
 namespace sferandi::outputs {
@@ -25,5 +27,10 @@ void LayOutCalendar(PageFlow& flow, qreal dotsPerInch, const season::Season& sea
 // details, at the cursor: the opening of the calendar and of the poster.
 void LayOutTitle(PageFlow& flow, qreal dotsPerInch, const season::Season& season,
                  std::string_view compiled, const PrintFonts& fonts);
+
+// Rows of details at the cursor, each label in bold beside its value, the
+// values lined up.
+void LayOutDetails(PageFlow& flow, qreal dotsPerInch, const std::vector<DetailRow>& rows,
+                   const PrintFonts& fonts);
 
 }  // namespace sferandi::outputs

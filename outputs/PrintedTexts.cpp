@@ -132,15 +132,15 @@ std::optional<std::string> MatchdayShortDate(const season::Season& season, std::
     return ItalianShortDate(*date);
 }
 
-std::string NumberedTeam(std::int32_t team, std::string_view name) {
-    return std::to_string(team + 1) + ". " + std::string(name);
+std::string NumberedTeam(const season::Season& season, std::int32_t team) {
+    return std::to_string(season.NumberOf(team)) + ". " + season.Name(team);
 }
 
-std::string FixtureCell(const season::TeamFixture& fixture) {
+std::string FixtureCell(const season::Season& season, const season::TeamFixture& fixture) {
     if (fixture.opponent == kNoTeam) {
         return "R";
     }
-    return (fixture.home ? "C " : "T ") + std::to_string(fixture.opponent + 1);
+    return (fixture.home ? "C " : "T ") + std::to_string(season.NumberOf(fixture.opponent));
 }
 
 }  // namespace sferandi::outputs

@@ -79,10 +79,11 @@ std::optional<std::string> MatchdayShortDate(const season::Season& season, std::
 // "Riposa: " before the resting team's name.
 inline constexpr std::string_view kRestingLabel = "Riposa: ";
 
-// "1. Atalanta": a team as numbered in the grid.
-std::string NumberedTeam(std::int32_t team, std::string_view name);
+// "1. Atalanta": a team with its number (Season::NumberOf), as the list
+// of teams and the grid show it.
+std::string NumberedTeam(const season::Season& season, std::int32_t team);
 
-// "C 5", "T 12" or "R".
-std::string FixtureCell(const season::TeamFixture& fixture);
+// "C 5", "T 12" or "R": the opponent by its number.
+std::string FixtureCell(const season::Season& season, const season::TeamFixture& fixture);
 
 }  // namespace sferandi::outputs

@@ -122,11 +122,11 @@ void WriteGrid(const season::Season& season, XlsxSheet& sheet) {
     sheet.Freeze(headingRows, kFirstDay);
     Row row = headingRows;
     for (const std::int32_t team : season.GridTeams()) {
-        sheet.Number(row, 0, team + 1);
+        sheet.Number(row, 0, season.NumberOf(team));
         sheet.Text(row, 1, season.Name(team));
         for (std::size_t index = 0; index < season.matchdays.size(); ++index) {
             sheet.CentredText(row, static_cast<Column>(kFirstDay + index),
-                              FixtureCell(grid.Fixture(team, index)));
+                              FixtureCell(season, grid.Fixture(team, index)));
         }
         ++row;
     }

@@ -1,6 +1,7 @@
 #include "Season.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "TeamFilter.h"
 
@@ -51,17 +52,37 @@ private:
     VenueTally tally_;
 };
 
+// Every team, in the list's order.
+std::vector<std::int32_t> ListOrder(std::size_t teamCount) {
+    std::vector<std::int32_t> teams(teamCount);
+    std::iota(teams.begin(), teams.end(), 0);
+    return teams;
+}
+
 }  // namespace
+
+std::int32_t Season::NumberOf(std::int32_t team) const {
+    const std::vector<std::int32_t>& order = calendar.numbering.teamOfNumber;
+    if (calendar.method != Method::kBerger || order.empty()) {
+        return team + 1;
+    }
+    return static_cast<std::int32_t>(std::find(order.begin(), order.end(), team) - order.begin()) +
+           1;
+}
+
+std::vector<std::int32_t> Season::TeamsByNumber() const {
+    const std::vector<std::int32_t>& order = calendar.numbering.teamOfNumber;
+    if (calendar.method == Method::kBerger && order.size() == teams.size()) {
+        return order;
+    }
+    return ListOrder(teams.size());
+}
 
 std::vector<std::int32_t> Season::GridTeams() const {
     if (onlyTeam) {
         return {*onlyTeam};
     }
-    std::vector<std::int32_t> rows(teams.size());
-    for (std::size_t team = 0; team < rows.size(); ++team) {
-        rows[team] = static_cast<std::int32_t>(team);
-    }
-    return rows;
+    return ListOrder(teams.size());
 }
 
 std::vector<TeamFixture> Season::Fixtures() const {

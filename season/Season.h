@@ -93,6 +93,12 @@ struct Season {
         }
         return dates->MatchOf(number, match.sides.home);
     }
+    // The number the team holds, from 1: its Berger number, which the draw
+    // and the constraints give, or with the classic method its place in
+    // the list.
+    std::int32_t NumberOf(std::int32_t team) const;
+    // Every team, in the order of their numbers.
+    std::vector<std::int32_t> TeamsByNumber() const;
     // The rows of a grid of teams by matchday: every team, or the one shown.
     std::vector<std::int32_t> GridTeams() const;
     // What each team does on each completed matchday, team-major:

@@ -152,6 +152,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "L'opzione --stampa vale solo con --formato pdf."},
         RefusalCase{"PrintWithTheHtml", {"--formato=html", "--stampa=calendario", "A", "B"}, "",
                     "L'opzione --stampa vale solo con --formato pdf."},
+        RefusalCase{"DrawRecordWithoutADraw", {"--metodo=berger", "--verbale", "A", "B"}, "",
+                    "L'opzione --verbale richiede il sorteggio: aggiungere --sorteggio."},
+        RefusalCase{"DrawRecordAsCsv",
+                    {"--metodo=berger", "--sorteggio=1", "--verbale", "--formato=csv", "A", "B"},
+                    "", "L'opzione --verbale vale solo con --formato testo o --formato pdf."},
+        RefusalCase{"DrawRecordWithAnotherPrint",
+                    {"--metodo=berger", "--sorteggio=1", "--verbale", "--formato=pdf",
+                     "--stampa=squadre", "A", "B"},
+                    "",
+                    "L'opzione --verbale non va con --stampa, --squadra o --riepilogo: il verbale "
+                    "elenca tutte le squadre con il loro numero."},
+        RefusalCase{"DrawRecordOfOneTeam",
+                    {"--metodo=berger", "--sorteggio=1", "--verbale", "--squadra=A", "A", "B"},
+                    "",
+                    "L'opzione --verbale non va con --stampa, --squadra o --riepilogo: il verbale "
+                    "elenca tutte le squadre con il loro numero."},
         RefusalCase{"UnknownPrint", {"--formato=pdf", "--stampa", "poster", "A", "B"}, "",
                     "Stampa sconosciuta: \"poster\". Le stampe sono calendario, squadre e "
                     "manifesto."},

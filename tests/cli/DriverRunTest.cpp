@@ -423,7 +423,9 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"ThePosterOnTheSmallerSheetThatHoldsIt", {"--stampa", "manifesto"},
                   sferandi::outputs::PrintSheet::kPoster, std::nullopt},
         PrintCase{"ThePosterOnA3", {"--carta", "a3", "--stampa", "manifesto"},
-                  sferandi::outputs::PrintSheet::kPoster, sferandi::outputs::Paper::kA3}),
+                  sferandi::outputs::PrintSheet::kPoster, sferandi::outputs::Paper::kA3},
+        PrintCase{"TheRecordOfTheDraw", {"--metodo=berger", "--sorteggio=3", "--verbale"},
+                  sferandi::outputs::PrintSheet::kDrawRecord, std::nullopt}),
     CaseName());
 
 // ---------------------------------------------------------------------------
