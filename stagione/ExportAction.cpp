@@ -77,7 +77,7 @@ QString ExportAction::exportTo(const QString& path, std::optional<int> onlyTeam,
     outputs::RunContext context = CurrentContext();
     if (*format == outputs::OutputFormat::kPdf) {
         context.print.sheet = sheet;
-        const QString refusal = PosterRefusalText({sheet, false}, *preview->season);
+        const QString refusal = PrintRefusalText({sheet, false}, *preview->season);
         if (!refusal.isEmpty()) {
             return refusal;
         }

@@ -182,6 +182,7 @@ void MainWindow::connectSignals() {
     connect(planner_, &PreviewPlanner::previewReady, previewPane_, &PreviewPane::showPreview);
     connect(planner_, &PreviewPlanner::previewReady, constraintsPage_,
             &ConstraintsPage::showPreview);
+    connect(planner_, &PreviewPlanner::previewReady, settingsPage_, &SettingsPage::showPreview);
 }
 
 void MainWindow::showFilePath(const QString& path) {

@@ -60,7 +60,7 @@ QString PrintAction::printOn(QPrinter& printer) const {
     if (kind_.sheet == outputs::PrintSheet::kPoster) {
         const auto paper = outputs::PosterPaper(season, context);
         if (!paper) {
-            return PosterRefusalText(kind_, season);
+            return PrintRefusalText(kind_, season);
         }
         printer.setPageSize(QPageSize(*paper == outputs::Paper::kA3 ? QPageSize::A3
                                                                      : QPageSize::A4));
@@ -75,7 +75,7 @@ QString PrintAction::printOn(QPrinter& printer) const {
 QString PrintAction::choose(const PrintKind& kind) {
     const PreviewPtr preview = preview_->preview();
     if (preview && preview->season) {
-        const QString refusal = PosterRefusalText(kind, *preview->season);
+        const QString refusal = PrintRefusalText(kind, *preview->season);
         if (!refusal.isEmpty()) {
             return refusal;
         }

@@ -12,10 +12,16 @@ QList<PrintKindEntry> PrintKinds(const QString& teamName) {
         {QStringLiteral("Schede delle squadre"), {PrintSheet::kClubs, false}},
         {QStringLiteral("Scheda di %1").arg(teamName), {PrintSheet::kClubs, true}},
         {QStringLiteral("Manifesto"), {PrintSheet::kPoster, false}},
+        {QStringLiteral("Verbale del sorteggio"), {PrintSheet::kDrawRecord, false}},
     };
 }
 
-QString PosterRefusalText(const PrintKind& kind, const season::Season& season) {
+QString PrintRefusalText(const PrintKind& kind, const season::Season& season) {
+    if (kind.sheet == outputs::PrintSheet::kDrawRecord && !season.drawSeed) {
+        return QStringLiteral(
+            "Il verbale del sorteggio si stampa dopo il sorteggio: premete \"Sorteggio\" nella "
+            "pagina Stagione.");
+    }
     if (kind.sheet != outputs::PrintSheet::kPoster) {
         return {};
     }

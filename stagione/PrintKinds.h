@@ -2,7 +2,8 @@
 
 // What File > Stampa and the PDF export print: the calendar, every club's
 // sheet, the sheet of the club the "Squadra" tab shows, or the poster, as
-// the driver's --stampa (with --squadra) chooses them.
+// the driver's --stampa (with --squadra) chooses them, and the record of
+// the draw, as its --verbale does.
 
 #include <QList>
 #include <QString>
@@ -26,8 +27,9 @@ struct PrintKindEntry {
 // The kinds in the order they are offered; `teamName` names the one club.
 QList<PrintKindEntry> PrintKinds(const QString& teamName);
 
-// The window's sentence for a poster that no sheet holds legibly, or
-// nothing when `kind` is not the poster or one holds it.
-QString PosterRefusalText(const PrintKind& kind, const season::Season& season);
+// The window's sentence for what `kind` cannot print of `season`: a poster
+// that no sheet holds legibly, the record of a draw never made. Nothing
+// when it can.
+QString PrintRefusalText(const PrintKind& kind, const season::Season& season);
 
 }  // namespace sferandi::stagione

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "Plan.h"
+#include "PrintedTexts.h"
 #include "SeasonDefaults.h"
 #include "SeasonDocument.h"
 #include "SectionTyping.h"
@@ -60,6 +61,7 @@ void SettingsPage::build() {
     ui_.zoneCombo->lineEdit()->setProperty(kDraftProperty, true);
     connectSignals();
     refresh();
+    showNumbers();
 }
 
 void SettingsPage::connectSignals() {
@@ -68,6 +70,7 @@ void SettingsPage::connectSignals() {
     connect(ui_.methodCombo, &QComboBox::currentIndexChanged, this, &SettingsPage::setMethod);
     connect(ui_.legsCombo, &QComboBox::currentIndexChanged, this, &SettingsPage::setLegs);
     connect(ui_.drawButton, &QPushButton::clicked, this, &SettingsPage::draw);
+    connect(ui_.newSeedButton, &QPushButton::clicked, this, &SettingsPage::drawAnew);
     connect(ui_.seedEdit, &QLineEdit::textEdited, this, &SettingsPage::setSeed);
     connect(ui_.datesGroup, &QGroupBox::toggled, this, &SettingsPage::setDatesOn);
     connect(ui_.startEdit, &QDateEdit::dateChanged, this, [this](QDate date) {
@@ -228,11 +231,44 @@ void SettingsPage::setLegs(int index) {
 }
 
 void SettingsPage::draw() {
-    const std::uint64_t seed = season::PickSeed();
+    // The seed typed in the field is the one a public draw is repeated
+    // with; only an empty field asks for a new one.
+    const QString typed = isBuilt() ? ui_.seedEdit->text() : QString();
+    const auto seed = season::ParseWholeNumber64(typed.toStdString());
+    drawWith(seed.value_or(season::PickSeed()));
+}
+
+void SettingsPage::drawAnew() { drawWith(season::PickSeed()); }
+
+void SettingsPage::drawWith(std::uint64_t seed) {
     document_->edit(QStringLiteral("Sorteggio"), [seed](season::SeasonSpec& asked) {
         asked.draw = true;
         asked.seed = seed;
     });
+}
+
+void SettingsPage::showPreview(const PreviewPtr& preview) {
+    preview_ = preview;
+    if (isBuilt()) {
+        showNumbers();
+    }
+}
+
+void SettingsPage::showNumbers() {
+    // As the preview shows the season: the last one planned.
+    if (!preview_ || !preview_->season || preview_->season->plan.method != Method::kBerger) {
+        ui_.numbersLabel->clear();
+        ui_.numbersLabel->hide();
+        return;
+    }
+    const season::Season& season = *preview_->season;
+    QStringList lines{season.drawSeed ? QStringLiteral("Numeri sorteggiati:")
+                                      : QStringLiteral("Numeri delle squadre:")};
+    for (const std::int32_t team : season.TeamsByNumber()) {
+        lines << QString::fromStdString(outputs::NumberedTeam(season, team));
+    }
+    ui_.numbersLabel->setText(lines.join(QLatin1Char('\n')));
+    ui_.numbersLabel->show();
 }
 
 void SettingsPage::setSeed(const QString& text) {

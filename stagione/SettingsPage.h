@@ -5,7 +5,10 @@
 // its zone and duration. The fields show the season as it stands; each
 // change is an undoable edit. Built when first shown or asked for.
 
+#include <cstdint>
+
 #include "DeferredPage.h"
+#include "Preview.h"
 #include "ui_SettingsPage.h"
 
 namespace sferandi::stagione {
@@ -27,7 +30,13 @@ public:
     static QString defaultZone() { return QStringLiteral("Europe/Rome"); }
 
 public slots:
+    // Draws the numbers with the seed the field holds, or with a new one
+    // when it is empty.
     void draw();
+    // Draws them with a new seed, whatever the field holds.
+    void drawAnew();
+    // Lists each team with the number the planned season gives it.
+    void showPreview(const sferandi::stagione::PreviewPtr& preview);
 
 protected:
     void build() override;
@@ -44,11 +53,14 @@ private:
     void setKickOffOn(bool on);
     void setZone(const QString& text);
     void setSeed(const QString& text);
+    void drawWith(std::uint64_t seed);
+    void showNumbers();
     void addSkipped();
     void removeSkipped();
 
     Ui::SettingsPage ui_;
     SeasonDocument* document_;
+    PreviewPtr preview_;
 };
 
 }  // namespace sferandi::stagione

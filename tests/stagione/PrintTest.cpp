@@ -100,6 +100,8 @@ void PrintTest::printedPagesEqualTheExportedPdf_data() {
                                   << QPageSize::A4;
     QTest::newRow("poster on A3") << "24" << 300
                                   << PrintKind{PrintSheet::kPoster, false} << QPageSize::A3;
+    QTest::newRow("record of the draw")
+        << "sorteggio" << 600 << PrintKind{PrintSheet::kDrawRecord, false} << QPageSize::A4;
 }
 
 void PrintTest::printedPagesEqualTheExportedPdf() {
