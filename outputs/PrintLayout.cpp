@@ -261,8 +261,8 @@ private:
             const QColor fill = fixture.opponent == kNoTeam ? kRestFill
                                 : fixture.home              ? kHomeFill
                                                             : QColor();
-            Cell({CellLeft(k), top, cellWidth_, height}, QUtf8(FixtureCell(season_, fixture)), fonts_.grid,
-                 fill, Qt::AlignCenter);
+            Cell({CellLeft(k), top, cellWidth_, height}, QUtf8(FixtureCell(season_, fixture)),
+                 fonts_.grid, fill, Qt::AlignCenter);
         }
     }
 
