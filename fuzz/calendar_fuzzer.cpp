@@ -162,7 +162,9 @@ void CheckShownJson(const season::Season& shown, const testing::CalendarRecord& 
                     "the matches are the engine's, home first");
             // Each match where and when its home club plays.
             const std::int32_t home = written[m]["casa"]["indice"].toInt();
-            Require(Utf8(written[m]["campo"].toString()) == shown.GroundOf(home),
+            const auto club = static_cast<std::size_t>(home);
+            Require(Utf8(written[m]["campo"].toString()) ==
+                        (club < shown.grounds.size() ? shown.grounds[club] : std::string()),
                     "a match's ground is its home club's");
             if (shown.DateOf(expected.day) != nullptr) {
                 const season::MatchTime when = shown.dates->MatchOf(expected.day, home);

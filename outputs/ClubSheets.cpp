@@ -17,7 +17,7 @@ namespace {
 // What a club does on one matchday.
 struct ClubDay {
     const season::SeasonMatchday* matchday;
-    const season::SeasonMatch* match;  // nullptr: the club rests
+    const season::Fixture* match;  // nullptr: the club rests
 };
 
 // A column of the sheet: its heading and what each matchday's cell holds;
@@ -59,12 +59,7 @@ private:
     // When the club plays on the day: the match's own date and kick-off
     // (a club's usual home day and time move it), or the matchday's.
     std::optional<season::MatchTime> When(const ClubDay& day) const {
-        if (day.match) {
-            return season_.When(day.matchday->number, *day.match);
-        }
-        const QDate* date = season_.DateOf(day.matchday->number);
-        return date ? std::optional(season::MatchTime{*date, season_.dates->kickOff})
-                    : std::nullopt;
+        return day.match ? day.match->When() : season_.MatchdayTime(day.matchday->number);
     }
 
     // The sheet's columns, left to right: each is one entry here, its
@@ -80,7 +75,7 @@ private:
                                    return Runs(when ? QUtf8(ItalianDate(when->date)) : QString(),
                                                fonts.detail);
                                }});
-            if (season_.dates->kickOff || !season_.dates->homeKickOffs.empty()) {
+            if (season_.dates->kickOff || season_.HasOwnTimes()) {
                 columns.push_back({kTimeColumn, [this, &fonts](const ClubDay& day) {
                                        const auto when = When(day);
                                        return Runs(when && when->kickOff
@@ -109,9 +104,7 @@ private:
                            true});
         if (season_.HasGrounds()) {
             columns.push_back({kGroundColumn, [this, &fonts](const ClubDay& day) {
-                                   return day.match ? Runs(QUtf8(season_.GroundOf(
-                                                               day.match->sides.home)),
-                                                           fonts.detail)
+                                   return day.match ? Runs(QUtf8(day.match->Ground()), fonts.detail)
                                                     : std::vector<TextRun>{};
                                }});
         }
@@ -159,7 +152,7 @@ private:
     std::vector<ClubDay> Days() const {
         std::vector<ClubDay> days;
         for (const season::SeasonMatchday& matchday : season_.matchdays) {
-            for (const season::SeasonMatch& match : matchday.matches) {
+            for (const season::Fixture& match : matchday.matches) {
                 if (match.sides.home == club_ || match.sides.away == club_) {
                     days.push_back({&matchday, &match});
                 }

@@ -62,7 +62,7 @@ private:
     void Matchday(const season::SeasonMatchday& matchday) {
         const std::string_view resting =
             matchday.resting == kNoTeam ? std::string_view() : Name(matchday.resting);
-        for (const season::SeasonMatch& match : matchday.matches) {
+        for (const season::Fixture& match : matchday.matches) {
             DayAndLeg(matchday.number, matchday.leg);
             AppendNumber(text_, match.place);
             text_.push_back(separator_);
@@ -72,7 +72,7 @@ private:
             text_.push_back(separator_);
             // One team's calendar gives its rest a record of its own.
             AppendCsvText(text_, season_.onlyTeam ? std::string_view() : resting);
-            EndRecord(season_.When(matchday.number, match), season_.GroundOf(match.sides.home));
+            EndRecord(match.When(), match.Ground());
         }
         if (season_.onlyTeam && matchday.resting != kNoTeam) {
             DayAndLeg(matchday.number, matchday.leg);

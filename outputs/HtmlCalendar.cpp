@@ -108,12 +108,12 @@ private:
         for (const season::SeasonMatchday& matchday : season_.matchdays) {
             Heading(matchday.number, matchday.leg);
             html_.append("<ul class=\"partite\">\n");
-            for (const season::SeasonMatch& match : matchday.matches) {
+            for (const season::Fixture& match : matchday.matches) {
                 html_.append("<li>");
                 Name(match.sides.home);
                 html_.append(kMatchSeparator);
                 Name(match.sides.away);
-                MatchDetails(matchday.number, match);
+                MatchDetails(match);
                 html_.append("</li>\n");
             }
             html_.append("</ul>\n");
@@ -135,16 +135,15 @@ private:
     }
 
     // The match's own day and time in brackets, and its ground under it.
-    void MatchDetails(std::int32_t number, const season::SeasonMatch& match) {
-        if (const auto note = MatchWhenNote(season_, number, match)) {
+    void MatchDetails(const season::Fixture& match) {
+        if (const auto note = MatchWhenNote(season_, match)) {
             html_.append(" (");
             Text(*note);
             html_.push_back(')');
         }
-        const std::string_view ground = season_.GroundOf(match.sides.home);
-        if (!ground.empty()) {
+        if (!match.Ground().empty()) {
             html_.append("<br/><small><bdi>");
-            Text(ground);
+            Text(match.Ground());
             html_.append("</bdi></small>");
         }
     }

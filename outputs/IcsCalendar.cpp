@@ -87,9 +87,6 @@ public:
         for (const std::string& name : season.teams) {
             names_.push_back(IcalText(name));
         }
-        for (const std::string& ground : season.grounds) {
-            grounds_.push_back(IcalText(ground));
-        }
     }
 
     std::string Write() {
@@ -109,8 +106,8 @@ public:
         std::vector<std::int32_t> rests(names_.size() * 2, 0);
         for (const season::SeasonMatchday& matchday : season_.matchdays) {
             OpenMatchday(matchday.number, matchday.leg);
-            for (const season::SeasonMatch& match : matchday.matches) {
-                AddMatch(calendar.get(), matchday.number, match.sides, matchday.leg);
+            for (const season::Fixture& match : matchday.matches) {
+                AddMatch(calendar.get(), match);
             }
             if (season_.onlyTeam && matchday.resting != kNoTeam) {
                 std::int32_t& ordinal = rests[static_cast<std::size_t>(matchday.resting) * 2 +
@@ -126,31 +123,31 @@ private:
     void OpenMatchday(std::int32_t day, Leg leg) {
         description_ = (name_.empty() ? std::string() : name_ + " - ") + "Giornata " +
                        std::to_string(day) + " (" + std::string(LegName(leg)) + ")";
-        date_ = dates_.matchdays.at(static_cast<std::size_t>(day - 1));
+        usual_ = *season_.MatchdayTime(day);
         // The matchday's own time, shared by every match whose home club
         // has none of its own: worked out once, as zone look-ups are slow.
-        std::tie(start_, end_) = EventSpan(dates_, {date_, dates_.kickOff});
+        std::tie(start_, end_) = EventSpan(dates_, usual_);
     }
 
-    // Each match at its home club's own day and time, if it has them, and
-    // at its ground.
-    void AddMatch(icalcomponent* calendar, std::int32_t day, MatchSides sides, Leg leg) {
-        const auto [start, end] = dates_.HomeKickOffOf(sides.home) != nullptr
-                                      ? EventSpan(dates_, dates_.MatchOf(day, sides.home))
-                                      : std::pair(start_, end_);
-        icalcomponent* event = AddEvent(calendar, uids_.Match(sides, leg), start, end,
+    // Each match at its own day and time, and at its ground.
+    void AddMatch(icalcomponent* calendar, const season::Fixture& match) {
+        const MatchSides sides = match.sides;
+        const season::MatchTime when = *match.When();
+        const auto [start, end] =
+            when != usual_ ? EventSpan(dates_, when) : std::pair(start_, end_);
+        icalcomponent* event = AddEvent(calendar, uids_.Match(sides, match.leg), start, end,
                                         Name(sides.home) + " - " + Name(sides.away), description_);
-        const auto home = static_cast<std::size_t>(sides.home);
-        if (home < grounds_.size() && !grounds_[home].empty()) {
-            icalcomponent_add_property(event, icalproperty_new_location(grounds_[home].c_str()));
+        if (!match.Ground().empty()) {
+            const std::string location = IcalText(match.Ground());
+            icalcomponent_add_property(event, icalproperty_new_location(location.c_str()));
         }
     }
 
     // A rest takes the whole day, kick-off or not, and keeps the time free.
     void AddRest(icalcomponent* calendar, std::int32_t team, Leg leg, std::int32_t ordinal) {
         icalcomponent* event =
-            AddEvent(calendar, uids_.Rest(team, leg, ordinal), WholeDay(date_),
-                     WholeDay(date_.addDays(1)), "Riposa: " + Name(team),
+            AddEvent(calendar, uids_.Rest(team, leg, ordinal), WholeDay(usual_.date),
+                     WholeDay(usual_.date.addDays(1)), "Riposa: " + Name(team),
                      description_ + " - Riposo");
         icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     }
@@ -182,13 +179,12 @@ private:
 
     const season::Season& season_;
     std::vector<std::string> names_;    // as iCalendar text
-    std::vector<std::string> grounds_;  // by team, as iCalendar text
     const season::SeasonDates& dates_;
     icaltimetype stamp_;
     EventUids uids_;
     std::string name_;  // the championship's, as iCalendar text
     std::string description_;
-    QDate date_;
+    season::MatchTime usual_;  // the matchday's date and time
     icaltimetype start_{};
     icaltimetype end_{};
 };
@@ -202,9 +198,8 @@ bool CalendarFileHolds(const season::Season& season) {
     const season::SeasonDates& dates = *season.dates;
     const season::SeasonMatchday& last = season.matchdays.back();
     // The last event of all ends with one of the last matchday's matches.
-    for (const season::SeasonMatch& match : last.matches) {
-        if (!icaltime_is_valid_time(
-                EventSpan(dates, dates.MatchOf(last.number, match.sides.home)).second)) {
+    for (const season::Fixture& match : last.matches) {
+        if (!icaltime_is_valid_time(EventSpan(dates, *match.When()).second)) {
             return false;
         }
     }

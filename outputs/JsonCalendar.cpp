@@ -17,7 +17,7 @@ public:
         if (season_.dates && season_.dates->kickOff) {
             kickOff_ = ClockTime(*season_.dates->kickOff);
         }
-        ownTimes_ = season_.dates && !season_.dates->homeKickOffs.empty();
+        ownTimes_ = season_.HasOwnTimes();
     }
 
     std::string Write() {
@@ -96,27 +96,23 @@ private:
         text_.append(",\n      \"partite\": [");
         bool first = true;
         const std::string start = MatchStart(matchday.number);
-        for (const season::SeasonMatch& match : matchday.matches) {
+        const std::optional<season::MatchTime> usual = season_.MatchdayTime(matchday.number);
+        for (const season::Fixture& match : matchday.matches) {
             text_.append(first ? "\n        {\"casa\": " : ",\n        {\"casa\": ");
             first = false;
             Team(match.sides.home);
             text_.append(", \"trasferta\": ");
             Team(match.sides.away);
             // A home club's own kick-off gives its match a start of its own.
-            const bool own =
-                ownTimes_ && season_.dates->HomeKickOffOf(match.sides.home) != nullptr;
-            const std::string ownStart =
-                own ? MatchStart(season_.dates->MatchOf(matchday.number, match.sides.home))
-                    : std::string();
             if (!start.empty()) {
                 text_.append(", \"inizio\": \"");
-                text_.append(own ? ownStart : start);
+                const std::optional<season::MatchTime> when = match.When();
+                text_.append(when && *when != usual ? MatchStart(*when) : start);
                 text_.push_back('"');
             }
-            const std::string_view ground = season_.GroundOf(match.sides.home);
-            if (!ground.empty()) {
+            if (!match.Ground().empty()) {
                 text_.append(", \"campo\": ");
-                AppendJsonString(text_, ground);
+                AppendJsonString(text_, match.Ground());
             }
             text_.push_back('}');
         }

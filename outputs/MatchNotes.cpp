@@ -6,23 +6,16 @@
 
 namespace sferandi::outputs {
 
-std::optional<std::string> MatchWhenNote(const season::Season& season, std::int32_t number,
-                                         const season::SeasonMatch& match) {
-    // Only a club's own kick-off moves a match: most seasons stop here.
-    if (!season.dates || season.dates->homeKickOffs.empty()) {
+std::optional<std::string> MatchWhenNote(const season::Season& season,
+                                         const season::Fixture& match) {
+    const std::optional<season::MatchTime> usual = season.MatchdayTime(match.matchday);
+    const std::optional<season::MatchTime> when = match.When();
+    if (!when || !usual || *when == *usual) {
         return std::nullopt;
     }
-    const std::optional<season::MatchTime> when = season.When(number, match);
-    if (!when) {
-        return std::nullopt;
-    }
-    const QDate matchday = *season.DateOf(number);
-    const std::optional<QTime>& usual = season.dates->kickOff;
+    const QDate matchday = usual->date;
     const std::string time = when->kickOff ? "ore " + ClockTime(*when->kickOff) : std::string();
     if (when->date == matchday) {
-        if (when->kickOff == usual) {
-            return std::nullopt;
-        }
         return time;
     }
     static const QLocale italian(QLocale::Italian, QLocale::Italy);

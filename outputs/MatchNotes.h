@@ -16,7 +16,7 @@ namespace sferandi::outputs {
 // time, the year added when it is not the matchday's ("venerdì 31
 // dicembre 2027"); nothing when the match is played when its matchday is,
 // or the season has no dates.
-std::optional<std::string> MatchWhenNote(const season::Season& season, std::int32_t number,
-                                         const season::SeasonMatch& match);
+std::optional<std::string> MatchWhenNote(const season::Season& season,
+                                         const season::Fixture& match);
 
 }  // namespace sferandi::outputs

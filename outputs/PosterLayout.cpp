@@ -31,7 +31,7 @@ public:
         // Line widths at the normal size: they grow with the type.
         const PrintFonts fonts;
         for (const season::SeasonMatchday& matchday : season.matchdays) {
-            for (const season::SeasonMatch& match : matchday.matches) {
+            for (const season::Fixture& match : matchday.matches) {
                 lineWidths_.push_back(NaturalWidth(MatchRuns(season, match, fonts.match), device));
             }
         }

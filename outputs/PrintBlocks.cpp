@@ -31,16 +31,16 @@ std::vector<Paragraph> Opening(const season::Season& season, std::int32_t number
 
 std::vector<TextRun> Runs(const QString& text, const QFont& font) { return {TextRun{text, font}}; }
 
-std::vector<TextRun> MatchRuns(const season::Season& season, const season::SeasonMatch& match,
+std::vector<TextRun> MatchRuns(const season::Season& season, const season::Fixture& match,
                                const QFont& font) {
     return {TextRun{Name(season, match.sides.home), font, true},
             TextRun{QUtf8(kMatchSeparator), font}, TextRun{Name(season, match.sides.away), font}};
 }
 
-std::vector<TextRun> NotedMatchRuns(const season::Season& season, std::int32_t number,
-                                    const season::SeasonMatch& match, const QFont& font) {
+std::vector<TextRun> NotedMatchRuns(const season::Season& season, const season::Fixture& match,
+                                    const QFont& font) {
     std::vector<TextRun> runs = MatchRuns(season, match, font);
-    if (const auto note = MatchWhenNote(season, number, match)) {
+    if (const auto note = MatchWhenNote(season, match)) {
         runs.push_back({QUtf8(" (" + *note + ")"), font});
     }
     return runs;
@@ -104,11 +104,11 @@ std::vector<Paragraph> MatchdayBlock(const season::Season& season,
                                      const PrintFonts& fonts, qreal matchIndent,
                                      qreal groundIndent, DatePlace date) {
     std::vector<Paragraph> block = Opening(season, matchday.number, matchday.leg, fonts, date);
-    for (const season::SeasonMatch& match : matchday.matches) {
+    for (const season::Fixture& match : matchday.matches) {
         // A match stays in one column with the ground under it.
-        const std::string_view ground = season.GroundOf(match.sides.home);
-        block.push_back({NotedMatchRuns(season, matchday.number, match, fonts.match), matchIndent,
-                         !ground.empty(), {}});
+        const std::string_view ground = match.Ground();
+        block.push_back({NotedMatchRuns(season, match, fonts.match), matchIndent, !ground.empty(),
+                         {}});
         if (!ground.empty()) {
             block.push_back({Runs(QUtf8(ground), fonts.date), groundIndent, false, {}});
         }

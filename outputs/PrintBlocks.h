@@ -17,12 +17,12 @@
 namespace sferandi::outputs {
 
 // "Casa - Trasferta", the separator kept with the home team's name.
-std::vector<TextRun> MatchRuns(const season::Season& season, const season::SeasonMatch& match,
+std::vector<TextRun> MatchRuns(const season::Season& season, const season::Fixture& match,
                                const QFont& font);
 // The same, then " (sabato 16 ottobre, ore 15:30)" when the home club's own
-// kick-off moves the match off matchday `number`'s day or time.
-std::vector<TextRun> NotedMatchRuns(const season::Season& season, std::int32_t number,
-                                    const season::SeasonMatch& match, const QFont& font);
+// kick-off moves the match off its matchday's day or time.
+std::vector<TextRun> NotedMatchRuns(const season::Season& season, const season::Fixture& match,
+                                    const QFont& font);
 // "Riposa: " and the name, on one line while the name's first word fits.
 std::vector<TextRun> RestingRuns(const season::Season& season, std::int32_t team,
                                  const QFont& font);

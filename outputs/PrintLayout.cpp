@@ -163,10 +163,9 @@ private:
             table.AddRow(std::move(cells), fill);
         };
         for (const season::SeasonMatchday& matchday : season_.matchdays) {
-            for (const season::SeasonMatch& match : matchday.matches) {
+            for (const season::Fixture& match : matchday.matches) {
                 addRow(matchday.number, matchday.leg,
-                       NotedMatchRuns(season_, matchday.number, match, fonts_.match),
-                       season_.GroundOf(match.sides.home),
+                       NotedMatchRuns(season_, match, fonts_.match), match.Ground(),
                        match.sides.home == *season_.onlyTeam ? kHomeFill : QColor());
             }
             if (matchday.resting != kNoTeam) {

@@ -52,12 +52,12 @@ CalendarText TextReport(const season::Season& season, const RunContext& context)
     report.Header({context.stamp, season.plan, season.matchesPerMatchday, season.onlyTeam,
                    season.drawSeed, season.calendar.numbering, season.name});
     // Only a club's own kick-off moves a match off its matchday's time.
-    const bool ownTimes = season.dates && !season.dates->homeKickOffs.empty();
+    const bool ownTimes = season.HasOwnTimes();
     for (const season::SeasonMatchday& matchday : season.matchdays) {
         OpenMatchday(report, season, matchday.number, matchday.leg);
-        for (const season::SeasonMatch& match : matchday.matches) {
+        for (const season::Fixture& match : matchday.matches) {
             const std::optional<std::string> note =
-                ownTimes ? MatchWhenNote(season, matchday.number, match) : std::nullopt;
+                ownTimes ? MatchWhenNote(season, match) : std::nullopt;
             if (note) {
                 report.Match(match.sides, *note);
             } else {

@@ -59,12 +59,11 @@ private:
     void Matchday(const season::SeasonMatchday& matchday) {
         const std::string_view resting =
             matchday.resting == kNoTeam ? std::string_view() : season_.Name(matchday.resting);
-        for (const season::SeasonMatch& match : matchday.matches) {
-            DayAndLeg(matchday.number, matchday.leg, season_.When(matchday.number, match));
+        for (const season::Fixture& match : matchday.matches) {
+            DayAndLeg(matchday.number, matchday.leg, match.When());
             sheet_.Number(row_, 2, match.place);
-            if (const std::string_view ground = season_.GroundOf(match.sides.home);
-                !ground.empty()) {
-                sheet_.Text(row_, groundColumn_, ground);
+            if (!match.Ground().empty()) {
+                sheet_.Text(row_, groundColumn_, match.Ground());
             }
             sheet_.Text(row_, 3, season_.Name(match.sides.home));
             sheet_.Text(row_, 4, season_.Name(match.sides.away));

@@ -76,14 +76,16 @@ PlanResult Plan(const SeasonSpec& asked, NumberingLimits limits,
         }
         calendar.numbering = std::move(*outcome.numbering);
     }
-    Season season = CollectSeason(asked.teams, calendar, std::move(dates), drawSeed);
-    season.name = asked.name;
+    std::vector<std::string> grounds;
     if (!asked.grounds.empty()) {
-        season.grounds.resize(asked.teams.size());
+        grounds.resize(asked.teams.size());
         for (const TeamGround& ground : asked.grounds) {
-            season.grounds.at(static_cast<std::size_t>(ground.team)) = ground.text;
+            grounds.at(static_cast<std::size_t>(ground.team)) = ground.text;
         }
     }
+    Season season =
+        CollectSeason(asked.teams, calendar, std::move(dates), drawSeed, std::move(grounds));
+    season.name = asked.name;
     return season;
 }
 

@@ -9,9 +9,43 @@ namespace sferandi::season {
 
 namespace {
 
+// Each club's ground as its fixtures share it, or none.
+class SharedGrounds {
+public:
+    explicit SharedGrounds(const std::vector<std::string>& grounds) {
+        for (const std::string& ground : grounds) {
+            texts_.push_back(ground.empty() ? nullptr : std::make_shared<const std::string>(ground));
+        }
+    }
+    std::shared_ptr<const std::string> Of(std::int32_t club) const {
+        return static_cast<std::size_t>(club) < texts_.size() ? texts_[static_cast<std::size_t>(club)]
+                                                               : nullptr;
+    }
+
+private:
+    std::vector<std::shared_ptr<const std::string>> texts_;
+};
+
+// The one place where a match's day, time and ground are worked out from
+// the schedule's rules: the home club's own day and time, or the
+// matchday's, and the home club's ground.
+Fixture Placed(const Season& season, const SharedGrounds& grounds, std::int32_t day, Leg leg,
+               MatchSides sides, std::int32_t place) {
+    Fixture fixture;
+    fixture.sides = sides;
+    fixture.place = static_cast<std::int16_t>(place);
+    fixture.matchday = static_cast<std::int16_t>(day);
+    fixture.leg = leg;
+    if (season.DateOf(day) != nullptr) {
+        fixture.SetWhen(season.dates->MatchOf(day, sides.home));
+    }
+    fixture.ground = grounds.Of(sides.home);
+    return fixture;
+}
+
 class CollectEvents final : public ChampionshipEvents {
 public:
-    explicit CollectEvents(Season& season) : season_(season) {}
+    explicit CollectEvents(Season& season) : season_(season), grounds_(season.grounds) {}
 
     void Begin(const FixtureTable& table, const CalendarPlan& plan) override {
         season_.plan = plan;
@@ -30,7 +64,9 @@ public:
         collected.resting = matchday.restingTeam;
         collected.matches.reserve(matchday.Matches().size());
         for (std::size_t i = 0; i < matchday.Matches().size(); ++i) {
-            collected.matches.push_back({matchday.Sides(i, table), static_cast<std::int32_t>(i + 1)});
+            collected.matches.push_back(
+                Placed(season_, grounds_, day, leg_, matchday.Sides(i, table),
+                       static_cast<std::int32_t>(i + 1)));
         }
         tally_.Add(matchday, table);
     }
@@ -48,6 +84,7 @@ public:
 
 private:
     Season& season_;
+    const SharedGrounds grounds_;
     Leg leg_ = Leg::kFirst;
     VenueTally tally_;
 };
@@ -89,19 +126,22 @@ std::vector<TeamFixture> Season::Fixtures() const {
     const std::size_t days = matchdays.size();
     std::vector<TeamFixture> fixtures(teams.size() * days);
     for (std::size_t index = 0; index < days; ++index) {
-        for (const SeasonMatch& match : matchdays[index].matches) {
+        for (const Fixture& match : matchdays[index].matches) {
             const MatchSides sides = match.sides;
-            fixtures[static_cast<std::size_t>(sides.home) * days + index] = {sides.away, true};
-            fixtures[static_cast<std::size_t>(sides.away) * days + index] = {sides.home, false};
+            fixtures[static_cast<std::size_t>(sides.home) * days + index] = {sides.away, true, &match};
+            fixtures[static_cast<std::size_t>(sides.away) * days + index] = {sides.home, false,
+                                                                             &match};
         }
     }
     return fixtures;
 }
 
 Season CollectSeason(std::vector<std::string> teams, const CalendarOptions& calendar,
-                     std::optional<SeasonDates> dates, std::optional<std::uint64_t> drawSeed) {
+                     std::optional<SeasonDates> dates, std::optional<std::uint64_t> drawSeed,
+                     std::vector<std::string> grounds) {
     Season season;
     season.teams = std::move(teams);
+    season.grounds = std::move(grounds);
     season.calendar = calendar;
     season.dates = std::move(dates);
     season.drawSeed = drawSeed;
@@ -115,7 +155,7 @@ Season NarrowedTo(Season season, std::int32_t team) {
     const TeamFilter filter(team);
     for (SeasonMatchday& matchday : season.matchdays) {
         std::erase_if(matchday.matches,
-                      [&](const SeasonMatch& match) { return !filter.KeepsMatch(match.sides); });
+                      [&](const Fixture& match) { return !filter.KeepsMatch(match.sides); });
         if (!filter.KeepsTeam(matchday.resting)) {
             matchday.resting = kNoTeam;
         }

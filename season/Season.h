@@ -1,9 +1,10 @@
 #pragma once
 
-// A planned season as one value: who holds which Berger number, every
-// matchday the engine built (home and away sides, the resting team, its
-// leg and date), where a classic run failed, and each team's venue counts.
-// It is collected from the engine once; views and writers only read it.
+// A planned season as one value, the calendar of the document: who holds
+// which Berger number, every matchday the engine built (its fixtures, each
+// with its own date, time and ground, the resting team, its leg and date),
+// where a classic run failed, and each team's venue counts. It is
+// collected from the engine once; views and writers only read it.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,24 +16,17 @@
 
 #include "CalendarOptions.h"
 #include "ChampionshipWalk.h"
+#include "Fixture.h"
 #include "Matchday.h"
 #include "SeasonDates.h"
 #include "VenueTally.h"
 
 namespace sferandi::season {
 
-// A match and its place in the league's matchday, from 1: narrowed to one
-// team, the match keeps the number it has in the whole calendar, which the
-// CSV's "Partita" column and the iCalendar event's UID carry.
-struct SeasonMatch {
-    MatchSides sides;  // home team first
-    std::int32_t place = 0;
-};
-
 struct SeasonMatchday {
     std::int32_t number = 0;  // from 1, numbered on through the return leg
     Leg leg = Leg::kFirst;
-    std::vector<SeasonMatch> matches;  // in the table's order
+    std::vector<Fixture> matches;  // in the table's order
     std::int32_t resting = kNoTeam;
 };
 
@@ -40,6 +34,7 @@ struct SeasonMatchday {
 struct TeamFixture {
     std::int32_t opponent = kNoTeam;  // kNoTeam: the team rests
     bool home = false;
+    const Fixture* fixture = nullptr;  // in the season it was read from
 };
 
 struct Season {
@@ -78,20 +73,15 @@ struct Season {
     const QDate* DateOf(std::int32_t number) const {
         return dates ? dates->DateOf(number) : nullptr;
     }
-    // The ground of the team, where it plays at home, or nothing.
-    std::string_view GroundOf(std::int32_t team) const {
-        return static_cast<std::size_t>(team) < grounds.size()
-                   ? std::string_view(grounds[static_cast<std::size_t>(team)])
-                   : std::string_view();
-    }
     bool HasGrounds() const { return !grounds.empty(); }
-    // When a match of matchday `number` is played, when the season has
-    // dates: the home club's own day and time, or the matchday's.
-    std::optional<MatchTime> When(std::int32_t number, const SeasonMatch& match) const {
-        if (DateOf(number) == nullptr) {
-            return std::nullopt;
-        }
-        return dates->MatchOf(number, match.sides.home);
+    // Whether some club has its own home day and time, so that a match may
+    // be played apart from its matchday.
+    bool HasOwnTimes() const { return dates && !dates->homeKickOffs.empty(); }
+    // When the matches of matchday `number` are played unless a club's own
+    // kick-off moves one, when the season has dates.
+    std::optional<MatchTime> MatchdayTime(std::int32_t number) const {
+        const QDate* date = DateOf(number);
+        return date ? std::optional(MatchTime{*date, dates->kickOff}) : std::nullopt;
     }
     // The number the team holds, from 1: its Berger number, which the draw
     // and the constraints give, or with the classic method its place in
@@ -107,11 +97,13 @@ struct Season {
 };
 
 // Walks the engine once for `teams` under `calendar` and keeps everything
-// every view and writer needs. Throws TeamCountError unless there are 2 to
-// 40 teams.
+// every view and writer needs, each fixture placed on its date, time and
+// ground (`grounds` by team, or empty). Throws TeamCountError unless there
+// are 2 to 40 teams.
 Season CollectSeason(std::vector<std::string> teams, const CalendarOptions& calendar,
                      std::optional<SeasonDates> dates = std::nullopt,
-                     std::optional<std::uint64_t> drawSeed = std::nullopt);
+                     std::optional<std::uint64_t> drawSeed = std::nullopt,
+                     std::vector<std::string> grounds = {});
 
 // The same season as one team sees it: its matches, its own rest, and the
 // counts of the whole league. `team` must be a team of the season.

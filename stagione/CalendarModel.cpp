@@ -42,11 +42,11 @@ QVariant CalendarModel::data(const QModelIndex& index, int role) const {
         bold.setBold(true);
         return bold;
     }
-    const season::SeasonMatch& match = matchday.matches[row.match];
+    const season::Fixture& match = matchday.matches[row.match];
     const int column = ColumnAt(preview_, kWhen, index.column());
     // A long ground is cut to the column: the whole of it on hovering.
     if (role == Qt::ToolTipRole && column == kGround) {
-        return GroundText(season, match.sides.home);
+        return GroundText(match);
     }
     if (role == Qt::SizeHintRole && column == kGround) {
         return GroundCellSize();
@@ -65,9 +65,9 @@ QVariant CalendarModel::data(const QModelIndex& index, int role) const {
         case kAway:
             return TeamText(season, sides.away);
         case kWhen:
-            return MatchWhenText(season, matchday.number, match);
+            return MatchWhenText(season, match);
         case kGround:
-            return GroundText(season, sides.home);
+            return GroundText(match);
         case kResting:
             return first ? TeamText(season, matchday.resting) : QString();
         case kLeg:

@@ -29,22 +29,19 @@ QString TeamText(const season::Season& season, std::int32_t team) {
     return QString::fromStdString(season.Name(team));
 }
 
-QString MatchWhenText(const season::Season& season, std::int32_t number,
-                      const season::SeasonMatch& match) {
-    const std::optional<std::string> note = outputs::MatchWhenNote(season, number, match);
+QString MatchWhenText(const season::Season& season, const season::Fixture& match) {
+    const std::optional<std::string> note = outputs::MatchWhenNote(season, match);
     return note ? QString::fromStdString(*note) : QString();
 }
 
-QString GroundText(const season::Season& season, std::int32_t home) {
-    const std::string_view ground = season.GroundOf(home);
+QString GroundText(const season::Fixture& match) {
+    const std::string_view ground = match.Ground();
     return QString::fromUtf8(ground.data(), static_cast<qsizetype>(ground.size()));
 }
 
 QSize GroundCellSize() { return {0, 0}; }
 
-bool HasOwnTimes(const season::Season& season) {
-    return season.dates && !season.dates->homeKickOffs.empty();
-}
+bool HasOwnTimes(const season::Season& season) { return season.HasOwnTimes(); }
 
 namespace {
 

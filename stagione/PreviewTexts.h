@@ -19,10 +19,9 @@ QString TeamText(const season::Season& season, std::int32_t team);
 // When a match is played, where its home club's kick-off moves it off its
 // matchday's date or time, as the text report writes it ("sabato 23
 // ottobre, ore 15:30", "ore 12:30"); nothing otherwise.
-QString MatchWhenText(const season::Season& season, std::int32_t number,
-                      const season::SeasonMatch& match);
+QString MatchWhenText(const season::Season& season, const season::Fixture& match);
 // The home club's ground, or nothing.
-QString GroundText(const season::Season& season, std::int32_t home);
+QString GroundText(const season::Fixture& match);
 // The size a ground's cell asks of its column: none. A header gives the
 // section it stretches no less than its widest cell, so a long ground
 // would push the table past the pane; asking nothing, the ground takes the

@@ -76,10 +76,8 @@ QVariant TeamSeasonModel::data(const QModelIndex& index, int role) const {
             if (venue == Venue::kRest) {
                 return QString();
             }
-            const std::int32_t home = fixture.home ? team_ : fixture.opponent;
-            const season::SeasonMatch match{{home, fixture.home ? fixture.opponent : team_}, 0};
-            return column == kGround ? GroundText(season, home)
-                                     : MatchWhenText(season, matchday.number, match);
+            return column == kGround ? GroundText(*fixture.fixture)
+                                     : MatchWhenText(season, *fixture.fixture);
         }
         case kLeg:
             return LegText(matchday.leg);

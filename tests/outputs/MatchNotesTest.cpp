@@ -35,7 +35,7 @@ TEST_P(MatchNoted, SaysWhatDiffersFromTheMatchday) {
     const auto season = sferandi::testing::SeasonOf({"Atalanta", "Bologna"}, {}, dates);
     const auto& match = season.matchdays.at(0).matches.at(0);
     ASSERT_EQ(match.sides.home, 0);
-    EXPECT_EQ(sferandi::outputs::MatchWhenNote(season, 1, match), row.note);
+    EXPECT_EQ(sferandi::outputs::MatchWhenNote(season, match), row.note);
 }
 
 constexpr HomeDay kSaturday{HomeDay::Kind::kWeekday, 6};

@@ -58,7 +58,7 @@ std::vector<std::string> ExpectedRows(const sferandi::season::Season& season, st
             rows.push_back(row + " Riposo");
         }
         for (const auto& match : matchday.matches) {
-            const std::string ground(season.GroundOf(match.sides.home));
+            const std::string ground(match.Ground());
             const std::string where = ground.empty() ? "" : " " + ground;
             if (match.sides.home == club) {
                 rows.push_back(row + " Casa " + season.Name(match.sides.away) + where);

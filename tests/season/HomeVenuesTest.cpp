@@ -256,15 +256,15 @@ TEST(HomeVenuesPlanned, MovesOnlyTheHomeClubsMatchesAndKeepsTheirGround) {
     int moved = 0;
     for (const SeasonMatchday& matchday : season.matchdays) {
         const QDate date = *season.DateOf(matchday.number);
-        for (const SeasonMatch& match : matchday.matches) {
-            const MatchTime when = *season.When(matchday.number, match);
+        for (const Fixture& match : matchday.matches) {
+            const MatchTime when = *match.When();
             if (match.sides.home == 0) {
                 EXPECT_EQ(when, (MatchTime{date.addDays(-1), QTime(15, 30)}));
-                EXPECT_EQ(season.GroundOf(match.sides.home), "Stadio Comunale");
+                EXPECT_EQ(match.Ground(), "Stadio Comunale");
                 ++moved;
             } else {
                 EXPECT_EQ(when, (MatchTime{date, QTime(15, 0)}));
-                EXPECT_EQ(season.GroundOf(match.sides.home), "");
+                EXPECT_EQ(match.Ground(), "");
             }
         }
     }
@@ -345,7 +345,7 @@ TEST(ConstraintDateMeant, ASaturdayKeepsTheClubAwayOnThatWeekEndsMatchday) {
     asked.constraints = {{Kind::kAway, 0, 0, QDate(2027, 10, 23)}};
     ASSERT_EQ(Validate(asked), std::vector<Problem>{});
     const Season season = std::get<Season>(Plan(asked));
-    for (const SeasonMatch& match : season.matchdays.at(1).matches) {
+    for (const Fixture& match : season.matchdays.at(1).matches) {
         EXPECT_NE(match.sides.home, 0);
     }
 }

@@ -231,7 +231,7 @@ void EditsTest::edits() {
     // Every match of the season, in order, home side first.
     int row = 0;
     for (const auto& matchday : season.matchdays) {
-        for (const season::SeasonMatch& match : matchday.matches) {
+        for (const season::Fixture& match : matchday.matches) {
             const MatchSides& sides = match.sides;
             QCOMPARE(test::Cell(calendar, row, CalendarModel::kHome),
                      QString::fromStdString(season.Name(sides.home)));
