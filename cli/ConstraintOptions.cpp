@@ -135,6 +135,8 @@ std::optional<DriverInputError> AddDayHome(std::optional<std::string_view> value
 std::optional<DriverInputError> ResolveConstraints(const std::vector<Entry>& entries,
                                                    season::SeasonSpec& asked,
                                                    std::vector<std::string>& labels) {
+    // The dates follow from the schedule options alone, given before.
+    const std::optional<season::SeasonDates> dates = season::ScheduleDates(asked);
     for (const Entry& entry : entries) {
         std::optional<DriverInputError> error;
         const auto team = ResolveTeam(entry, entry.team, asked.teams, error);
@@ -148,7 +150,7 @@ std::optional<DriverInputError> ResolveConstraints(const std::vector<Entry>& ent
         asked.constraints.push_back(constraint);
         labels.push_back(Describe(entry));
         const std::size_t index = asked.constraints.size() - 1;
-        if (const auto problem = season::ValidateConstraint(asked, index)) {
+        if (const auto problem = season::ValidateConstraint(asked, index, dates)) {
             return UsageError(season::ProblemMessage(*problem, asked, labels));
         }
     }

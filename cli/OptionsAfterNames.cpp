@@ -174,9 +174,10 @@ DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonS
     }
     if (command.constraints.entries.empty()) {
         // The season file's own constraints, checked as a whole.
+        const std::optional<season::SeasonDates> dates = season::ScheduleDates(asked);
         for (std::size_t i = 0; i < asked.constraints.size(); ++i) {
             labels.push_back(season::ConstraintLabel(asked, i));
-            if (const auto problem = season::ValidateConstraint(asked, i)) {
+            if (const auto problem = season::ValidateConstraint(asked, i, dates)) {
                 return UsageError(season::ProblemMessage(*problem, asked, labels));
             }
         }

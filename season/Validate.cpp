@@ -227,7 +227,8 @@ std::optional<std::int32_t> ConstraintMatchday(const SeasonConstraint& constrain
     return std::nullopt;
 }
 
-std::optional<Problem> ValidateConstraint(const SeasonSpec& asked, std::size_t index) {
+std::optional<Problem> ValidateConstraint(const SeasonSpec& asked, std::size_t index,
+                                          const std::optional<SeasonDates>& dates) {
     const SeasonConstraint& constraint = asked.constraints[index];
     const auto teamCount = static_cast<std::int32_t>(asked.teams.size());
     const auto problem = [&](ProblemCode code) {
@@ -258,7 +259,7 @@ std::optional<Problem> ValidateConstraint(const SeasonSpec& asked, std::size_t i
                 }
             } else if (!asked.start) {
                 return problem(ProblemCode::kDateWithoutSchedule);
-            } else if (!ConstraintMatchday(constraint, ScheduleDates(asked))) {
+            } else if (!ConstraintMatchday(constraint, dates)) {
                 return problem(ProblemCode::kNoMatchdayOnDate);
             }
             break;
@@ -290,8 +291,9 @@ std::vector<Problem> Validate(const SeasonSpec& asked) {
     if (const auto problem = ValidateConstraintsAllowed(asked)) {
         return {*problem};
     }
+    const std::optional<SeasonDates> dates = ScheduleDates(asked);
     for (std::size_t i = 0; i < asked.constraints.size(); ++i) {
-        if (const auto problem = ValidateConstraint(asked, i)) {
+        if (const auto problem = ValidateConstraint(asked, i, dates)) {
             problems.push_back(*problem);
         }
     }

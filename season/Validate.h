@@ -85,8 +85,11 @@ std::vector<Problem> ValidateVenues(const SeasonSpec& asked);
 std::vector<Problem> ValidateDates(const SeasonSpec& asked);
 // The draw and constraints at all (they need the Berger method).
 std::optional<Problem> ValidateConstraintsAllowed(const SeasonSpec& asked);
-// SeasonSpec.constraints[index] alone.
-std::optional<Problem> ValidateConstraint(const SeasonSpec& asked, std::size_t index);
+// SeasonSpec.constraints[index] alone, with `dates`, ScheduleDates(asked),
+// worked out once for every constraint: thousands of skipped dates are not
+// sorted again for each.
+std::optional<Problem> ValidateConstraint(const SeasonSpec& asked, std::size_t index,
+                                          const std::optional<SeasonDates>& dates);
 
 // Matchdays of the whole calendar, return leg included.
 std::int32_t MatchdayCount(const SeasonSpec& asked);
