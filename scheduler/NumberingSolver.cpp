@@ -46,7 +46,8 @@ NumberingOutcome Stopped(Verdict verdict, const SearchBudget& budget) {
 }  // namespace
 
 NumberingOutcome SolveNumbering(const NumberingProblem& problem, NumberingLimits limits) {
-    SearchBudget budget(limits.conflicts, std::chrono::steady_clock::now() + limits.guard);
+    SearchBudget budget(limits.conflicts, std::chrono::steady_clock::now() + limits.guard,
+                        limits.stop);
     std::vector<std::int32_t> order = problem.drawOrder;
     if (order.empty()) {
         order.resize(static_cast<std::size_t>(problem.teamCount));

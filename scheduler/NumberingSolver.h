@@ -8,6 +8,7 @@
 // draw decides: the first team drawn gets the lowest number it can have,
 // then the second, and so on; on a tie the earlier reading wins.
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -31,13 +32,16 @@ inline constexpr std::chrono::milliseconds kNumberingDeadline{60'000};
 struct NumberingLimits {
     std::int64_t conflicts = kNumberingConflicts;
     std::chrono::milliseconds guard = kNumberingDeadline;
+    // Set from another thread, it ends the run as the guard does: a window
+    // closing does not wait for a plan nobody will see.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 // Why a run has neither a numbering nor a conflict.
 enum class Undecided {
     kNo,
     kSearchSpent,  // the budget of conflicts ran out: so it does on every run
-    kGuardFired,   // the guard on the clock fired first
+    kGuardFired,   // the guard on the clock fired first, or the run was stopped
 };
 
 struct NumberingOutcome {

@@ -8,7 +8,8 @@
 
 namespace sferandi::stagione {
 
-Preview ComputePreview(const season::SeasonSpec& asked, season::NumberingMemo* memo) {
+Preview ComputePreview(const season::SeasonSpec& asked, season::NumberingMemo* memo,
+                       const std::atomic<bool>* stop) {
     Preview preview;
     preview.asked = asked;
     const std::vector<season::Problem> problems = season::Validate(asked);
@@ -26,7 +27,7 @@ Preview ComputePreview(const season::SeasonSpec& asked, season::NumberingMemo* m
         preview.problem = QStringLiteral("Manca il seme del sorteggio.");
         return preview;
     }
-    season::PlanResult plan = season::Plan(asked, {}, memo);
+    season::PlanResult plan = season::Plan(asked, {.stop = stop}, memo);
     if (auto* conflict = std::get_if<season::Conflict>(&plan)) {
         preview.conflict = std::move(conflict->constraints);
         preview.problem = ConflictText(preview.conflict);

@@ -6,6 +6,7 @@
 // thread, then handed to the models whole.
 
 #include <QString>
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -34,6 +35,9 @@ using PreviewPtr = std::shared_ptr<const Preview>;
 // Checks and plans `SeasonSpec`. A draw without a seed is planned with none: the
 // window always records the seed it draws. With a memo, the numbering of the
 // last plan is reused when its question has not changed (see NumberingMemo).
-Preview ComputePreview(const season::SeasonSpec& asked, season::NumberingMemo* memo = nullptr);
+// Setting `stop` from another thread cuts the plan short; what it then
+// returns is of no use.
+Preview ComputePreview(const season::SeasonSpec& asked, season::NumberingMemo* memo = nullptr,
+                       const std::atomic<bool>* stop = nullptr);
 
 }  // namespace sferandi::stagione

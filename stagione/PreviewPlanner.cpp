@@ -4,7 +4,8 @@
 
 namespace sferandi::stagione {
 
-PreviewPlanner::PreviewPlanner(QObject* parent) : QObject(parent) {
+PreviewPlanner::PreviewPlanner(QObject* parent, PlanFunction plan)
+    : QObject(parent), plan_(std::move(plan)) {
     connect(&watcher_, &QFutureWatcher<PreviewPtr>::finished, this, &PreviewPlanner::finished);
 }
 
@@ -12,6 +13,7 @@ PreviewPlanner::~PreviewPlanner() {
     // The plan holds no reference to the planner, but its result must not
     // arrive at a half-destroyed window.
     watcher_.disconnect(this);
+    stop_->store(true);
     watcher_.waitForFinished();
 }
 
@@ -26,9 +28,10 @@ void PreviewPlanner::request(const season::SeasonSpec& asked) {
 }
 
 void PreviewPlanner::start(season::SeasonSpec asked) {
-    watcher_.setFuture(QtConcurrent::run([asked = std::move(asked), memo = memo_]() -> PreviewPtr {
-        return std::make_shared<const Preview>(ComputePreview(asked, memo.get()));
-    }));
+    watcher_.setFuture(QtConcurrent::run(
+        [plan = plan_, asked = std::move(asked), memo = memo_, stop = stop_]() -> PreviewPtr {
+            return std::make_shared<const Preview>(plan(asked, memo.get(), stop.get()));
+        }));
 }
 
 void PreviewPlanner::finished() {

@@ -5,9 +5,13 @@
 // result is thrown away and only the latest SeasonSpec is planned next, however
 // many edits came in between. So a slow set of constraints never freezes
 // the window, and the preview always ends on the season as it stands.
+// Destroyed (the window closing), it stops the running plan and waits only
+// for the plan to notice.
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <atomic>
+#include <functional>
 #include <memory>
 
 #include "NumberingMemo.h"
@@ -19,7 +23,12 @@ class PreviewPlanner : public QObject {
     Q_OBJECT
 
 public:
-    explicit PreviewPlanner(QObject* parent = nullptr);
+    // How a SeasonSpec is planned: ComputePreview, or in tests a plan that
+    // takes as long as they need.
+    using PlanFunction = std::function<Preview(const season::SeasonSpec&, season::NumberingMemo*,
+                                               const std::atomic<bool>*)>;
+
+    explicit PreviewPlanner(QObject* parent = nullptr, PlanFunction plan = ComputePreview);
     ~PreviewPlanner() override;
 
     // Plans `SeasonSpec` as soon as the running plan, if any, is over.
@@ -34,9 +43,12 @@ private:
     void start(season::SeasonSpec asked);
     void finished();
 
+    PlanFunction plan_;
     QFutureWatcher<PreviewPtr> watcher_;
     // Typing a team's name plans again at every key, with the same numbering.
     std::shared_ptr<season::NumberingMemo> memo_ = std::make_shared<season::NumberingMemo>();
+    // Set once, when the planner goes: every plan still running stops.
+    std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     season::SeasonSpec latest_;  // the last SeasonSpec asked for
     bool pending_ = false;       // asked for while another plan ran
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <numeric>
 #include <optional>
@@ -305,18 +306,24 @@ INSTANTIATE_TEST_SUITE_P(
                    {Away(0, 4), Away(0, 5), Shared(1, 2), Home(3, 6), Home(3, 7)}, {}, true}),
     [](const ::testing::TestParamInfo<SolverCase>& row) { return row.param.name; });
 
-// With no time left or no search left the solver gives up, whatever the
-// set: neither a numbering nor a conflict, only the outcome that says why.
+// With no time left or no search left, or stopped, the solver gives up,
+// whatever the set: neither a numbering nor a conflict, only the outcome
+// that says why.
 TEST(NumberingLimits, NoTimeOrSearchLeftAnswersNeitherWay) {
     const NumberingProblem solvable{12, ReturnLeg::kMirrored, DrawOrder(12, 1), kTwelveClubs};
     const NumberingProblem refused{
         4, ReturnLeg::kNone, {}, {Shared(0, 1), Shared(1, 2), Shared(0, 2)}};
+    const std::atomic<bool> stopped = true;
     for (const NumberingProblem& problem : {solvable, refused}) {
-        const NumberingOutcome noTime =
-            SolveNumbering(problem, {.guard = std::chrono::milliseconds{0}});
-        EXPECT_EQ(noTime.undecided, Undecided::kGuardFired);
-        EXPECT_FALSE(noTime.numbering);
-        EXPECT_EQ(noTime.conflict, std::vector<std::size_t>{});
+        for (const NumberingLimits& limits :
+             {NumberingLimits{.guard = std::chrono::milliseconds{0}},
+              NumberingLimits{.stop = &stopped}}) {
+            const NumberingOutcome noTime = SolveNumbering(problem, limits);
+            EXPECT_EQ(noTime.undecided, Undecided::kGuardFired);
+            EXPECT_FALSE(noTime.numbering);
+            EXPECT_EQ(noTime.conflict, std::vector<std::size_t>{});
+            EXPECT_EQ(noTime.conflictsSpent, 0);
+        }
 
         const NumberingOutcome noSearch = SolveNumbering(problem, {.conflicts = 0});
         EXPECT_EQ(noSearch.undecided, Undecided::kSearchSpent);
