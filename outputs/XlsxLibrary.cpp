@@ -9,9 +9,10 @@ namespace sferandi::outputs {
 XlsxLibrary OpenXlsxLibrary(const QString& fileName) {
     // A library QLibrary loads stays loaded when the QLibrary goes.
     QLibrary library(fileName);
+    // The loader's own English reason ("file too short") is no help to the
+    // user: the library is missing or broken, and the remedy is the same.
     if (!library.load()) {
-        throw XlsxError("la libreria libxlsxwriter non si può aprire (" +
-                        library.errorString().toStdString() + ")");
+        throw XlsxError("la libreria libxlsxwriter manca o è danneggiata: va reinstallata");
     }
     XlsxLibrary functions;
 #define SFERANDI_XLSX_RESOLVE(name)                                                           \

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
+#include "FileAccessFault.h"
+#include "QuietStandardError.h"
 #include "XlsxLibrary.h"
 
 namespace sferandi::outputs {
@@ -16,7 +19,34 @@ constexpr std::size_t kMaxColumnWidth = 60;
 // A little room beside the widest text, as a spreadsheet's own fitting leaves.
 constexpr double kColumnPadding = 2.0;
 
-std::string Reason(lxw_error error) {
+// The system's reason behind a failure to write the library's files, when
+// it is one a user can act on (a full disk), or nothing.
+std::string DiskCause(int cause) {
+    switch (cause) {
+        case ENOSPC:
+        case EDQUOT:
+        case EIO:
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EFBIG:
+        case EMFILE:
+        case ENFILE:
+            return season::SystemErrorText(cause);
+        default:
+            return {};
+    }
+}
+
+// `cause`: the error number the library left, which its own codes do not
+// tell (a full temporary folder shows as a failed compression).
+std::string Reason(lxw_error error, int cause = 0) {
+    if (error != LXW_ERROR_MEMORY_MALLOC_FAILED && error != LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED) {
+        if (const std::string disk = DiskCause(cause); !disk.empty()) {
+            return "i file temporanei non si possono scrivere nella cartella " +
+                   QDir::tempPath().toStdString() + ": " + disk;
+        }
+    }
     switch (error) {
         case LXW_NO_ERROR:
             return {};
@@ -210,8 +240,11 @@ XlsxWorkbook::XlsxWorkbook(std::string_view title, const QDateTime& created)
     // The library's own working files go where the environment says too.
     lxw_workbook_options options{};
     options.tmpdir = temporaryFolder_.data();
-    workbook_ = Made(Xlsx().workbook_new_opt(QFile::encodeName(temporary_->file.fileName()).constData(),
-                                      &options));
+    {
+        const QuietStandardError quiet;
+        workbook_ = Made(Xlsx().workbook_new_opt(
+            QFile::encodeName(temporary_->file.fileName()).constData(), &options));
+    }
     try {
         lxw_doc_properties properties{};
         properties.title = title_.data();
@@ -238,7 +271,11 @@ XlsxWorkbook::~XlsxWorkbook() {
 
 XlsxSheet& XlsxWorkbook::AddSheet(std::string_view name) {
     const std::string terminated(name);
-    lxw_worksheet* sheet = Xlsx().workbook_add_worksheet(workbook_, terminated.c_str());
+    lxw_worksheet* sheet = nullptr;
+    {
+        const QuietStandardError quiet;
+        sheet = Xlsx().workbook_add_worksheet(workbook_, terminated.c_str());
+    }
     if (sheet == nullptr) {
         throw XlsxError("il foglio \"" + terminated + "\" non si può aggiungere");
     }
@@ -252,7 +289,17 @@ std::string XlsxWorkbook::Finish() {
     }
     // workbook_close frees the workbook whatever it returns.
     lxw_workbook* workbook = std::exchange(workbook_, nullptr);
-    Check(Xlsx().workbook_close(workbook));
+    lxw_error closed = LXW_NO_ERROR;
+    int cause = 0;
+    {
+        const QuietStandardError quiet;
+        errno = 0;
+        closed = Xlsx().workbook_close(workbook);
+        cause = errno;
+    }
+    if (closed != LXW_NO_ERROR) {
+        throw XlsxError(Reason(closed, cause));
+    }
     QTemporaryFile& file = temporary_->file;
     if (!file.seek(0)) {
         throw XlsxError("il file temporaneo non si può rileggere");

@@ -83,7 +83,7 @@ QString ExportAction::exportTo(const QString& path, std::optional<int> onlyTeam,
         }
     }
     if (const auto reason = ExportSeason(*format, *preview->season, onlyTeam, context, path)) {
-        return QStringLiteral("Il file \"%1\" non si può scrivere: %2.").arg(name, *reason);
+        return QStringLiteral("Il file \"%1\" %2.").arg(name, *reason);
     }
     return {};
 }

@@ -2,9 +2,9 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <stdexcept>
+#include <QBuffer>
 
+#include "AtomicFile.h"
 #include "WriteCalendar.h"
 #include "XlsxWorkbook.h"
 
@@ -60,24 +60,19 @@ std::optional<QString> ExportSeason(outputs::OutputFormat format, const season::
                                     std::optional<int> onlyTeam,
                                     const outputs::RunContext& context, const QString& path) {
     const season::Season season = onlyTeam ? season::NarrowedTo(whole, *onlyTeam) : whole;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
+    // Composed whole in memory first: a calendar is small, and the file is
+    // then written as the season file is.
+    QBuffer composed;
+    composed.open(QIODevice::WriteOnly);
     try {
-        outputs::WriteCalendar(format, season, context, file);
+        outputs::WriteCalendar(format, season, context, composed);
     } catch (const outputs::XlsxError& error) {
-        file.cancelWriting();
-        return QStringLiteral("il foglio di calcolo non si può comporre: %1")
+        return QStringLiteral("non si può scrivere: il foglio di calcolo non si può comporre: %1")
             .arg(QString::fromUtf8(error.what()));
-    } catch (const std::runtime_error&) {
-        // The device's own reason is the reader's: a full disk, a lost mount.
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
     }
-    if (!file.commit()) {
-        return file.errorString();
+    if (auto fault = sferandi::season::WriteFileAtomically(sferandi::season::OsPath(path),
+                                                          composed.data())) {
+        return QString::fromStdString(fault->reason);
     }
     return std::nullopt;
 }

@@ -37,10 +37,11 @@ QString FilterOf(outputs::OutputFormat format);
 // as HTML).
 std::optional<outputs::OutputFormat> FormatOfFile(const QString& path);
 
-// Writes `season` in `format` to `path` through a QSaveFile, so that a
-// failed write leaves what was on disk untouched; `onlyTeam` narrows it to
-// one team's matches (the iCalendar of one team). Returns the reason it
-// failed, or nothing.
+// Writes `season` in `format` to `path` through WriteFileAtomically, so
+// that a failed write leaves what was on disk untouched; `onlyTeam` narrows
+// it to one team's matches (the iCalendar of one team). Returns what is
+// wrong with the file, for after its name ("non si può scrivere: il disco è
+// pieno"), or nothing.
 std::optional<QString> ExportSeason(outputs::OutputFormat format, const season::Season& season,
                                     std::optional<int> onlyTeam,
                                     const outputs::RunContext& context, const QString& path);

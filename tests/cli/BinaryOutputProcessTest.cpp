@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
 #include "CaseName.h"
 #include "ChildProcess.h"
+#include "SmallDisk.h"
 
 namespace {
 
@@ -68,6 +71,41 @@ TEST(SpreadsheetTemporaryFolder, MissingIsAnErrorOfStatusOneAndNothingIsWritten)
               "sferandi-calendario: Impossibile scrivere il foglio di calcolo: il file "
               "temporaneo non si pu\xC3\xB2 creare: la cartella /nonexistent/sferandi non "
               "esiste.\n");
+}
+
+// The spreadsheet library's own "[ERROR]" lines and the loader's English
+// never reach the terminal: standard error holds our one sentence.
+TEST(SpreadsheetTemporaryFolder, FullIsSaidInOurWordsAlone) {
+    const sferandi::testing::SmallDisk disk(64 * 1024);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << disk.Refusal();
+    }
+    ASSERT_TRUE(disk.Fill());
+    const ProcessOutcome outcome = RunProcess(
+        kProgram, {"--formato", "xlsx", "Atalanta", "Bologna"}, {}, {"TMPDIR=" + disk.Path()});
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_EQ(outcome.standardOutput, "");
+    EXPECT_EQ(outcome.standardError,
+              "sferandi-calendario: Impossibile scrivere il foglio di calcolo: i file temporanei "
+              "non si possono scrivere nella cartella " + disk.Path() +
+                  ": il disco \xC3\xA8 pieno.\n");
+}
+
+TEST(SpreadsheetLibrary, BrokenIsSaidInOurWordsAlone) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // An empty file under the library's name, found first by the loader.
+    QFile broken(folder.filePath(SFERANDI_XLSXWRITER_SONAME));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.close();
+    const ProcessOutcome outcome =
+        RunProcess(kProgram, {"--formato", "xlsx", "Atalanta", "Bologna"}, {},
+                   {"LD_LIBRARY_PATH=" + folder.path().toStdString()});
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_EQ(outcome.standardOutput, "");
+    EXPECT_EQ(outcome.standardError,
+              "sferandi-calendario: Impossibile scrivere il foglio di calcolo: la libreria "
+              "libxlsxwriter manca o \xC3\xA8 danneggiata: va reinstallata.\n");
 }
 
 }  // namespace

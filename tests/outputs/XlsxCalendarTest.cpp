@@ -14,6 +14,7 @@
 
 #include "CaseName.h"
 #include "SeasonFixtures.h"
+#include "SmallDisk.h"
 #include "XlsxCalendar.h"
 #include "XlsxLibrary.h"
 #include "XlsxWorkbook.h"
@@ -118,6 +119,28 @@ TEST(XlsxTemporaryFiles, AFolderThatIsMissingIsNamedInTheReason) {
     }
 }
 
+// A full temporary folder: the library's own English lines stay off the
+// terminal, and the reason says the disk is full, not that compressing
+// failed.
+TEST(XlsxTemporaryFiles, AFullFolderIsSaidInOurWordsAndTheLibrarySaysNothing) {
+    const sferandi::testing::SmallDisk disk(64 * 1024);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << disk.Refusal();
+    }
+    ASSERT_TRUE(disk.Fill());
+    const TemporaryFolder redirected(QString::fromStdString(disk.Path()));
+    ::testing::internal::CaptureStderr();
+    try {
+        XlsxCalendar(SeasonOf(ClubNames(4)), ContextOf("X"));
+        ADD_FAILURE() << "written";
+    } catch (const XlsxError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "i file temporanei non si possono scrivere nella cartella " + disk.Path() +
+                      ": il disco \xC3\xA8 pieno");
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 // The spreadsheet library is opened by name the first time a spreadsheet
 // is written: one that is missing, or a library that is not it, is refused
 // with a reason instead of a crash on the first call.
@@ -145,7 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
     Xlsx, XlsxLibraryRefused,
     ::testing::Values(
         LibraryCase{"Missing", "libsferandi-nessuna.so.1",
-                    "la libreria libxlsxwriter non si pu\xC3\xB2 aprire ("},
+                    "la libreria libxlsxwriter manca o \xC3\xA8 danneggiata: va reinstallata"},
+        // An empty file where the library should be: the loader's own
+        // words ("file too short") are not shown.
+        LibraryCase{"Broken", "/dev/null",
+                    "la libreria libxlsxwriter manca o \xC3\xA8 danneggiata: va reinstallata"},
         LibraryCase{"NotTheSpreadsheetLibrary", "libz.so.1",
                     "la libreria libxlsxwriter non ha la funzione workbook_new_opt"}),
     sferandi::testing::CaseName());

@@ -14,11 +14,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "ExportAction.h"
 #include "PrintChoice.h"
 #include "MainWindow.h"
 #include "SeasonFiles.h"
+#include "SmallDisk.h"
 #include "WindowFixture.h"
 
 using namespace sferandi::stagione;
@@ -42,6 +44,8 @@ private slots:
     void printedSheetEqualsTheDrivers_data();
     void printedSheetEqualsTheDrivers();
     void illegiblePosterWritesNothing();
+    void failedWriteIsSaidInOurWords_data();
+    void failedWriteIsSaidInOurWords();
 
 private:
     QTemporaryDir folder_;
@@ -230,4 +234,38 @@ void ExportTest::illegiblePosterWritesNothing() {
 }
 
 QTEST_MAIN(ExportTest)
+void ExportTest::failedWriteIsSaidInOurWords_data() {
+    QTest::addColumn<QString>("where");  // "disk": on a full small tmpfs
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing folder")
+        << "manca/calendario.csv"
+        << "Il file \"calendario.csv\" non si può creare: la cartella non esiste.";
+    QTest::newRow("fifo") << "tubo.csv" << "Il file \"tubo.csv\" è una pipe, non un file.";
+    QTest::newRow("full disk")
+        << "disk" << "Il file \"calendario.csv\" non si può scrivere: il disco è pieno.";
+}
+
+// The system's English reasons ("No such file or directory") never reach
+// the message, and a full disk is said as one.
+void ExportTest::failedWriteIsSaidInOurWords() {
+    QFETCH(QString, where);
+    QFETCH(QString, message);
+    const sferandi::testing::SmallDisk disk(64 * 1024);
+    QString path = folder_.filePath(where);
+    if (where == QLatin1String("disk")) {
+        if (!disk.Mounted()) {
+            QSKIP(disk.Refusal().c_str());
+        }
+        QVERIFY(disk.Fill());
+        path = QString::fromStdString(disk.Path()) + QStringLiteral("/calendario.csv");
+    } else if (where.startsWith(QLatin1String("tubo"))) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    MainWindow window;
+    QCOMPARE(window.files()->load(FixturePath("vincoli", "stagione.sferandi")), QString());
+    QVERIFY(test::WaitForPreview(window));
+    QCOMPARE(window.exporter()->exportTo(path), message);
+    QCOMPARE(QFileInfo(path).isFile(), false);
+}
+
 #include "ExportTest.moc"
