@@ -4,12 +4,13 @@
 // processor time, which other work on the machine barely changes; the
 // wall time of the slowest cases is shown beside it.
 //
-//   sferandi_numbering_hunt SECONDS [FIRST_SEED] [--family NAME] [--answers FILE]
+//   sferandi_numbering_hunt SECONDS [FIRST_SEED] [--family NAME] [--answers FILE] [--minimal]
 //   sferandi_numbering_hunt --show FAMILY SEED
 //
 // --family draws from that family only; --answers writes every set's
 // answer, one line each, so that two builds of the solver can be compared
-// on the same seeds. --show prints one set as source, for a benchmark or a
+// on the same seeds. --minimal also checks that every conflict named is
+// refused and met without any one of its constraints. --show prints one set as source, for a benchmark or a
 // test.
 
 #include <time.h>
@@ -64,6 +65,28 @@ void Fail(const char* what, const Timed& timed) {
                 static_cast<unsigned long long>(timed.seed),
                 bench::AsSource(bench::DrawInstance(timed.family, timed.seed)).c_str());
     std::exit(1);
+}
+
+// The conflict's constraints alone are refused, and met without any one.
+bool Minimal(const NumberingProblem& problem, const std::vector<std::size_t>& conflict) {
+    const auto solveWithout = [&](std::size_t left) {
+        NumberingProblem fewer{problem.teamCount, problem.returnLeg, problem.drawOrder, {}};
+        for (std::size_t i = 0; i < conflict.size(); ++i) {
+            if (i != left) {
+                fewer.constraints.push_back(problem.constraints[conflict[i]]);
+            }
+        }
+        return SolveNumbering(fewer);
+    };
+    if (solveWithout(conflict.size()).conflict.empty()) {
+        return false;
+    }
+    for (std::size_t left = 0; left < conflict.size(); ++left) {
+        if (!solveWithout(left).numbering) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The answer keeps every constraint. A run out of time is no mismatch: it
@@ -131,6 +154,7 @@ int main(int argc, char** argv) {
     }
     std::vector<bench::Family> families(std::begin(bench::kFamilies), std::end(bench::kFamilies));
     std::FILE* answers = nullptr;
+    bool checkMinimal = false;
     std::vector<const char*> positional;
     for (int i = 1; i < argc; ++i) {
         const bool valued = i + 1 < argc;
@@ -147,13 +171,15 @@ int main(int argc, char** argv) {
                 std::perror(argv[i]);
                 return 2;
             }
+        } else if (std::strcmp(argv[i], "--minimal") == 0) {
+            checkMinimal = true;
         } else {
             positional.push_back(argv[i]);
         }
     }
     if (positional.empty() || positional.size() > 2) {
         std::fprintf(stderr,
-                     "usage: %s SECONDS [FIRST_SEED] [--family NAME] [--answers FILE]\n"
+                     "usage: %s SECONDS [FIRST_SEED] [--family NAME] [--answers FILE] [--minimal]\n"
                      "       %s --show FAMILY SEED\n",
                      argv[0], argv[0]);
         return 2;
@@ -168,6 +194,7 @@ int main(int argc, char** argv) {
     long reversed = 0;
     long undecided = 0;
     std::int64_t mostConflicts = 0;
+    std::vector<double> times;
     const Clock::time_point start = Clock::now();
     while (SecondsSince(start) < budget) {
         for (std::size_t f = 0; f < families.size(); ++f) {
@@ -179,8 +206,12 @@ int main(int argc, char** argv) {
             const Timed timed{ThreadSeconds() - processorBegun, SecondsSince(begun),
                               outcome.conflictsSpent, family, seed};
             mostConflicts = std::max(mostConflicts, timed.conflicts);
+            times.push_back(timed.seconds);
 
             Check(problem, outcome, timed);
+            if (checkMinimal && !outcome.conflict.empty() && !Minimal(problem, outcome.conflict)) {
+                Fail("conflict not minimal", timed);
+            }
             if (answers != nullptr) {
                 WriteAnswer(answers, timed, outcome);
             }
@@ -205,6 +236,12 @@ int main(int argc, char** argv) {
                 "times: the solving thread's processor time\n",
                 solved, SecondsSince(start), static_cast<unsigned long long>(seed), refused,
                 reversed, undecided, static_cast<long long>(mostConflicts));
+    std::ranges::sort(times);
+    const auto share = [&](double fraction) {
+        return times.empty() ? 0.0 : times[static_cast<std::size_t>(fraction * static_cast<double>(times.size() - 1))];
+    };
+    std::printf("median %.4f s, 95%% within %.4f s, 99%% within %.4f s\n", share(0.5),
+                share(0.95), share(0.99));
     if (answers != nullptr && std::fclose(answers) != 0) {
         std::perror("answers");
         return 1;
