@@ -197,18 +197,29 @@ NumberingProblem PackedPairs(Dice& dice) {
 
 // A league of many clubs in few towns: chains of 2 to 12 clubs sharing
 // grounds over 30% to 90% of the teams, and 10 to 40 days at home or away.
-// Drawn at random, most such sets are refused; so half of them are laid
+// Drawn at random, most such sets are refused; so a third of them are laid
 // over a numbering drawn first, each chain along a path of its partner
-// numbers and each day as that numbering has it, and can all be met.
+// numbers and each day as that numbering has it, and can all be met. And a
+// third have the shape reported slow: 39 teams with the return leg, thirty
+// clubs in chains of 2 to 5 (about twenty links) and 20 to 28 days.
 NumberingProblem LongChains(Dice& dice) {
     NumberingProblem problem = Frame(dice, 25);
+    const std::int32_t shape = dice.Between(1, 3);
+    if (shape == 3) {
+        problem.teamCount = 39;
+        problem.returnLeg = dice.Chance(50) ? ReturnLeg::kMirrored : ReturnLeg::kFide;
+        if (!problem.drawOrder.empty()) {
+            problem.drawOrder = DrawOrder(problem.teamCount, dice.Seed());
+        }
+    }
     const std::int32_t n = problem.teamCount;
-    const std::int32_t covered = n * dice.Between(30, 90) / 100;
-    const std::int32_t days = dice.Between(10, 40);
-    if (dice.Chance(50)) {
+    const std::int32_t covered = shape == 3 ? 30 : n * dice.Between(30, 90) / 100;
+    const std::int32_t longest = shape == 3 ? 5 : 12;
+    const std::int32_t days = shape == 3 ? dice.Between(20, 28) : dice.Between(10, 40);
+    if (shape != 2) {
         TeamPool pool(dice, n);
         for (std::int32_t clubs = 0; clubs + 2 <= covered;) {
-            const std::int32_t size = std::min(dice.Between(2, 12), covered - clubs);
+            const std::int32_t size = std::min(dice.Between(2, longest), covered - clubs);
             AddGroup(pool, problem, size, false);
             clubs += size;
         }
