@@ -72,6 +72,14 @@ const NumberingProblem kSlowestFound = {
     {18, 14, 24, 28, 35, 12, 22, 31, 11, 29, 3, 15, 27, 17, 2, 6, 30, 19, 25, 5, 4, 36, 32, 26, 8, 10, 13, 23, 0, 34, 7, 33, 20, 21, 9, 1, 16},
     {S(21, 3), S(3, 27), S(16, 15), S(15, 34), S(34, 10), S(1, 31), S(31, 13), S(13, 20), S(20, 7), S(22, 2), S(28, 26), S(26, 17), S(17, 35), S(35, 0), S(24, 32), S(25, 36), S(36, 30), S(6, 14), S(19, 4), S(8, 9), H(10, 9), H(12, 28), A(18, 46), H(25, 56), A(24, 49), A(33, 37), H(23, 59), A(12, 53), H(29, 58), A(21, 18)}};
 
+// 39 teams, both legs: thirty clubs in chains of two to five (22 links)
+// and 26 days, refused; the slowest set of the shape reported slow, found
+// by the hunt before the conflict's shrinking kept its models (1.8 s).
+const NumberingProblem kThirtyClubsInChains = {
+    39, ReturnLeg::kMirrored,
+    {38, 13, 22, 27, 30, 36, 34, 8, 37, 5, 14, 10, 11, 31, 15, 28, 29, 32, 25, 16, 7, 24, 6, 26, 23, 35, 20, 12, 2, 4, 1, 3, 0, 19, 17, 18, 9, 21, 33},
+    {S(20, 26), S(26, 24), S(24, 18), S(18, 15), S(19, 3), S(3, 17), S(28, 1), S(1, 0), S(0, 36), S(36, 7), S(23, 10), S(11, 34), S(34, 4), S(4, 8), S(8, 29), S(35, 33), S(33, 31), S(31, 14), S(14, 37), S(30, 13), S(32, 21), S(21, 25), H(27, 34), H(31, 72), H(20, 29), A(36, 38), A(5, 14), A(8, 72), H(2, 7), H(29, 8), A(17, 31), H(31, 65), H(29, 1), A(28, 1), H(2, 27), H(6, 72), A(5, 29), A(3, 12), A(12, 27), A(16, 1), H(30, 20), A(29, 31), H(22, 45), H(19, 7), A(12, 10), H(21, 46), H(18, 26), A(26, 63)}};
+
 // 39 teams: 18 pairs of clubs and three fixed numbers that cut the cycle of
 // partner numbers into runs of 1, 1 and 34 numbers, room for 17 pairs only.
 NumberingProblem OddRunsOfThirtyNine() {
@@ -149,6 +157,7 @@ std::vector<BenchCase> Cases() {
         // The slowest set of the hunt since: 39 teams, both legs, eighteen
         // pairs, five fixed numbers and three days.
         {"PackedPairsBothLegs", drawn(Family::kPackedPairs, 204363), false},
+        {"ThirtyClubsInChains", fixed(kThirtyClubsInChains), false},
         // 8 teams, one away on matchdays 6 and 7: only the table read backwards.
         {"ReversedTableEightTeams", fixed({8, ReturnLeg::kNone, {}, {A(0, 6), A(0, 7)}}), true},
     };
