@@ -235,6 +235,7 @@ void NumberingModel::Strengthen() {
     BoundCrowdedSets(constraints_, venues_);
     BoundNeighbours(constraints_, venues_);
     LinkPartnerEdges(constraints_, venues_);
+    PlaceChains(constraints_, venues_);
     HandOver();
     constraints_ = {};
     strengthened_ = true;

@@ -115,6 +115,7 @@ private:
                          const BergerVenues& venues);
     void LinkPartnerEdges(std::span<const NumberingConstraint> constraints,
                           const BergerVenues& venues);
+    void PlaceChains(std::span<const NumberingConstraint> constraints, const BergerVenues& venues);
     void AtMost(const std::vector<int>& literals, std::int32_t bound);
 
     class BudgetWatch;
