@@ -18,9 +18,12 @@ std::size_t At(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 // Unions of two sets are looked at among this many distinct sets at most,
 // and this many of the most crowded sets get a counter: that keeps the
-// model small when many matchdays are named.
+// model small when many matchdays are named. Each counter is hundreds of
+// clauses that every propagation walks through; past the few most crowded
+// sets they slowed the search more than they cut it (sixteen took the
+// slowest sets of the hunt half as long again as six).
 constexpr std::size_t kMostSetsPaired = 24;
-constexpr std::size_t kMostCounters = 16;
+constexpr std::size_t kMostCounters = 6;
 
 }  // namespace
 
