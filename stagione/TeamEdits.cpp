@@ -92,17 +92,49 @@ NameCheck CheckTeamName(const QString& typed, const season::SeasonSpec& asked, b
     return {text.name, {}};
 }
 
-QStringList AddTeams(season::SeasonSpec& asked, const QStringList& names) {
-    QStringList refusals;
+AddedTeams AddTeams(season::SeasonSpec& asked, const QStringList& names) {
+    AddedTeams batch;
     for (const QString& typed : names) {
         const NameCheck check = CheckTeamName(typed, asked, false);
         if (check.refusal.isEmpty()) {
             asked.teams.push_back(check.name);
+            ++batch.added;
+        } else if (asked.teams.size() >= static_cast<std::size_t>(kMaxTeams)) {
+            ++batch.overLimit;
         } else {
-            refusals << QStringLiteral("\"%1\": %2").arg(typed.left(40), check.refusal);
+            // Inside the batch's sentence: "\"Bari\": il nome è vuoto".
+            QString reason = check.refusal;
+            reason[0] = reason[0].toLower();
+            if (reason.endsWith(QLatin1Char('.'))) {
+                reason.chop(1);
+            }
+            batch.refusals << QStringLiteral("\"%1\": %2").arg(typed.left(40), reason);
         }
     }
-    return refusals;
+    return batch;
+}
+
+QString LeftOutText(const AddedTeams& batch) {
+    // A few names are enough to find the fault; the rest are counted.
+    constexpr qsizetype kNamed = 3;
+    const auto rows = [](qsizetype count) {
+        return count == 1 ? QStringLiteral("1 riga non aggiunta")
+                          : QStringLiteral("%1 righe non aggiunte").arg(count);
+    };
+    QStringList parts;
+    if (batch.overLimit > 0) {
+        parts << QStringLiteral("%1: le squadre sono già %2")
+                     .arg(rows(batch.overLimit))
+                     .arg(kMaxTeams);
+    }
+    if (!batch.refusals.isEmpty()) {
+        QString named = batch.refusals.mid(0, kNamed).join(QStringLiteral("; "));
+        if (batch.refusals.size() > kNamed) {
+            named += QStringLiteral("; e altre %1").arg(batch.refusals.size() - kNamed);
+        }
+        parts << QStringLiteral("%1 per il nome: %2").arg(rows(batch.refusals.size()), named);
+    }
+    return parts.isEmpty() ? QString() : parts.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 void RemoveTeam(season::SeasonSpec& asked, std::size_t team) {

@@ -23,9 +23,21 @@ struct NameCheck {
 };
 NameCheck CheckTeamName(const QString& typed, const season::SeasonSpec& asked, bool renaming);
 
-// Adds the names that pass, in order, and says why the others were left
-// out, one sentence for each.
-QStringList AddTeams(season::SeasonSpec& asked, const QStringList& names);
+// What adding a batch of names did: how many were added, how many found
+// the list full, and why each of the others was refused.
+struct AddedTeams {
+    int added = 0;
+    int overLimit = 0;
+    QStringList refusals;  // "\"Bari\": il nome è vuoto"
+};
+
+// Adds the names that pass, in order.
+AddedTeams AddTeams(season::SeasonSpec& asked, const QStringList& names);
+
+// One sentence for the names a batch left out ("460 righe non aggiunte:
+// le squadre sono già 40."), the first few refused names named; empty
+// when every name was added.
+QString LeftOutText(const AddedTeams& batch);
 
 // Removes team `team`, with the constraints, ground and home kick-off that
 // name it; the teams after it move up one place, and the rest follow them.

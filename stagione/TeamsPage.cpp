@@ -97,6 +97,8 @@ void TeamsPage::showRefusal(const QString& reason) {
 }
 
 void TeamsPage::refresh() {
+    // What was refused last stands until the season changes again.
+    showRefusal(QString());
     const auto count = static_cast<int>(document_->asked().teams.size());
     ui_.countLabel->setText(count == 1 ? QStringLiteral("1 squadra")
                                        : QStringLiteral("%1 squadre").arg(count));
@@ -124,12 +126,10 @@ void TeamsPage::addTypedName() {
 }
 
 void TeamsPage::addNames(const QStringList& names) {
-    QStringList refusals;
+    AddedTeams batch;
     document_->edit(QStringLiteral("Aggiungi squadre"),
-                    [&](season::SeasonSpec& asked) { refusals = AddTeams(asked, names); });
-    showRefusal(refusals.isEmpty()
-                    ? QString()
-                    : QStringLiteral("Nomi non aggiunti: %1").arg(refusals.join(QStringLiteral("; "))));
+                    [&](season::SeasonSpec& asked) { batch = AddTeams(asked, names); });
+    showRefusal(LeftOutText(batch));
 }
 
 void TeamsPage::pasteColumn() {

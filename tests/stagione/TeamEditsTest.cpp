@@ -126,12 +126,17 @@ void TeamEditsTest::addTeamsStopsAtForty() {
         names << QStringLiteral("Squadra %1").arg(i);
     }
     names.insert(3, QStringLiteral("   "));
-    const QStringList refusals = AddTeams(asked, names);
+    const AddedTeams batch = AddTeams(asked, names);
     QCOMPARE(asked.teams.size(), std::size_t{40});
     QCOMPARE(asked.teams.back(), std::string("Squadra 40"));
-    QCOMPARE(refusals.size(), 3);
-    QVERIFY(refusals[0].contains("vuoto"));
-    QVERIFY(refusals[1].startsWith("\"Squadra 41\""));
+    QCOMPARE(batch.added, 40);
+    QCOMPARE(batch.overLimit, 2);
+    QCOMPARE(batch.refusals.size(), 1);
+    QVERIFY(batch.refusals[0].contains("vuoto"));
+    // One sentence for the whole batch, whatever its length.
+    QCOMPARE(LeftOutText(batch),
+             QStringLiteral("2 righe non aggiunte: le squadre sono già 40; 1 riga non aggiunta "
+                            "per il nome: \"   \": il nome è vuoto."));
 }
 
 QTEST_MAIN(TeamEditsTest)
