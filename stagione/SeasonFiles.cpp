@@ -55,6 +55,13 @@ SeasonFiles::SeasonFiles(SeasonDocument* document, QWidget* window)
     : QObject(window), document_(document), window_(window) {}
 
 QString SeasonFiles::load(const QString& path) {
+    // Qt holds a file's name as text: a name that is not UTF-8 has lost its
+    // bytes on the way here, and no file answers to what is left.
+    if (path.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path)) {
+        return QStringLiteral("Il file %1 non si può aprire: il suo nome non è testo UTF-8 "
+                              "valido. Rinominarlo con lettere comuni e riaprirlo.")
+            .arg(Quoted(path));
+    }
     season::SeasonFileRead read = season::ReadSeasonFile(path);
     if (const auto* error = std::get_if<season::SeasonFileError>(&read)) {
         const QString reason = QString::fromStdString(error->reason);

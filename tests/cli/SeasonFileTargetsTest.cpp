@@ -13,7 +13,6 @@
 #include <functional>
 #include <string>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "CaseName.h"
@@ -21,6 +20,7 @@
 #include "DriverRun.h"
 #include "InProcessDriver.h"
 #include "SmallDisk.h"
+#include "SpecialFiles.h"
 
 namespace {
 
@@ -34,19 +34,12 @@ struct TargetCase {
     std::string reason;
 };
 
-std::string Fifo(const std::string& folder, std::string&) {
-    const std::string path = folder + "/tubo.sferandi";
-    return ::mkfifo(path.c_str(), 0600) == 0 ? path : std::string();
+std::string Fifo(const std::string& folder, std::string& skip) {
+    return sferandi::testing::MadeFifo(folder + "/tubo.sferandi", skip);
 }
 
-// A null device of our own: a test must never risk the system's.
 std::string NullNode(const std::string& folder, std::string& skip) {
-    const std::string path = folder + "/null.sferandi";
-    if (::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
-        skip = "mknod is refused here (errno " + std::to_string(errno) + "): not root";
-        return {};
-    }
-    return path;
+    return sferandi::testing::MadeNullDevice(folder + "/null.sferandi", skip);
 }
 
 std::string Folder(const std::string& folder, std::string&) {

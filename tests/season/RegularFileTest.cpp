@@ -11,7 +11,6 @@
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <variant>
@@ -19,6 +18,7 @@
 #include "CaseName.h"
 #include "FileAccessFault.h"
 #include "RegularFile.h"
+#include "SpecialFiles.h"
 
 namespace {
 
@@ -50,18 +50,12 @@ TEST_P(SpecialFileRead, IsRefusedAtOnceWithItsSentence) {
     EXPECT_FALSE(std::get<FileAccessFault>(read).tooLarge);
 }
 
-std::string Fifo(const std::string& folder, std::string&) {
-    const std::string path = folder + "/tubo";
-    return ::mkfifo(path.c_str(), 0600) == 0 ? path : std::string();
+std::string Fifo(const std::string& folder, std::string& skip) {
+    return sferandi::testing::MadeFifo(folder + "/tubo", skip);
 }
 
 std::string DeviceNode(const std::string& folder, std::string& skip) {
-    const std::string path = folder + "/zero";
-    if (::mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 5)) != 0) {
-        skip = "mknod is refused here (errno " + std::to_string(errno) + "): not root";
-        return {};
-    }
-    return path;
+    return sferandi::testing::MadeNullDevice(folder + "/null", skip);
 }
 
 std::string Socket(const std::string& folder, std::string& skip) {

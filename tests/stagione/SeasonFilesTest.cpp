@@ -5,7 +5,6 @@
 #include <QFile>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,6 +17,7 @@
 #include "SeasonFiles.h"
 #include "SettingsPage.h"
 #include "SmallDisk.h"
+#include "SpecialFiles.h"
 #include "WindowFixture.h"
 
 using namespace sferandi;
@@ -37,6 +37,7 @@ private slots:
     void fullDiskKeepsTheSavedSeason();
     void specialFileIsLeftAlone_data();
     void specialFileIsLeftAlone();
+    void nameThatIsNotUtf8IsExplained();
 
 private:
     QTemporaryDir folder_;
@@ -243,13 +244,15 @@ void SeasonFilesTest::specialFileIsLeftAlone() {
     QFETCH(QString, reason);
     if (!path.startsWith(QLatin1Char('/'))) {
         path = folder_.filePath(path);
-        const QByteArray name = QFile::encodeName(path);
-        const int made = path.contains(QStringLiteral("tubo")) ? ::mkfifo(name.constData(), 0600)
-                         : path.contains(QStringLiteral("null"))
-                             ? ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3))
-                             : ::mkdir(name.constData(), 0700);
-        if (made != 0) {
-            QSKIP("the special file cannot be made here (mknod needs root)");
+        const std::string name = QFile::encodeName(path).toStdString();
+        std::string skip;
+        const std::string made =
+            path.contains(QStringLiteral("tubo"))   ? sferandi::testing::MadeFifo(name, skip)
+            : path.contains(QStringLiteral("null")) ? sferandi::testing::MadeNullDevice(name, skip)
+            : ::mkdir(name.c_str(), 0700) == 0      ? name
+                                                    : std::string();
+        if (made.empty()) {
+            QSKIP(skip.c_str());
         }
     }
     struct stat before {};
@@ -272,6 +275,21 @@ void SeasonFilesTest::specialFileIsLeftAlone() {
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_rdev, before.st_rdev);
+}
+
+// The window receives file names as text, which cannot hold such a name:
+// instead of "non esiste", the message says what to do.
+void SeasonFilesTest::nameThatIsNotUtf8IsExplained() {
+    const QByteArray bytes = QFile::encodeName(folder_.path()) + "/v\xff.sferandi";
+    QFile file;
+    QVERIFY(file.open(std::fopen(bytes.constData(), "w"), QIODevice::WriteOnly,
+                      QFileDevice::AutoCloseHandle));
+    file.write(Valid());
+    file.close();
+    MainWindow window;
+    QCOMPARE(window.files()->load(QFile::decodeName(bytes)),
+             QStringLiteral("Il file \"v\uFFFD.sferandi\" non si può aprire: il suo nome non è "
+                            "testo UTF-8 valido. Rinominarlo con lettere comuni e riaprirlo."));
 }
 
 QTEST_MAIN(SeasonFilesTest)
