@@ -19,11 +19,12 @@ ConstraintDelegate::ConstraintDelegate(SeasonDocument* document, QObject* parent
 QWidget* ConstraintDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                           const QModelIndex& index) const {
     const season::SeasonSpec& asked = document_->asked();
-    const auto row = static_cast<std::size_t>(index.row());
-    if (row >= asked.constraints.size()) {
+    // The row's kind, a new row's included.
+    const int kindRow = index.siblingAtColumn(ConstraintsModel::kKind).data(Qt::EditRole).toInt();
+    if (kindRow < 0 || static_cast<std::size_t>(kindRow) >= ConstraintsModel::kinds().size()) {
         return nullptr;
     }
-    const Kind kind = asked.constraints[row].kind;
+    const Kind kind = ConstraintsModel::kinds()[static_cast<std::size_t>(kindRow)];
     auto teamList = [&] {
         auto* combo = new QComboBox(parent);
         for (const std::string& team : asked.teams) {

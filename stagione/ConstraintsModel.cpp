@@ -1,6 +1,8 @@
 #include "ConstraintsModel.h"
 
 #include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
 #include <algorithm>
 
 #include "SeasonDocument.h"
@@ -11,13 +13,14 @@ namespace sferandi::stagione {
 namespace {
 
 const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
+const QString kMatchdayHint =
+    QStringLiteral("La giornata si indica con il suo numero o con la data (gg/mm/aaaa).");
 
 QColor HighlightColour() { return QColor(0xf4, 0xb4, 0xb0); }
 
-// The kinds whose value is a matchday.
-bool NamesADay(season::SeasonConstraint::Kind kind) {
-    return kind == season::SeasonConstraint::Kind::kAway ||
-           kind == season::SeasonConstraint::Kind::kHome;
+int KindRow(season::SeasonConstraint::Kind kind) {
+    const auto& kinds = ConstraintsModel::kinds();
+    return static_cast<int>(std::find(kinds.begin(), kinds.end(), kind) - kinds.begin());
 }
 
 }  // namespace
@@ -43,8 +46,32 @@ bool ReadMatchdayText(const QString& text, season::SeasonConstraint& constraint)
 
 ConstraintsModel::ConstraintsModel(SeasonDocument* document, QObject* parent)
     : SeasonTableModel(parent), document_(document) {
-    showRows(static_cast<int>(document_->asked().constraints.size()));
+    showConstraintRows();
     connect(document_, &SeasonDocument::askedChanged, this, &ConstraintsModel::askedChanged);
+}
+
+void ConstraintsModel::showConstraintRows() {
+    showRows(draftRow() + (draft_ ? 1 : 0));
+}
+
+int ConstraintsModel::draftRow() const {
+    return static_cast<int>(document_->asked().constraints.size());
+}
+
+bool ConstraintsModel::isDraft(int row) const { return draft_ && row == draftRow(); }
+
+int ConstraintsModel::startDraft(Kind kind) {
+    draft_ = ConstraintDraft{kind, std::nullopt, std::nullopt, std::nullopt};
+    draftTeams_ = document_->asked().teams;
+    showConstraintRows();
+    // A new row in place of an old draft: its cells change, not the count.
+    emit dataChanged(index(draftRow(), 0), index(draftRow(), kColumnCount - 1));
+    return draftRow();
+}
+
+void ConstraintsModel::dropDraft() {
+    draft_.reset();
+    showConstraintRows();
 }
 
 const std::vector<ConstraintsModel::Kind>& ConstraintsModel::kinds() {
@@ -79,7 +106,12 @@ season::SeasonConstraint ConstraintsModel::newConstraint(Kind kind, const season
 }
 
 void ConstraintsModel::askedChanged() {
-    showRows(static_cast<int>(document_->asked().constraints.size()));
+    // A draft names teams by place: another list (a new season, a team
+    // moved or removed) would give it other clubs.
+    if (draft_ && draftTeams_ != document_->asked().teams) {
+        draft_.reset();
+    }
+    showConstraintRows();
 }
 
 void ConstraintsModel::setHighlighted(std::vector<std::size_t> rows, const QString& reason) {
@@ -125,8 +157,54 @@ QString ConstraintsModel::valueText(const season::SeasonConstraint& constraint) 
                            : QStringLiteral("giornata %1").arg(constraint.value);
 }
 
+QVariant ConstraintsModel::draftData(int column, int role) const {
+    const bool edit = role == Qt::EditRole;
+    if (role == Qt::ToolTipRole) {
+        return QStringLiteral("Nuovo vincolo: vale quando squadra e valore sono scelti.");
+    }
+    if (role == Qt::ForegroundRole && column != kKind) {
+        return QGuiApplication::palette().color(QPalette::PlaceholderText);
+    }
+    if (role != Qt::DisplayRole && !edit) {
+        return {};
+    }
+    const std::int32_t team = draft_->team.value_or(0);
+    const auto teamCount = static_cast<std::int32_t>(document_->asked().teams.size());
+    switch (column) {
+        case kKind:
+            return edit ? QVariant(KindRow(draft_->kind)) : QVariant(kindText(draft_->kind));
+        case kTeam:
+            if (edit) {
+                return team;
+            }
+            return draft_->team ? teamName(*draft_->team) : QStringLiteral("(scegliete)");
+        case kValue:
+            if (edit) {
+                // The editor opens on a value that fits: the next club, the
+                // first number, an empty matchday.
+                if (draft_->kind == Kind::kSharedGround) {
+                    return draft_->value.value_or(teamCount > 0 ? (team + 1) % teamCount : 0);
+                }
+                if (NamesADay(draft_->kind)) {
+                    return QString();
+                }
+                return draft_->value.value_or(1);
+            }
+            if (const auto constraint = draft_->complete()) {
+                return valueText(*constraint);
+            }
+            return QStringLiteral("(scegliete)");
+        default:
+            break;
+    }
+    return {};
+}
+
 QVariant ConstraintsModel::data(const QModelIndex& index, int role) const {
     const auto& constraints = document_->asked().constraints;
+    if (index.isValid() && isDraft(index.row())) {
+        return draftData(index.column(), role);
+    }
     if (!index.isValid() || static_cast<std::size_t>(index.row()) >= constraints.size()) {
         return {};
     }
@@ -148,10 +226,7 @@ QVariant ConstraintsModel::data(const QModelIndex& index, int role) const {
     }
     switch (index.column()) {
         case kKind:
-            return edit ? QVariant(static_cast<int>(std::find(kinds().begin(), kinds().end(),
-                                                              constraint.kind) -
-                                                    kinds().begin()))
-                        : QVariant(kindText(constraint.kind));
+            return edit ? QVariant(KindRow(constraint.kind)) : QVariant(kindText(constraint.kind));
         case kTeam:
             return edit ? QVariant(constraint.team) : QVariant(teamName(constraint.team));
         case kValue:
@@ -169,9 +244,69 @@ QVariant ConstraintsModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
+bool ConstraintsModel::setDraftData(int column, const QVariant& value) {
+    ConstraintDraft draft = *draft_;
+    switch (column) {
+        case kKind: {
+            const int kind = value.toInt();
+            if (kind < 0 || static_cast<std::size_t>(kind) >= kinds().size()) {
+                return false;
+            }
+            const Kind before = draft.kind;
+            draft.kind = kinds()[static_cast<std::size_t>(kind)];
+            if (!(NamesADay(before) && NamesADay(draft.kind))) {
+                draft.value.reset();
+                draft.date.reset();
+            }
+            break;
+        }
+        case kTeam:
+            draft.team = value.toInt();
+            break;
+        case kValue:
+            if (NamesADay(draft.kind)) {
+                season::SeasonConstraint day;
+                if (!ReadMatchdayText(value.toString(), day)) {
+                    emit valueRefused(kMatchdayHint);
+                    return false;
+                }
+                draft.value = day.value;
+                draft.date = day.date;
+            } else {
+                draft.value = value.toInt();
+            }
+            break;
+        default:
+            return false;
+    }
+    const auto constraint = draft.complete();
+    const QString refusal =
+        constraint ? RowRefusal(document_->asked(), *constraint, static_cast<std::size_t>(draftRow()))
+                   : QString();
+    emit valueRefused(refusal);
+    if (!refusal.isEmpty()) {
+        return false;
+    }
+    draft_ = draft;
+    if (!constraint) {
+        const int row = draftRow();
+        emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+        return true;
+    }
+    // Complete: the row joins the season, as one step.
+    draft_.reset();
+    document_->edit(QStringLiteral("Aggiungi vincolo"), [&](season::SeasonSpec& asked) {
+        asked.constraints.push_back(*constraint);
+    });
+    return true;
+}
+
 bool ConstraintsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || index.row() >= shownRows()) {
         return false;
+    }
+    if (isDraft(index.row())) {
+        return setDraftData(index.column(), value);
     }
     const auto row = static_cast<std::size_t>(index.row());
     season::SeasonConstraint constraint = document_->asked().constraints[row];
@@ -198,8 +333,7 @@ bool ConstraintsModel::setData(const QModelIndex& index, const QVariant& value, 
         case kValue:
             if (NamesADay(constraint.kind)) {
                 if (!ReadMatchdayText(value.toString(), constraint)) {
-                    emit valueRefused(QStringLiteral(
-                        "La giornata si indica con il suo numero o con la data (gg/mm/aaaa)."));
+                    emit valueRefused(kMatchdayHint);
                     return false;
                 }
             } else {
@@ -209,7 +343,11 @@ bool ConstraintsModel::setData(const QModelIndex& index, const QVariant& value, 
         default:
             return false;
     }
-    emit valueRefused(QString());
+    const QString refusal = RowRefusal(document_->asked(), constraint, row);
+    emit valueRefused(refusal);
+    if (!refusal.isEmpty()) {
+        return false;
+    }
     document_->edit(QStringLiteral("Modifica vincolo"),
                     [&](season::SeasonSpec& asked) { asked.constraints[row] = constraint; });
     return true;

@@ -4,12 +4,16 @@
 // only through it. Columns: the kind, the team, and the value (the other
 // team of a shared ground, the matchday by number or date, the fixed
 // number). Rows of a set that cannot hold together, or wrong in
-// themselves, are highlighted; the preview tells which.
+// themselves, are highlighted; the preview tells which. A new row comes
+// last, as a draft that joins the season once its team and value are
+// chosen; a row that repeats another, or a club sharing a ground with
+// itself, is refused with the reason.
 
 #include <QStringList>
 #include <vector>
 
 #include "AskedSeason.h"
+#include "ConstraintDraft.h"
 #include "SeasonTableModel.h"
 
 namespace sferandi::stagione {
@@ -31,6 +35,11 @@ public:
     // A new row of `kind` for the first team, with a value that fits it.
     static season::SeasonConstraint newConstraint(Kind kind, const season::SeasonSpec& asked);
 
+    // A new last row of `kind`, with nothing chosen yet; the row it is at.
+    int startDraft(Kind kind);
+    void dropDraft();
+    bool isDraft(int row) const;
+
     void setHighlighted(std::vector<std::size_t> rows, const QString& reason);
     const std::vector<std::size_t>& highlighted() const { return highlighted_; }
 
@@ -46,10 +55,17 @@ signals:
 private:
     void askedChanged();
     QString valueText(const season::SeasonConstraint& constraint) const;
+    QVariant draftData(int column, int role) const;
+    bool setDraftData(int column, const QVariant& value);
+    int draftRow() const;
+    void showConstraintRows();
     QString teamName(std::int32_t team) const;
     bool isHighlighted(int row) const;
 
     SeasonDocument* document_;
+    std::optional<ConstraintDraft> draft_;
+    // The teams the draft's team and value are positions of.
+    std::vector<std::string> draftTeams_;
     std::vector<std::size_t> highlighted_;
     QString reason_;
 };

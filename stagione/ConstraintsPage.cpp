@@ -32,10 +32,14 @@ void ConstraintsPage::connectSignals() {
     connect(document_, &SeasonDocument::askedChanged, this, &ConstraintsPage::refresh);
     connect(ui_.addButton, &QPushButton::clicked, this, &ConstraintsPage::addConstraint);
     connect(ui_.removeButton, &QPushButton::clicked, this, &ConstraintsPage::removeCurrent);
-    connect(model_, &ConstraintsModel::valueRefused, this, &ConstraintsPage::showMessage);
+    connect(model_, &ConstraintsModel::valueRefused, this, [this](const QString& reason) {
+        refusal_ = reason;
+        showMessage(reason);
+    });
 }
 
 void ConstraintsPage::refresh() {
+    refusal_.clear();
     const season::SeasonSpec& asked = document_->asked();
     const bool berger = asked.method == Method::kBerger;
     setEnabled(berger);
@@ -46,7 +50,8 @@ void ConstraintsPage::refresh() {
 }
 
 void ConstraintsPage::showMessage(const QString& message) {
-    ui_.messageLabel->setText(message);
+    // A refused row's reason stays until the next edit.
+    ui_.messageLabel->setText(refusal_.isEmpty() ? message : refusal_);
 }
 
 void ConstraintsPage::showPreview(const PreviewPtr& preview) {
@@ -82,17 +87,21 @@ void ConstraintsPage::addConstraint() {
     ensureBuilt();
     const auto kind = ConstraintsModel::kinds()[static_cast<std::size_t>(
         std::max(0, ui_.kindCombo->currentIndex()))];
-    document_->edit(QStringLiteral("Aggiungi vincolo"), [kind](season::SeasonSpec& asked) {
-        asked.constraints.push_back(ConstraintsModel::newConstraint(kind, asked));
-    });
-    const QModelIndex added = model_->index(model_->rowCount() - 1, ConstraintsModel::kTeam);
+    // The new row waits for its team and value, starting with the team.
+    const QModelIndex added = model_->index(model_->startDraft(kind), ConstraintsModel::kTeam);
     ui_.constraintTable->setCurrentIndex(added);
+    ui_.constraintTable->setFocus();
+    ui_.constraintTable->edit(added);
 }
 
 void ConstraintsPage::removeCurrent() {
     ensureBuilt();
     const QModelIndex current = ui_.constraintTable->currentIndex();
     if (!current.isValid()) {
+        return;
+    }
+    if (model_->isDraft(current.row())) {
+        model_->dropDraft();
         return;
     }
     const auto row = static_cast<std::size_t>(current.row());

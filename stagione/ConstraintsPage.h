@@ -48,6 +48,8 @@ private:
     Ui::ConstraintsPage ui_;
     SeasonDocument* document_;
     ConstraintsModel* model_ = nullptr;
+    // Why the last edit of a row was refused, until the next edit.
+    QString refusal_;
     // The latest preview, kept while the page is not built.
     PreviewPtr preview_;
 };

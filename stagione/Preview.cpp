@@ -30,7 +30,7 @@ Preview ComputePreview(const season::SeasonSpec& asked, season::NumberingMemo* m
     season::PlanResult plan = season::Plan(asked, {.stop = stop}, memo);
     if (auto* conflict = std::get_if<season::Conflict>(&plan)) {
         preview.conflict = std::move(conflict->constraints);
-        preview.problem = ConflictText(preview.conflict);
+        preview.problem = ConflictText(asked, preview.conflict);
         return preview;
     }
     preview.season = std::get<season::Season>(std::move(plan));

@@ -48,12 +48,45 @@ QString RowList(std::span<const std::size_t> rows) {
     return numbers.join(QStringLiteral(", ")) + QStringLiteral(" e ") + last;
 }
 
-QString ConflictText(std::span<const std::size_t> conflict) {
+QString ConstraintRuleText(const season::SeasonSpec& asked,
+                           const season::SeasonConstraint& constraint) {
+    const auto name = [&asked](std::int32_t team) {
+        return team >= 0 && static_cast<std::size_t>(team) < asked.teams.size()
+                   ? QString::fromStdString(asked.teams[static_cast<std::size_t>(team)])
+                   : QStringLiteral("la squadra %1").arg(team + 1);
+    };
+    using Kind = season::SeasonConstraint::Kind;
+    const QString day = constraint.date
+                            ? QStringLiteral("il %1").arg(constraint.date->toString(
+                                  QStringLiteral("dd/MM/yyyy")))
+                            : QStringLiteral("alla giornata %1").arg(constraint.value);
+    switch (constraint.kind) {
+        case Kind::kSharedGround:
+            return QStringLiteral("%1 e %2 hanno il campo in comune")
+                .arg(name(constraint.team), name(constraint.value));
+        case Kind::kHome:
+            return QStringLiteral("%1 in casa %2").arg(name(constraint.team), day);
+        case Kind::kAway:
+            return QStringLiteral("%1 in trasferta %2").arg(name(constraint.team), day);
+        case Kind::kNumber:
+            break;
+    }
+    return QStringLiteral("%1 ha il numero %2").arg(name(constraint.team)).arg(constraint.value);
+}
+
+QString ConflictText(const season::SeasonSpec& asked, std::span<const std::size_t> conflict) {
+    QStringList rules;
+    for (const std::size_t row : conflict) {
+        if (row < asked.constraints.size()) {
+            rules << QStringLiteral("riga %1: %2")
+                         .arg(Row(row), ConstraintRuleText(asked, asked.constraints[row]));
+        }
+    }
     return QStringLiteral(
-               "I vincoli delle righe %1 non possono valere tutti insieme: senza uno "
+               "I vincoli delle righe %1 non possono valere tutti insieme (%2): senza uno "
                "qualsiasi di essi gli altri si possono rispettare. Togliete o cambiate una "
                "di queste righe.")
-        .arg(RowList(conflict));
+        .arg(RowList(conflict), rules.join(QStringLiteral("; ")));
 }
 
 // The clubs' grounds and home kick-offs come from the season file: named

@@ -15,8 +15,13 @@ namespace sferandi::stagione {
 
 QString ProblemText(const season::Problem& problem, const season::SeasonSpec& asked);
 
-// The sentence under the constraints table for a set that cannot hold.
-QString ConflictText(std::span<const std::size_t> conflict);
+// The sentence under the constraints table for a set that cannot hold,
+// saying what each of its rows asks.
+QString ConflictText(const season::SeasonSpec& asked, std::span<const std::size_t> conflict);
+
+// What a constraint asks, in words: "Ancona in casa alla giornata 1".
+QString ConstraintRuleText(const season::SeasonSpec& asked,
+                           const season::SeasonConstraint& constraint);
 
 // "1, 4 e 7": row numbers counted from 1, in Italian list form.
 QString RowList(std::span<const std::size_t> rows);

@@ -1,5 +1,5 @@
 // Constraints that cannot all hold: the rows of the smallest clashing set
-// are highlighted with a sentence naming them, the rest of the table is
+// are highlighted with a sentence naming them and what each asks, the rest of the table is
 // left alone, no box opens, and the highlight goes once a row is removed.
 
 #include <QStandardPaths>
@@ -60,6 +60,13 @@ void ConflictTest::clashingRowsAreHighlighted() {
     }
     const QString sentence = window.constraintsPage()->ui().messageLabel->text();
     QVERIFY2(sentence.contains("righe 2, 3 e 4"), qPrintable(sentence));
+    // Each row's rule, in words.
+    for (const char* rule : {"riga 2: Ancona in casa alla giornata 1",
+                             "riga 3: Bari in casa alla giornata 1",
+                             "riga 4: Ancona e Bari hanno il campo in comune"}) {
+        QVERIFY2(sentence.contains(QString::fromUtf8(rule)), qPrintable(sentence));
+    }
+    QVERIFY2(!sentence.contains("Como"), qPrintable(sentence));
     QVERIFY(!window.previewPane()->preview()->season);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(window.constraintsPage()->isEnabled());

@@ -90,8 +90,7 @@ void EditsTest::edits_data() {
     moved.constraints = {{Kind::kHome, 1, 1, std::nullopt}};  // Ancona, now second
     QTest::newRow("move down: the constraint follows its team")
         << Edit([](MainWindow& w) {
-               w.constraintsPage()->ui().kindCombo->setCurrentIndex(2);  // In casa
-               w.constraintsPage()->addConstraint();
+               test::AddConstraint(w, {Kind::kHome, 0, 1, std::nullopt});
                w.teamsPage()->ui().teamList->setCurrentIndex(
                    w.teamsPage()->ui().teamList->model()->index(0, 0));
                w.teamsPage()->ui().downButton->click();
@@ -102,7 +101,7 @@ void EditsTest::edits_data() {
     removed.teams = {"Ancona", "Como", "Dervio"};
     QTest::newRow("remove: its shared ground goes with it")
         << Edit([](MainWindow& w) {
-               w.constraintsPage()->addConstraint();  // Campo in comune: Ancona, Bari
+               test::AddConstraint(w, {Kind::kSharedGround, 0, 1, std::nullopt});
                w.teamsPage()->ui().teamList->setCurrentIndex(
                    w.teamsPage()->ui().teamList->model()->index(1, 0));
                QString question;
@@ -170,7 +169,7 @@ void EditsTest::edits_data() {
     QTest::newRow("classic drops the draw and the constraints")
         << Edit([](MainWindow& w) {
                QTest::keyClicks(w.settingsPage()->ui().seedEdit, "7");
-               w.constraintsPage()->addConstraint();
+               test::AddConstraint(w, {Kind::kNumber, 0, 1, std::nullopt});
                SetIndex(w.settingsPage()->ui().methodCombo, 1);
            })
         << classic << 6 << QString() << "Andata";

@@ -17,6 +17,7 @@
 
 using namespace sferandi;
 using namespace sferandi::stagione;
+using Kind = season::SeasonConstraint::Kind;
 
 class UndoTest : public QObject {
     Q_OBJECT
@@ -49,7 +50,7 @@ void UndoTest::everyStepUndoesAndRedoes() {
         [&] { window.settingsPage()->ui().legsCombo->setCurrentIndex(2); },
         [&] { QTest::keyClicks(window.settingsPage()->ui().nameEdit, "Allievi"); },
         [&] { window.settingsPage()->draw(); },
-        [&] { window.constraintsPage()->addConstraint(); },
+        [&] { test::AddConstraint(window, {Kind::kSharedGround, 0, 1, std::nullopt}); },
         [&] {
             window.teamsPage()->ui().teamList->setCurrentIndex(
                 window.teamsPage()->ui().teamList->model()->index(0, 0));

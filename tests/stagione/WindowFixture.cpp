@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 #include <QFile>
 #include <QTest>
 
+#include "ConstraintsModel.h"
+#include "ConstraintsPage.h"
 #include "PreviewPane.h"
 #include "PreviewPlanner.h"
 #include "SeasonDocument.h"
@@ -56,6 +59,20 @@ void AnswerNextMessage(const QString& button, QString* text) {
         }
     });
     timer->start(10);
+}
+
+void AddConstraint(MainWindow& window, const season::SeasonConstraint& constraint) {
+    ConstraintsPage& page = *window.constraintsPage();
+    const auto& kinds = ConstraintsModel::kinds();
+    page.ui().kindCombo->setCurrentIndex(
+        static_cast<int>(std::find(kinds.begin(), kinds.end(), constraint.kind) - kinds.begin()));
+    page.addConstraint();
+    ConstraintsModel& model = *page.model();
+    const int row = model.rowCount() - 1;
+    model.setData(model.index(row, ConstraintsModel::kTeam), constraint.team);
+    model.setData(model.index(row, ConstraintsModel::kValue),
+                  constraint.date ? QVariant(constraint.date->toString(QStringLiteral("dd/MM/yyyy")))
+                                  : QVariant(constraint.value));
 }
 
 QString Cell(const QAbstractItemModel& model, int row, int column) {

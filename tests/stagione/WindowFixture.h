@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QStringList>
 
+#include "AskedSeason.h"
 #include "MainWindow.h"
 
 namespace sferandi::stagione::test {
@@ -25,6 +26,10 @@ void TypeTeams(MainWindow& window, const QStringList& names);
 // `button` (closes it, as Esc does, when `button` is empty), once the event
 // loop runs; the box's text goes to `*text`.
 void AnswerNextMessage(const QString& button, QString* text);
+
+// Adds `constraint` as the user does on the Vincoli page: its kind, then
+// "Aggiungi vincolo", then the new row's team and value.
+void AddConstraint(MainWindow& window, const season::SeasonConstraint& constraint);
 
 // The text a preview model shows at (row, column).
 QString Cell(const QAbstractItemModel& model, int row, int column);

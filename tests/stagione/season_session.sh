@@ -86,12 +86,18 @@ typed "24/01/2027"
 keys Tab
 keys space
 # 3. A shared ground (the first two teams) and a day away (the first team,
-#    first matchday).
+#    first matchday). A new row opens on its club (the first is offered),
+#    Tab goes on to its value, and Enter there adds it.
 keys alt+v
 keys alt+a
+keys Tab
+keys Return
 keys alt+i
 keys Down
 keys alt+a
+keys Tab
+typed "1"
+keys Return
 # 4. The draw, with a typed seed.
 keys alt+t
 keys alt+e
