@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "BackgroundWork.h"
+#include "CurrentCalendar.h"
 #include "IcsCalendar.h"
 #include "PrintKinds.h"
 #include "PreviewPane.h"
@@ -47,23 +49,27 @@ QList<Choice> ChoicesFor(const QString& teamName) {
     return choices;
 }
 
-}  // namespace
-
-ExportAction::ExportAction(PreviewPane* preview, SeasonFiles* files, QWidget* window)
-    : QObject(window), preview_(preview), files_(files), window_(window) {}
-
-QString ExportAction::exportTo(const QString& path, std::optional<int> onlyTeam,
-                               outputs::PrintSheet sheet) {
+// The export of the season `calendar` resolves to, written to `path`: why
+// it was not written, or nothing. Runs off the interface thread.
+QString WriteExport(const CurrentCalendar::Snapshot& calendar, const QString& path,
+                    std::optional<int> onlyTeam, outputs::PrintSheet sheet,
+                    const std::atomic<bool>& stop) {
     const QString name = QFileInfo(path).fileName();
-    const PreviewPtr preview = preview_->preview();
-    if (!preview || !preview->season) {
-        return QStringLiteral("Il calendario non si può esportare: %1")
-            .arg(preview ? preview->problem : QString());
+    const PreviewPtr preview = calendar.Resolve(&stop);
+    if (stop) {
+        return {};
+    }
+    if (!preview->season) {
+        return QStringLiteral("Il calendario non si può esportare: %1").arg(preview->problem);
     }
     const auto format = FormatOfFile(path);
     if (!format) {
         return QStringLiteral("Il file \"%1\" non ha l'estensione di un formato conosciuto.")
             .arg(name);
+    }
+    const auto teams = static_cast<int>(calendar.asked.teams.size());
+    if (onlyTeam && (*onlyTeam < 0 || *onlyTeam >= teams)) {
+        return QStringLiteral("La squadra scelta non è più nel campionato: sceglietene un'altra.");
     }
     if (outputs::InfoOf(*format).needsDates && !preview->season->dates) {
         return QStringLiteral(
@@ -82,10 +88,35 @@ QString ExportAction::exportTo(const QString& path, std::optional<int> onlyTeam,
             return refusal;
         }
     }
-    if (const auto reason = ExportSeason(*format, *preview->season, onlyTeam, context, path)) {
+    if (const auto reason =
+            ExportSeason(*format, *preview->season, onlyTeam, context, path, &stop)) {
         return QStringLiteral("Il file \"%1\" %2.").arg(name, *reason);
     }
     return {};
+}
+
+}  // namespace
+
+ExportAction::ExportAction(const CurrentCalendar* calendar, PreviewPane* preview,
+                           SeasonFiles* files, QWidget* window)
+    : QObject(window), calendar_(calendar), preview_(preview), files_(files), window_(window) {}
+
+QString ExportAction::exportTo(const QString& path, std::optional<int> onlyTeam,
+                               outputs::PrintSheet sheet) {
+    const CurrentCalendar::Snapshot calendar = calendar_->Take();
+    const QString name = QFileInfo(path).fileName();
+    QString error;
+    const bool done = RunWithProgress(
+        window_, QStringLiteral("Esportazione di \"%1\"…").arg(name),
+        [&](const std::atomic<bool>& stop) {
+            error = WriteExport(calendar, path, onlyTeam, sheet, stop);
+        });
+    cancelled_ = !done;
+    if (!done) {
+        return QStringLiteral("Esportazione annullata: il file \"%1\" è rimasto com'era.")
+            .arg(name);
+    }
+    return error;
 }
 
 void ExportAction::exportWithDialog() {
@@ -117,7 +148,8 @@ void ExportAction::exportWithDialog() {
     files_->rememberFolder(QFileInfo(path).absolutePath());
     const QString error = exportTo(path, choice.oneTeam ? std::optional<int>(team) : std::nullopt,
                                    choice.sheet);
-    if (!error.isEmpty()) {
+    // Annulla needs no box to say what the user just did.
+    if (!error.isEmpty() && !cancelled_) {
         QMessageBox::warning(window_, QStringLiteral("Sferandi - Stagione"), error);
     }
 }

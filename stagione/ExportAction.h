@@ -3,8 +3,10 @@
 // Esporta: asks for a file with the extension of the format chosen (PDF of
 // the calendar, the clubs' sheets, one club's sheet or the poster;
 // iCalendar of the whole calendar or of the team shown in the "Squadra"
-// tab, HTML, CSV, JSON, XLSX) and writes the planned season there, through a
-// temporary file so that nothing on disk is lost if the write fails.
+// tab, HTML, CSV, JSON, XLSX) and writes the season as it stands there,
+// through a temporary file so that nothing on disk is lost if the write
+// fails. The export runs off the interface thread; past a tenth of a
+// second a progress dialog shows, whose Annulla leaves the disk untouched.
 
 #include <QObject>
 #include <QString>
@@ -16,6 +18,7 @@ class QWidget;
 
 namespace sferandi::stagione {
 
+class CurrentCalendar;
 class PreviewPane;
 class SeasonFiles;
 
@@ -23,11 +26,13 @@ class ExportAction : public QObject {
     Q_OBJECT
 
 public:
-    ExportAction(PreviewPane* preview, SeasonFiles* files, QWidget* window);
+    ExportAction(const CurrentCalendar* calendar, PreviewPane* preview, SeasonFiles* files,
+                 QWidget* window);
 
-    // Writes the preview's season to `path` in the format its extension
+    // Writes the season as it stands to `path` in the format its extension
     // names, narrowed to `onlyTeam` if given; a PDF prints `sheet`. Returns
-    // why it failed (a poster no sheet holds among the reasons), or nothing.
+    // why it failed (a poster no sheet holds among the reasons, a cancelled
+    // export), or nothing.
     QString exportTo(const QString& path, std::optional<int> onlyTeam = std::nullopt,
                      outputs::PrintSheet sheet = outputs::PrintSheet::kCalendar);
 
@@ -35,9 +40,11 @@ public slots:
     void exportWithDialog();
 
 private:
+    const CurrentCalendar* calendar_;
     PreviewPane* preview_;
     SeasonFiles* files_;
     QWidget* window_;
+    bool cancelled_ = false;  // the last export's Annulla was pressed
 };
 
 }  // namespace sferandi::stagione

@@ -18,6 +18,7 @@
 #include "FormScrollArea.h"
 #include "PreviewPane.h"
 #include "PrintAction.h"
+#include "CurrentCalendar.h"
 #include "PreviewPlanner.h"
 #include "SeasonDocument.h"
 #include "SeasonFiles.h"
@@ -62,8 +63,9 @@ MainWindow::MainWindow(QWidget* parent)
     constraintsPage_ = new ConstraintsPage(document_, this);
     clubsPage_ = new ClubsPage(document_, this);
     previewPane_ = new PreviewPane(this);
-    export_ = new ExportAction(previewPane_, files_, this);
-    print_ = new PrintAction(previewPane_, this);
+    calendar_ = std::make_unique<CurrentCalendar>(document_, previewPane_, planner_);
+    export_ = new ExportAction(calendar_.get(), previewPane_, files_, this);
+    print_ = new PrintAction(calendar_.get(), previewPane_, this);
     ui_.editorTabs->addTab(teamsPage_, QStringLiteral("S&quadre"));
     // The longest page scrolls rather than setting the window's least
     // height; it is built when first shown, after the window has its size.

@@ -5,6 +5,7 @@
 // planner and the file handling, and connects them in connectSignals().
 
 #include <QMainWindow>
+#include <memory>
 
 #include "Preview.h"
 #include "ui_MainWindow.h"
@@ -12,6 +13,7 @@
 namespace sferandi::stagione {
 
 class ClubsPage;
+class CurrentCalendar;
 class ConstraintsPage;
 class ExportAction;
 class PreviewPane;
@@ -58,6 +60,7 @@ private:
     SeasonDocument* document_;
     PreviewPlanner* planner_;
     SeasonFiles* files_;
+    std::unique_ptr<CurrentCalendar> calendar_;  // what exports and prints read
     ExportAction* export_ = nullptr;
     PrintAction* print_ = nullptr;
     TeamsPage* teamsPage_;

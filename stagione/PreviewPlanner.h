@@ -34,6 +34,8 @@ public:
     // Plans `SeasonSpec` as soon as the running plan, if any, is over.
     void request(const season::SeasonSpec& asked);
     bool isBusy() const { return watcher_.isRunning(); }
+    // The numbering of the last plan, for a plan made elsewhere.
+    std::shared_ptr<season::NumberingMemo> memo() const { return memo_; }
 
 signals:
     void previewReady(sferandi::stagione::PreviewPtr preview);

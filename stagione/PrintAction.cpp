@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QToolBar>
 
+#include "BackgroundWork.h"
+#include "CurrentCalendar.h"
 #include "PdfCalendar.h"
 #include "PreviewPane.h"
 #include "SeasonExport.h"
@@ -42,14 +44,17 @@ QAction* PrintButton(const QToolBar* toolbar) {
 }
 }  // namespace
 
-PrintAction::PrintAction(PreviewPane* preview, QWidget* window)
-    : QObject(window), preview_(preview), window_(window) {}
+PrintAction::PrintAction(const CurrentCalendar* calendar, PreviewPane* preview, QWidget* window)
+    : QObject(window), calendar_(calendar), preview_(preview), window_(window) {}
+
+PreviewPtr PrintAction::current() const {
+    return printed_ ? printed_ : calendar_->Take().Resolve();
+}
 
 QString PrintAction::printOn(QPrinter& printer) const {
-    const PreviewPtr preview = preview_->preview();
-    if (!preview || !preview->season) {
-        return QStringLiteral("Il calendario non si può stampare: %1")
-            .arg(preview ? preview->problem : QString());
+    const PreviewPtr preview = current();
+    if (!preview->season) {
+        return QStringLiteral("Il calendario non si può stampare: %1").arg(preview->problem);
     }
     outputs::RunContext context = CurrentContext();
     context.print.sheet = kind_.sheet;
@@ -73,8 +78,8 @@ QString PrintAction::printOn(QPrinter& printer) const {
 }
 
 QString PrintAction::choose(const PrintKind& kind) {
-    const PreviewPtr preview = preview_->preview();
-    if (preview && preview->season) {
+    const PreviewPtr preview = current();
+    if (preview->season) {
         const QString refusal = PrintRefusalText(kind, *preview->season);
         if (!refusal.isEmpty()) {
             return refusal;
@@ -142,14 +147,26 @@ std::unique_ptr<QPrintPreviewDialog> PrintAction::makePreviewDialog() {
 }
 
 void PrintAction::printWithPreview() {
-    const PreviewPtr preview = preview_->preview();
-    if (!preview || !preview->season) {
-        QMessageBox::warning(window_, kWindowTitle,
-                             QStringLiteral("Il calendario non si può stampare: %1")
-                                 .arg(preview ? preview->problem : QString()));
+    // Planned first when the preview is behind the season; the preview's
+    // pages are then painted where the dialog asks for them, on the
+    // interface thread, as its printer requires.
+    const CurrentCalendar::Snapshot calendar = calendar_->Take();
+    PreviewPtr preview;
+    const bool planned = RunWithProgress(
+        window_, QStringLiteral("Preparazione della stampa…"),
+        [&](const std::atomic<bool>& stop) { preview = calendar.Resolve(&stop); });
+    if (!planned) {
         return;
     }
+    if (!preview->season) {
+        QMessageBox::warning(
+            window_, kWindowTitle,
+            QStringLiteral("Il calendario non si può stampare: %1").arg(preview->problem));
+        return;
+    }
+    printed_ = preview;
     makePreviewDialog()->exec();
+    printed_.reset();
 }
 
 }  // namespace sferandi::stagione

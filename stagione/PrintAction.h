@@ -1,13 +1,17 @@
 #pragma once
 
-// Stampa: a print preview of the planned season, painted by the same code
-// as the exported PDF, from which the reader prints. A combo in the
+// Stampa: a print preview of the season as it stands, painted by the same
+// code as the exported PDF, from which the reader prints. The season is
+// planned first when the preview is behind it, off the interface thread;
+// the pages are painted on it, where the print preview's printer wants
+// them. A combo in the
 // preview's toolbar chooses what it prints (PrintKinds.h).
 
 #include <QObject>
 #include <QString>
 #include <memory>
 
+#include "Preview.h"
 #include "PrintKinds.h"
 
 class QPrinter;
@@ -16,15 +20,16 @@ class QWidget;
 
 namespace sferandi::stagione {
 
+class CurrentCalendar;
 class PreviewPane;
 
 class PrintAction : public QObject {
     Q_OBJECT
 
 public:
-    PrintAction(PreviewPane* preview, QWidget* window);
+    PrintAction(const CurrentCalendar* calendar, PreviewPane* preview, QWidget* window);
 
-    // Paints what is chosen of the preview's season on `printer`, page after
+    // Paints what is chosen of the season on `printer`, page after
     // page: A4 portrait, or the poster on its landscape sheet (the PDF's).
     // Returns why it could not, or nothing.
     QString printOn(QPrinter& printer) const;
@@ -41,6 +46,12 @@ public slots:
     void printWithPreview();
 
 private:
+    // The season printed: the one planned for the preview dialog while it
+    // is open, else the season as it stands.
+    PreviewPtr current() const;
+
+    const CurrentCalendar* calendar_;
+    PreviewPtr printed_;
     PreviewPane* preview_;
     QWidget* window_;
     PrintKind kind_;

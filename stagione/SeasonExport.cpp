@@ -58,7 +58,8 @@ std::optional<outputs::OutputFormat> FormatOfFile(const QString& path) {
 
 std::optional<QString> ExportSeason(outputs::OutputFormat format, const season::Season& whole,
                                     std::optional<int> onlyTeam,
-                                    const outputs::RunContext& context, const QString& path) {
+                                    const outputs::RunContext& context, const QString& path,
+                                    const std::atomic<bool>* stop) {
     const season::Season season = onlyTeam ? season::NarrowedTo(whole, *onlyTeam) : whole;
     // Composed whole in memory first: a calendar is small, and the file is
     // then written as the season file is.
@@ -69,6 +70,10 @@ std::optional<QString> ExportSeason(outputs::OutputFormat format, const season::
     } catch (const outputs::XlsxError& error) {
         return QStringLiteral("non si può scrivere: il foglio di calcolo non si può comporre: %1")
             .arg(QString::fromUtf8(error.what()));
+    }
+    // Cancelled while it was composed: the disk is left as it was.
+    if (stop && *stop) {
+        return std::nullopt;
     }
     if (auto fault = sferandi::season::WriteFileAtomically(sferandi::season::OsPath(path),
                                                           composed.data())) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <optional>
 
 #include "OutputFormat.h"
@@ -41,9 +42,11 @@ std::optional<outputs::OutputFormat> FormatOfFile(const QString& path);
 // that a failed write leaves what was on disk untouched; `onlyTeam` narrows
 // it to one team's matches (the iCalendar of one team). Returns what is
 // wrong with the file, for after its name ("non si può scrivere: il disco è
-// pieno"), or nothing.
+// pieno"), or nothing. A `stop` set before the file is written leaves the
+// disk as it was.
 std::optional<QString> ExportSeason(outputs::OutputFormat format, const season::Season& season,
                                     std::optional<int> onlyTeam,
-                                    const outputs::RunContext& context, const QString& path);
+                                    const outputs::RunContext& context, const QString& path,
+                                    const std::atomic<bool>* stop = nullptr);
 
 }  // namespace sferandi::stagione
