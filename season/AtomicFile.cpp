@@ -39,11 +39,13 @@ bool IsStandardStream(const struct stat& status) {
 }
 
 // A temporary file in `folder`, beside the file it will replace, so that
-// the rename stays on one disk; hidden, and named after that file.
+// the rename stays on one disk; hidden, and named after that file, cut
+// short so that a name near the system's limit of 255 bytes still has room.
 int CreateTemporary(const std::filesystem::path& folder, const std::string& name,
                     std::filesystem::path& temporary) {
+    const std::string stem = name.substr(0, 200);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = folder / ("." + name + "." +
+        temporary = folder / ("." + stem + "." +
                               std::to_string(QRandomGenerator::global()->generate()) + ".tmp");
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {

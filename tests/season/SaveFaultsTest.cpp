@@ -211,4 +211,17 @@ TEST(SaveTarget, ALinkToASeasonIsKeptAndTheSeasonItLeadsToIsWritten) {
     ::rmdir(folder);
 }
 
+TEST(SaveTarget, ANameAsLongAsTheSystemAllowsIsSaved) {
+    char folder[] = "/tmp/sferandi-nome-lungo-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string name = std::string(255 - 9, 'n') + ".sferandi";
+    const std::string path = std::string(folder) + "/" + name;
+    const auto error = WriteSeasonFile(std::filesystem::path(path), SeasonOfAbout(100));
+    EXPECT_FALSE(error) << error->reason;
+    EXPECT_EQ(FileBytes(path), SeasonFileBytes(SeasonOfAbout(100)));
+    EXPECT_EQ(Names(folder), std::set<std::string>{name});
+    ::unlink(path.c_str());
+    ::rmdir(folder);
+}
+
 }  // namespace
