@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStatusBar>
 #include <QUndoStack>
 
 #include <utility>
@@ -169,6 +170,8 @@ void MainWindow::connectSignals() {
     connect(ui_.actionDraw, &QAction::triggered, settingsPage_, &SettingsPage::draw);
     connect(files_, &SeasonFiles::recentFilesChanged, this, &MainWindow::rebuildRecentMenu);
     connect(teamsPage_, &TeamsPage::folderUsed, files_, &SeasonFiles::rememberFolder);
+    connect(teamsPage_, &TeamsPage::imported, statusBar(),
+            [this](const QString& note) { statusBar()->showMessage(note); });
     for (QMenu* menu : {ui_.menuFile, ui_.menuEdit, ui_.menuSeason}) {
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::setUpMenuIcons);
     }

@@ -1,9 +1,9 @@
 #include "TeamEdits.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "FixtureTable.h"
+#include "TeamFile.h"
 #include "TeamNames.h"
 
 namespace sferandi::stagione {
@@ -55,27 +55,6 @@ void Renumber(season::SeasonSpec& asked, Map newIndex) {
     }
 }
 
-// The first field of a CSV line, with or without quotes ("" stands for ").
-QString FirstCsvField(const QString& line) {
-    if (!line.startsWith(u'"')) {
-        const qsizetype end = line.indexOf(QRegularExpression(QStringLiteral("[,;\\t]")));
-        return end < 0 ? line : line.left(end);
-    }
-    QString field;
-    for (qsizetype i = 1; i < line.size(); ++i) {
-        if (line[i] == u'"') {
-            if (i + 1 < line.size() && line[i + 1] == u'"') {
-                field += u'"';
-                ++i;
-                continue;
-            }
-            break;
-        }
-        field += line[i];
-    }
-    return field;
-}
-
 }  // namespace
 
 NameCheck CheckTeamName(const QString& typed, const season::SeasonSpec& asked, bool renaming) {
@@ -94,11 +73,13 @@ NameCheck CheckTeamName(const QString& typed, const season::SeasonSpec& asked, b
 
 AddedTeams AddTeams(season::SeasonSpec& asked, const QStringList& names) {
     AddedTeams batch;
-    for (const QString& typed : names) {
+    for (qsizetype row = 0; row < names.size(); ++row) {
+        const QString& typed = names[row];
         const NameCheck check = CheckTeamName(typed, asked, false);
         if (check.refusal.isEmpty()) {
             asked.teams.push_back(check.name);
             ++batch.added;
+            batch.addedRows.push_back(static_cast<int>(row));
         } else if (asked.teams.size() >= static_cast<std::size_t>(kMaxTeams)) {
             ++batch.overLimit;
         } else {
@@ -194,10 +175,9 @@ void MoveTeam(season::SeasonSpec& asked, std::size_t from, std::size_t to) {
 
 QStringList NamesFromText(const QString& text, bool csv) {
     QStringList names;
-    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
-        const QString name = csv ? FirstCsvField(line) : line;
-        if (!name.trimmed().isEmpty()) {
-            names << name;
+    for (const QStringList& row : ReadTeamTable(text, csv).rows) {
+        if (!row.front().trimmed().isEmpty()) {
+            names << row.front();
         }
     }
     return names;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "AskedSeason.h"
 
@@ -27,6 +28,7 @@ NameCheck CheckTeamName(const QString& typed, const season::SeasonSpec& asked, b
 // the list full, and why each of the others was refused.
 struct AddedTeams {
     int added = 0;
+    std::vector<int> addedRows;  // the place in the batch of each name added
     int overLimit = 0;
     QStringList refusals;  // "\"Bari\": il nome è vuoto"
 };
@@ -56,9 +58,9 @@ TeamBelongings BelongingsOf(const season::SeasonSpec& asked, std::size_t team);
 // Moves team `from` to position `to` (both within the list).
 void MoveTeam(season::SeasonSpec& asked, std::size_t from, std::size_t to);
 
-// The names in a pasted column or an imported file: one per line; in a CSV
-// file (`csv`), the first field of each line, quotes removed. Blank lines
-// are skipped.
+// The names in a pasted column or an imported file: the first field of
+// each row, as ReadTeamTable splits it (`csv`: the text is a CSV file).
+// Blank lines are skipped.
 QStringList NamesFromText(const QString& text, bool csv);
 
 }  // namespace sferandi::stagione

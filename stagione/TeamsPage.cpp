@@ -9,16 +9,22 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ClubEdits.h"
 #include "FixtureTable.h"
+#include "RegularFile.h"
 #include "SeasonDocument.h"
 #include "TeamEdits.h"
+#include "TeamFile.h"
+#include "TeamImportDialog.h"
 #include "TeamsModel.h"
 
 namespace sferandi::stagione {
 
 namespace {
-// A team file is a short list of names: anything larger is not one.
-constexpr qint64 kMaxImportBytes = 64 * 1024;
+// A team file is a short list of names, with their grounds: 40 rows of
+// the longest names and grounds in UTF-16 take well under 100 KiB, and
+// anything past a megabyte is not one.
+constexpr qint64 kMaxImportBytes = 1024 * 1024;
 
 // A red that reads on the window's background: dark on a light theme,
 // light on a dark one.
@@ -149,14 +155,74 @@ void TeamsPage::importFile() {
         return;
     }
     emit folderUsed(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxImportBytes) {
-        showRefusal(QStringLiteral("Il file \"%1\" non si può leggere come elenco di squadre.")
-                        .arg(QFileInfo(path).fileName()));
+    importPath(path);
+}
+
+void TeamsPage::importPath(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    // Only a regular file, and never past the limit: a pipe or a device
+    // would block the window or fill its memory.
+    auto read = season::ReadRegularFile(season::OsPath(path), kMaxImportBytes);
+    if (const auto* fault = std::get_if<season::FileAccessFault>(&read)) {
+        showRefusal(fault->tooLarge
+                        ? QStringLiteral("Il file \"%1\" non si può importare: è più grande di "
+                                         "1 MB, troppo per un elenco di squadre.")
+                              .arg(name)
+                        : QStringLiteral("Il file \"%1\" non si può importare: %2.")
+                              .arg(name, QString::fromStdString(fault->reason)));
         return;
     }
+    const DecodedText decoded = DecodeTeamFile(std::get<QByteArray>(read));
     const bool csv = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
-    addNames(NamesFromText(QString::fromUtf8(file.readAll()), csv));
+    const TeamTable table = ReadTeamTable(decoded.text, csv);
+    if (table.rows.empty()) {
+        showRefusal(QStringLiteral("Nel file \"%1\" non ci sono nomi da importare.").arg(name));
+        return;
+    }
+    TeamImportDialog dialog(name, decoded, table, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    QStringList names;
+    QStringList grounds;
+    for (std::size_t row = dialog.skipsFirstRow() ? 1 : 0; row < table.rows.size(); ++row) {
+        names << table.rows[row].front();
+        grounds << (dialog.takesGrounds() ? table.rows[row].value(1).trimmed() : QString());
+    }
+    AddedTeams batch;
+    QStringList groundRefusals;
+    int groundsAdded = 0;
+    document_->edit(QStringLiteral("Importa squadre"), [&](season::SeasonSpec& asked) {
+        const auto first = static_cast<std::int32_t>(asked.teams.size());
+        batch = AddTeams(asked, names);
+        for (std::size_t i = 0; i < batch.addedRows.size(); ++i) {
+            const QString& ground = grounds[batch.addedRows[i]];
+            if (ground.isEmpty()) {
+                continue;
+            }
+            const QString refusal = SetClubGround(asked, first + static_cast<std::int32_t>(i), ground);
+            if (refusal.isEmpty()) {
+                ++groundsAdded;
+            } else {
+                groundRefusals << QStringLiteral("\"%1\": %2").arg(ground.left(40), refusal);
+            }
+        }
+    });
+    QString left = LeftOutText(batch);
+    if (!groundRefusals.isEmpty()) {
+        left += (left.isEmpty() ? QString() : QStringLiteral(" ")) +
+                QStringLiteral("Campi non presi: %1").arg(groundRefusals.join(QStringLiteral(" ")));
+    }
+    showRefusal(left);
+    QString note = batch.added == 1
+                       ? QStringLiteral("1 squadra importata")
+                       : QStringLiteral("%1 squadre importate").arg(batch.added);
+    note += QStringLiteral(" da \"%1\", codifica %2").arg(name, decoded.encoding);
+    if (groundsAdded > 0) {
+        note += groundsAdded == 1 ? QStringLiteral(", 1 campo")
+                                  : QStringLiteral(", %1 campi").arg(groundsAdded);
+    }
+    emit imported(note + QLatin1Char('.'));
 }
 
 void TeamsPage::moveCurrent(int step) {

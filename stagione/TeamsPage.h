@@ -27,11 +27,16 @@ public:
 signals:
     // The folder of an imported file, to be remembered.
     void folderUsed(const QString& folder);
+    // What an import added, for the status bar.
+    void imported(const QString& note);
 
 public slots:
     void addTypedName();
     void pasteColumn();
     void importFile();
+    // Reads the team file at `path`, says what it found and asks what to
+    // take, then adds its names (and grounds).
+    void importPath(const QString& path);
 
 protected:
     void changeEvent(QEvent* event) override;
