@@ -1,21 +1,55 @@
 #include "CalendarModel.h"
 
 #include <QFont>
+#include <algorithm>
 
 #include "PreviewTexts.h"
 
 namespace sferandi::stagione {
 
+namespace {
+
+// "3", or "3 (andata)" in a season of two legs.
+QString MatchdayText(const season::Season& season, const season::SeasonMatchday& matchday) {
+    const bool twoLegs = !season.matchdays.empty() && season.matchdays.back().leg != Leg::kFirst;
+    return twoLegs ? QStringLiteral("%1 (%2)").arg(matchday.number).arg(LegText(matchday.leg).toLower())
+                   : QString::number(matchday.number);
+}
+
+// The matchday's date, with the season's kick-off when it has one.
+QString DateText(const season::Season& season, const season::SeasonMatchday& matchday) {
+    const QString date = MatchdayDateText(season, matchday.number);
+    if (date.isEmpty() || !season.dates || !season.dates->kickOff) {
+        return date;
+    }
+    return QStringLiteral("%1 %2").arg(date, season.dates->kickOff->toString(QStringLiteral("HH:mm")));
+}
+
+}  // namespace
+
 void CalendarModel::setPreview(PreviewPtr preview) {
     beginResetModel();
     preview_ = std::move(preview);
     rows_.clear();
+    shown_ = {kMatchday, kDate, kHome, kAway};
     if (preview_ && preview_->season) {
-        const auto& matchdays = preview_->season->matchdays;
+        const season::Season& season = *preview_->season;
+        const auto& matchdays = season.matchdays;
+        bool rests = false;
         for (std::size_t day = 0; day < matchdays.size(); ++day) {
+            rests = rests || matchdays[day].resting != kNoTeam;
             for (std::size_t match = 0; match < matchdays[day].matches.size(); ++match) {
                 rows_.push_back({day, match});
             }
+        }
+        if (rests) {
+            shown_.push_back(kResting);
+        }
+        if (HasOwnTimes(season)) {
+            shown_.push_back(kWhen);
+        }
+        if (season.HasGrounds()) {
+            shown_.push_back(kGround);
         }
     }
     endResetModel();
@@ -26,7 +60,7 @@ int CalendarModel::rowCount(const QModelIndex& parent) const {
 }
 
 int CalendarModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnsShown(preview_, kWhen);
+    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
 }
 
 QVariant CalendarModel::data(const QModelIndex& index, int role) const {
@@ -43,7 +77,8 @@ QVariant CalendarModel::data(const QModelIndex& index, int role) const {
         return bold;
     }
     const season::Fixture& match = matchday.matches[row.match];
-    const int column = ColumnAt(preview_, kWhen, index.column());
+    const int column = index.column() < columnCount() ? shown_[static_cast<std::size_t>(index.column())]
+                                                       : -1;
     // A long ground is cut to the column: the whole of it on hovering.
     if (role == Qt::ToolTipRole && column == kGround) {
         return GroundText(match);
@@ -57,9 +92,9 @@ QVariant CalendarModel::data(const QModelIndex& index, int role) const {
     const MatchSides& sides = match.sides;
     switch (column) {
         case kMatchday:
-            return first ? QVariant(matchday.number) : QVariant();
+            return first ? MatchdayText(season, matchday) : QString();
         case kDate:
-            return first ? MatchdayDateText(season, matchday.number) : QString();
+            return first ? DateText(season, matchday) : QString();
         case kHome:
             return TeamText(season, sides.home);
         case kAway:
@@ -70,8 +105,6 @@ QVariant CalendarModel::data(const QModelIndex& index, int role) const {
             return GroundText(match);
         case kResting:
             return first ? TeamText(season, matchday.resting) : QString();
-        case kLeg:
-            return first ? LegText(matchday.leg) : QString();
         default:
             break;
     }
@@ -82,12 +115,16 @@ QVariant CalendarModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const char* const kTitles[kColumnCount] = {
-        "Giornata", "Data", "Casa", "Trasferta", "Riposa", "Girone", "Giorno e ora", "Campo"};
-    const int column = ColumnAt(preview_, kWhen, section);
-    return column >= 0 && column < kColumnCount ? QString::fromUtf8(kTitles[column]) : QVariant();
+    static const char* const kTitles[kColumnCount] = {"Giornata", "Data",         "Casa", "Trasferta",
+                                                      "Riposa",   "Giorno e ora", "Campo"};
+    return section >= 0 && section < columnCount()
+               ? QString::fromUtf8(kTitles[shown_[static_cast<std::size_t>(section)]])
+               : QVariant();
 }
 
-int CalendarModel::placeOf(Column column) const { return PlaceOf(preview_, kWhen, column); }
+int CalendarModel::placeOf(Column column) const {
+    const auto found = std::find(shown_.begin(), shown_.end(), column);
+    return found == shown_.end() ? -1 : static_cast<int>(found - shown_.begin());
+}
 
 }  // namespace sferandi::stagione

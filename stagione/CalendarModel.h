@@ -1,10 +1,13 @@
 #pragma once
 
 // The "Calendario" tab: one row per match, matchday by matchday, with the
-// date, home and away sides, the resting team, the leg, and the match's
-// own day and time where its home club's kick-off moves it and the home
-// club's ground. The matchday's number, date and resting team are written on its
-// first row only.
+// date (and the season's kick-off), home and away sides, the resting team,
+// and the match's own day and time where its home club's kick-off moves it
+// and the home club's ground. The matchday's number (with its leg, when
+// the season has two), date and resting team are written on its first row
+// only. So that a whole row fits a laptop's screen, a column no row fills
+// is left out: the resting team with an even number of clubs, the own
+// times and grounds of a season without them.
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -17,9 +20,8 @@ class CalendarModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    // The match's own time and ground come last, after the columns every
-    // season has, which keep their places.
-    enum Column { kMatchday, kDate, kHome, kAway, kResting, kLeg, kWhen, kGround, kColumnCount };
+    // The columns in the order shown; placeOf() says where each one is.
+    enum Column { kMatchday, kDate, kHome, kAway, kResting, kWhen, kGround, kColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -29,8 +31,7 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    // Where `column` is shown: the match's own time and its ground are left
-    // out when no match has one (-1).
+    // Where `column` is shown, or -1 when it is left out.
     int placeOf(Column column) const;
 
 private:
@@ -40,6 +41,7 @@ private:
     };
     PreviewPtr preview_;
     std::vector<Row> rows_;
+    std::vector<Column> shown_;  // the columns shown, in order
 };
 
 }  // namespace sferandi::stagione

@@ -104,6 +104,9 @@ private slots:
     void everyCellIsOneStep();
     void rowsFollowTheTeamList();
     void eachRowShowsItsClubInANarrowWindow();
+    void wholeCalendarRowFitsALaptopScreen();
+    void calendarLeavesOutWhatNoRowFills_data();
+    void calendarLeavesOutWhatNoRowFills();
     void previewShowsEachMatchsTimeAndGroundAsTheReport();
     void teamTabShowsItsMatchesTimeAndGround();
     void aLongGroundIsCutToThePane();
@@ -343,6 +346,88 @@ void ClubsTest::eachRowShowsItsClubInANarrowWindow() {
     }
 }
 
+void ClubsTest::wholeCalendarRowFitsALaptopScreen() {
+    // Sixteen clubs of a district group with both legs, dates and a
+    // kick-off, every club's ground and two clubs' own times, in a window
+    // of a 1366 x 768 screen: time and ground are in view without
+    // scrolling sideways.
+    season::SeasonSpec asked = Dated();
+    asked.method = Method::kBerger;
+    asked.returnLeg = ReturnLeg::kMirrored;
+    asked.teams.clear();
+    for (const char* town : {"Casalpusterlengo", "Codogno", "Sant'Angelo Lodigiano", "Lodi Vecchio",
+                             "Borghetto Lodigiano", "San Colombano", "Castiglione d'Adda",
+                             "Maleo", "Somaglia", "Ospedaletto", "Secugnago", "Brembio",
+                             "Livraga", "Orio Litta", "Senna Lodigiana", "Guardamiglio"}) {
+        const auto team = static_cast<std::int32_t>(asked.teams.size());
+        asked.teams.push_back(std::string("Polisportiva ") + town);
+        asked.grounds.push_back({team, std::string("Campo sportivo comunale di ") + town});
+    }
+    asked.homeKickOffs = {{0, Weekday(6), QTime(17, 30)}, {3, kMatchdayDay, QTime(10, 30)}};
+    MainWindow window;
+    window.document()->reset(asked, QString());
+    window.resize(1366, 740);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(test::WaitForPreview(window));
+    QVERIFY2(window.previewPane()->preview()->season,
+             qPrintable(window.previewPane()->preview()->problem));
+    QTableView& view = *window.previewPane()->ui().calendarView;
+    QApplication::processEvents();
+    QVERIFY(Shows<CalendarModel>(view, CalendarModel::kWhen));
+    QVERIFY(Shows<CalendarModel>(view, CalendarModel::kGround));
+    const CalendarModel& calendar = *window.previewPane()->calendarModel();
+    const int when = calendar.placeOf(CalendarModel::kWhen);
+    QVERIFY2(view.columnViewportPosition(when) + view.columnWidth(when) <= view.viewport()->width(),
+             qPrintable(QStringLiteral("time column ends at %1 of %2")
+                            .arg(view.columnViewportPosition(when) + view.columnWidth(when))
+                            .arg(view.viewport()->width())));
+    QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
+    // The ground keeps a readable width: at least a dozen characters.
+    const int ground = calendar.placeOf(CalendarModel::kGround);
+    QVERIFY(view.columnWidth(ground) >= view.fontMetrics().averageCharWidth() * 12);
+}
+
+void ClubsTest::calendarLeavesOutWhatNoRowFills_data() {
+    QTest::addColumn<season::SeasonSpec>("asked");
+    QTest::addColumn<QStringList>("titles");
+    // The first row's matchday and date, and the last row's matchday.
+    QTest::addColumn<QStringList>("cells");
+    season::SeasonSpec even = Undated();
+    QTest::newRow("even, one leg, no dates: no rest, no leg")
+        << even << QStringList{"Giornata", "Data", "Casa", "Trasferta"}
+        << QStringList{"1", "", "3"};
+    season::SeasonSpec odd = Undated();
+    odd.teams.push_back("Empoli");
+    odd.returnLeg = ReturnLeg::kMirrored;
+    QTest::newRow("odd, both legs: who rests, the leg with the matchday")
+        << odd << QStringList{"Giornata", "Data", "Casa", "Trasferta", "Riposa"}
+        << QStringList{"1 (andata)", "", "10 (ritorno)"};
+    QTest::newRow("the season's kick-off with the date")
+        << Dated() << QStringList{"Giornata", "Data", "Casa", "Trasferta"}
+        << QStringList{"1", "dom 24/10/2027 15:00", "3"};
+}
+
+void ClubsTest::calendarLeavesOutWhatNoRowFills() {
+    QFETCH(season::SeasonSpec, asked);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, cells);
+    MainWindow window;
+    window.document()->reset(asked, QString());
+    QVERIFY(test::WaitForPreview(window));
+    const CalendarModel& calendar = *window.previewPane()->calendarModel();
+    QStringList shown;
+    for (int column = 0; column < calendar.columnCount(); ++column) {
+        shown << calendar.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    QCOMPARE(shown, titles);
+    const int last = calendar.rowCount() - (static_cast<int>(asked.teams.size()) / 2);
+    QCOMPARE((QStringList{test::Cell(calendar, 0, calendar.placeOf(CalendarModel::kMatchday)),
+                          test::Cell(calendar, 0, calendar.placeOf(CalendarModel::kDate)),
+                          test::Cell(calendar, last, calendar.placeOf(CalendarModel::kMatchday))}),
+             cells);
+}
+
 void ClubsTest::previewShowsEachMatchsTimeAndGroundAsTheReport() {
     MainWindow window;
     QVERIFY(OpenGroundsSeason(window));
@@ -359,18 +444,18 @@ void ClubsTest::previewShowsEachMatchsTimeAndGroundAsTheReport() {
         if (!match.hasMatch() || line.startsWith(QLatin1Char('='))) {
             continue;
         }
-        QCOMPARE(test::Cell(calendar, row, CalendarModel::kHome), match.captured(1));
-        QCOMPARE(test::Cell(calendar, row, CalendarModel::kAway), match.captured(2));
-        QCOMPARE(test::Cell(calendar, row, CalendarModel::kWhen), match.captured(3));
+        QCOMPARE(test::Cell(calendar, row, calendar.placeOf(CalendarModel::kHome)), match.captured(1));
+        QCOMPARE(test::Cell(calendar, row, calendar.placeOf(CalendarModel::kAway)), match.captured(2));
+        QCOMPARE(test::Cell(calendar, row, calendar.placeOf(CalendarModel::kWhen)), match.captured(3));
         ++row;
     }
     QCOMPARE(row, calendar.rowCount());
     QCOMPARE(row, 15);
 
     // The home club's ground: Atalanta's on its Saturday, none at Cagliari's.
-    QCOMPARE(test::Cell(calendar, 0, CalendarModel::kGround),
+    QCOMPARE(test::Cell(calendar, 0, calendar.placeOf(CalendarModel::kGround)),
              QStringLiteral("Stadio di Bergamo, viale Giulio Cesare 18"));
-    QCOMPARE(test::Cell(calendar, 2, CalendarModel::kGround), QString());
+    QCOMPARE(test::Cell(calendar, 2, calendar.placeOf(CalendarModel::kGround)), QString());
     QTableView& view = *window.previewPane()->ui().calendarView;
     QVERIFY(Shows<CalendarModel>(view, CalendarModel::kWhen));
     QVERIFY(Shows<CalendarModel>(view, CalendarModel::kGround));
@@ -442,7 +527,7 @@ void ClubsTest::seasonWithoutThemKeepsTheNarrowTables() {
     // with the home club's ground, stretched to the width left.
     const CalendarModel& calendar = *pane.calendarModel();
     const int place = calendar.placeOf(CalendarModel::kGround);
-    QCOMPARE(place, int(CalendarModel::kWhen));
+    QCOMPARE(calendar.placeOf(CalendarModel::kWhen), -1);
     QCOMPARE(calendar.columnCount(), place + 1);
     QCOMPARE(calendar.headerData(place, Qt::Horizontal, Qt::DisplayRole).toString(),
              QStringLiteral("Campo"));

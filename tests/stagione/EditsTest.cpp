@@ -67,14 +67,14 @@ private slots:
 void EditsTest::edits_data() {
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<season::SeasonSpec>("expected");
-    // What the "Calendario" tab shows: rows, and row 0's date and leg; the
-    // last row's leg.
+    // What the "Calendario" tab shows: rows, and row 0's date; the last
+    // matchday's number, with its leg in a season of two.
     QTest::addColumn<int>("calendarRows");
     QTest::addColumn<QString>("firstDate");
-    QTest::addColumn<QString>("lastLeg");
+    QTest::addColumn<QString>("lastMatchday");
 
     QTest::newRow("four typed teams, Berger, one leg")
-        << Edit([](MainWindow&) {}) << FourTeams() << 6 << QString() << "Andata";
+        << Edit([](MainWindow&) {}) << FourTeams() << 6 << QString() << "3";
 
     season::SeasonSpec renamed = FourTeams();
     renamed.teams[1] = "Bergamo";
@@ -83,7 +83,7 @@ void EditsTest::edits_data() {
                auto* model = w.teamsPage()->ui().teamList->model();
                model->setData(model->index(1, 0), QStringLiteral("  Bergamo "));
            })
-        << renamed << 6 << QString() << "Andata";
+        << renamed << 6 << QString() << "3";
 
     season::SeasonSpec moved = FourTeams();
     moved.teams = {"Bari", "Ancona", "Como", "Dervio"};
@@ -95,7 +95,7 @@ void EditsTest::edits_data() {
                    w.teamsPage()->ui().teamList->model()->index(0, 0));
                w.teamsPage()->ui().downButton->click();
            })
-        << moved << 6 << QString() << "Andata";
+        << moved << 6 << QString() << "3";
 
     season::SeasonSpec removed = FourTeams();
     removed.teams = {"Ancona", "Como", "Dervio"};
@@ -110,13 +110,13 @@ void EditsTest::edits_data() {
                QCOMPARE(question, QStringLiteral(
                                       "Rimuovere Bari? Con la squadra va anche 1 vincolo."));
            })
-        << removed << 3 << QString() << "Andata";
+        << removed << 3 << QString() << "3";
 
     season::SeasonSpec mirrored = FourTeams();
     mirrored.returnLeg = ReturnLeg::kMirrored;
     QTest::newRow("return leg mirrored")
         << Edit([](MainWindow& w) { SetIndex(w.settingsPage()->ui().legsCombo, 1); })
-        << mirrored << 12 << QString() << "Ritorno";
+        << mirrored << 12 << QString() << "6 (ritorno)";
 
     season::SeasonSpec dated = FourTeams();
     dated.start = QDate(2027, 1, 10);
@@ -129,14 +129,14 @@ void EditsTest::edits_data() {
                ui.skipDateEdit->setDate(QDate(2027, 1, 17));
                ui.addSkipButton->click();
            })
-        << dated << 6 << "dom 10/01/2027" << "Andata";
+        << dated << 6 << "dom 10/01/2027" << "3";
 
     season::SeasonSpec kickOff = dated;
     kickOff.skipped.clear();
     kickOff.kickOff = QTime(15, 30);
     kickOff.zone = "Europe/Rome";
     QTest::newRow("kick-off time takes the default zone")
-        << Edit(SetKickOff) << kickOff << 6 << "dom 10/01/2027" << "Andata";
+        << Edit(SetKickOff) << kickOff << 6 << "dom 10/01/2027 15:30" << "3";
 
     season::SeasonSpec newYork = kickOff;
     newYork.zone = "America/New_York";
@@ -155,14 +155,14 @@ void EditsTest::edits_data() {
                ui.zoneCombo->setCurrentIndex(index);
                QTest::keyClick(ui.zoneCombo, Qt::Key_Return);
            })
-        << newYork << 6 << "dom 10/01/2027" << "Andata";
+        << newYork << 6 << "dom 10/01/2027 15:30" << "3";
 
     season::SeasonSpec seeded = FourTeams();
     seeded.draw = true;
     seeded.seed = 12345;
     QTest::newRow("typed seed draws")
         << Edit([](MainWindow& w) { QTest::keyClicks(w.settingsPage()->ui().seedEdit, "12345"); })
-        << seeded << 6 << QString() << "Andata";
+        << seeded << 6 << QString() << "3";
 
     season::SeasonSpec classic = FourTeams();
     classic.method = Method::kClassic;
@@ -172,7 +172,7 @@ void EditsTest::edits_data() {
                test::AddConstraint(w, {Kind::kNumber, 0, 1, std::nullopt});
                SetIndex(w.settingsPage()->ui().methodCombo, 1);
            })
-        << classic << 6 << QString() << "Andata";
+        << classic << 6 << QString() << "3";
 
     season::SeasonSpec byDate = dated;
     byDate.skipped.clear();
@@ -187,7 +187,7 @@ void EditsTest::edits_data() {
                model->setData(model->index(0, ConstraintsModel::kTeam), 2);
                model->setData(model->index(0, ConstraintsModel::kValue), "24/01/2027");
            })
-        << byDate << 6 << "dom 10/01/2027" << "Andata";
+        << byDate << 6 << "dom 10/01/2027" << "3";
 
     season::SeasonSpec kindChanged = byDate;
     kindChanged.constraints.front().kind = Kind::kHome;
@@ -202,7 +202,7 @@ void EditsTest::edits_data() {
                model->setData(model->index(0, ConstraintsModel::kValue), "24/01/2027");
                model->setData(model->index(0, ConstraintsModel::kKind), 2);  // In casa
            })
-        << kindChanged << 6 << "dom 10/01/2027" << "Andata";
+        << kindChanged << 6 << "dom 10/01/2027" << "3";
 }
 
 void EditsTest::edits() {
@@ -210,7 +210,7 @@ void EditsTest::edits() {
     QFETCH(season::SeasonSpec, expected);
     QFETCH(int, calendarRows);
     QFETCH(QString, firstDate);
-    QFETCH(QString, lastLeg);
+    QFETCH(QString, lastMatchday);
 
     MainWindow window;
     test::TypeTeams(window, kTeams);
@@ -223,18 +223,18 @@ void EditsTest::edits() {
     const season::Season& season = *preview->season;
     auto& calendar = *window.previewPane()->calendarModel();
     QCOMPARE(calendar.rowCount(), calendarRows);
-    QCOMPARE(test::Cell(calendar, 0, CalendarModel::kDate), firstDate);
-    // The leg is written on each matchday's first row.
+    QCOMPARE(test::Cell(calendar, 0, calendar.placeOf(CalendarModel::kDate)), firstDate);
+    // The matchday and its leg are written on each matchday's first row.
     const int lastMatchdayRow = calendarRows - static_cast<int>(season.matchdays.back().matches.size());
-    QCOMPARE(test::Cell(calendar, lastMatchdayRow, CalendarModel::kLeg), lastLeg);
+    QCOMPARE(test::Cell(calendar, lastMatchdayRow, calendar.placeOf(CalendarModel::kMatchday)), lastMatchday);
     // Every match of the season, in order, home side first.
     int row = 0;
     for (const auto& matchday : season.matchdays) {
         for (const season::Fixture& match : matchday.matches) {
             const MatchSides& sides = match.sides;
-            QCOMPARE(test::Cell(calendar, row, CalendarModel::kHome),
+            QCOMPARE(test::Cell(calendar, row, calendar.placeOf(CalendarModel::kHome)),
                      QString::fromStdString(season.Name(sides.home)));
-            QCOMPARE(test::Cell(calendar, row, CalendarModel::kAway),
+            QCOMPARE(test::Cell(calendar, row, calendar.placeOf(CalendarModel::kAway)),
                      QString::fromStdString(season.Name(sides.away)));
             ++row;
         }
