@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CalendarChange.h"
 #include "CalendarOptions.h"
 #include "HomeVenues.h"
 #include "NumberingConstraints.h"
@@ -59,6 +60,10 @@ struct SeasonSpec {
     // home matches to its day and time (it needs a start).
     std::vector<TeamGround> grounds;
     std::vector<HomeKickOff> homeKickOffs;
+
+    // Once the calendar is published, every change recorded on it: Plan
+    // shows the season as it stands (see CalendarChange.h).
+    Publication publication;
 
     friend bool operator==(const SeasonSpec&, const SeasonSpec&) = default;
 };

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 
+#include "ApplyChanges.h"
 #include "BergerDraw.h"
 #include "Validate.h"
 
@@ -86,6 +87,11 @@ PlanResult Plan(const SeasonSpec& asked, NumberingLimits limits,
     Season season =
         CollectSeason(asked.teams, calendar, std::move(dates), drawSeed, std::move(grounds));
     season.name = asked.name;
+    if (asked.publication.Published()) {
+        // Each record was checked when it was made and when its file was
+        // read; one that no longer holds leaves the records before it.
+        ApplyChanges(season, asked.publication);
+    }
     return season;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "CalendarOptions.h"
 #include "ChampionshipWalk.h"
+#include "ChangeLog.h"
 #include "Fixture.h"
 #include "Matchday.h"
 #include "SeasonDates.h"
@@ -60,6 +62,12 @@ struct Season {
     // Each team's ground, by team: empty when none is given, and the whole
     // list empty when no team has one.
     std::vector<std::string> grounds;
+    // Once the calendar is published: when, the matchdays as planned before
+    // any change (shared, never edited), and every change as applied, in
+    // order (see ApplyChanges.h). A season never published has none.
+    std::optional<QDateTime> published;
+    std::shared_ptr<const std::vector<SeasonMatchday>> planned;
+    std::vector<ChangeEntry> changeLog;
 
     std::int32_t TeamCount() const { return static_cast<std::int32_t>(teams.size()); }
     bool Complete() const { return failedDay == 0; }
