@@ -3,20 +3,35 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 
 namespace sferandi::outputs {
 
+namespace {
+
+// Standard error is the whole process's: two spreadsheets written at once
+// on two threads share one redirection, undone when the last one ends.
+std::mutex quietMutex;
+int quietCount = 0;
+int savedStandardError = -1;
+
+}  // namespace
+
 QuietStandardError::QuietStandardError() {
+    const std::lock_guard lock(quietMutex);
+    if (quietCount++ > 0) {
+        return;
+    }
     std::fflush(stderr);
     const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (nowhere < 0) {
         return;
     }
-    saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    if (saved_ >= 0 && ::dup2(nowhere, STDERR_FILENO) < 0) {
-        ::close(saved_);
-        saved_ = -1;
+    savedStandardError = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (savedStandardError >= 0 && ::dup2(nowhere, STDERR_FILENO) < 0) {
+        ::close(savedStandardError);
+        savedStandardError = -1;
     }
     ::close(nowhere);
 }
@@ -24,10 +39,12 @@ QuietStandardError::QuietStandardError() {
 QuietStandardError::~QuietStandardError() {
     // The library's last error number is read after this goes.
     const int error = errno;
-    if (saved_ >= 0) {
+    const std::lock_guard lock(quietMutex);
+    if (--quietCount == 0 && savedStandardError >= 0) {
         std::fflush(stderr);
-        ::dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
+        ::dup2(savedStandardError, STDERR_FILENO);
+        ::close(savedStandardError);
+        savedStandardError = -1;
     }
     errno = error;
 }

@@ -5,7 +5,8 @@
 // besides returning its error codes; the codes are put in our words, and
 // its lines must never reach the user's terminal. Held around the
 // library's calls only, which take a moment: the program itself writes
-// nothing on standard error meanwhile.
+// nothing on standard error meanwhile. Guards on several threads at once
+// share one redirection.
 
 namespace sferandi::outputs {
 
@@ -15,9 +16,6 @@ public:
     ~QuietStandardError();
     QuietStandardError(const QuietStandardError&) = delete;
     QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-private:
-    int saved_ = -1;  // standard error as it was
 };
 
 }  // namespace sferandi::outputs

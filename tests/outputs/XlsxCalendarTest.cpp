@@ -10,6 +10,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 #include <string>
 
 #include "CaseName.h"
@@ -139,6 +140,27 @@ TEST(XlsxTemporaryFiles, AFullFolderIsSaidInOurWordsAndTheLibrarySaysNothing) {
                       ": il disco \xC3\xA8 pieno");
     }
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+// Spreadsheets written on several threads at once (the window exports off
+// its interface thread) keep the library quiet together, and standard
+// error comes back whole when the last one ends.
+TEST(XlsxTemporaryFiles, SpreadsheetsOnManyThreadsGiveStandardErrorBack) {
+    const auto season = SeasonOf(ClubNames(4));
+    ::testing::internal::CaptureStderr();
+    std::vector<std::thread> writers;
+    for (int thread = 0; thread < 6; ++thread) {
+        writers.emplace_back([&season] {
+            for (int round = 0; round < 15; ++round) {
+                XlsxCalendar(season, ContextOf("X"));
+            }
+        });
+    }
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    std::fputs("dopo", stderr);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "dopo");
 }
 
 // The spreadsheet library is opened by name the first time a spreadsheet
