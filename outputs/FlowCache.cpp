@@ -28,7 +28,8 @@ FlowedText FlowCache::Flow(const std::vector<TextRun>& runs, qreal width, qreal 
     if (found != flows_.end()) {
         return found->second;
     }
-    return flows_.emplace(Key{runs, width, indent}, FlowRuns(runs, width, indent, device_))
+    return flows_
+        .emplace(Key{runs, width, indent}, FlowRuns(runs, width, indent, device_, &runWidths_))
         .first->second;
 }
 

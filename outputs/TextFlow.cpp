@@ -162,12 +162,24 @@ void FlowedText::Draw(QPainter& painter, QPointF topLeft) const {
     }
 }
 
+qreal RunWidths::Of(const QString& text, const QFont& font) {
+    std::pair key{text, font};
+    const auto found = widths_.constFind(key);
+    if (found != widths_.constEnd()) {
+        return *found;
+    }
+    const qreal width = NaturalWidth(text, font, device_);
+    widths_.insert(std::move(key), width);
+    return width;
+}
+
 FlowedText FlowRuns(const std::vector<TextRun>& runs, qreal width, qreal indent,
-                    const QPaintDevice& device) {
+                    const QPaintDevice& device, RunWidths* widths) {
     std::vector<qreal> natural;
     natural.reserve(runs.size());
     for (const TextRun& run : runs) {
-        natural.push_back(NaturalWidth(run.text, run.font, device));
+        natural.push_back(widths ? widths->Of(run.text, run.font)
+                                 : NaturalWidth(run.text, run.font, device));
     }
     auto glued = [&runs](std::size_t i) {
         return i + 1 < runs.size() && (runs[i].keepWithNext || runs[i + 1].keepWithPrevious);

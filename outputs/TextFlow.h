@@ -8,9 +8,11 @@
 // first is indented, so a wrapped name never reads as a new entry.
 
 #include <QFont>
+#include <QHash>
 #include <QPointF>
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -29,6 +31,20 @@ struct TextRun {
     bool keepWithPrevious = false;
 };
 
+// Widths of texts on one line on one device, each text in each font
+// measured once: a layout meets the same names in many matches.
+class RunWidths {
+public:
+    explicit RunWidths(const QPaintDevice& device) : device_(device) {}
+
+    // As NaturalWidth.
+    qreal Of(const QString& text, const QFont& font);
+
+private:
+    const QPaintDevice& device_;
+    QHash<std::pair<QString, QFont>, qreal> widths_;
+};
+
 // A paragraph laid out for one paint device, in its units, with its top
 // left corner at (0, 0). Copies share the laid-out lines, which never
 // change once laid out: the same cell may be placed on many pages.
@@ -42,7 +58,8 @@ public:
     void Draw(QPainter& painter, QPointF topLeft) const;
 
 private:
-    friend FlowedText FlowRuns(const std::vector<TextRun>&, qreal, qreal, const QPaintDevice&);
+    friend FlowedText FlowRuns(const std::vector<TextRun>&, qreal, qreal, const QPaintDevice&,
+                               RunWidths*);
     std::shared_ptr<const std::vector<std::unique_ptr<QTextLayout>>> layouts_;
     qreal height_ = 0;
     qreal width_ = 0;
@@ -50,9 +67,10 @@ private:
 };
 
 // Lays out `runs` in lines at most `width` wide, the lines after the first
-// starting `indent` further right.
+// starting `indent` further right; the runs' widths are taken from
+// `widths` when given.
 FlowedText FlowRuns(const std::vector<TextRun>& runs, qreal width, qreal indent,
-                    const QPaintDevice& device);
+                    const QPaintDevice& device, RunWidths* widths = nullptr);
 
 // One run.
 FlowedText FlowText(const QString& text, const QFont& font, qreal width, qreal indent,
