@@ -49,7 +49,8 @@ td.riposo { background: #eee; }
 
 class HtmlPage {
 public:
-    explicit HtmlPage(const season::Season& season) : season_(season), grid_(season) {}
+    HtmlPage(const season::Season& season, const HtmlAdditions& additions)
+        : season_(season), additions_(additions), grid_(season) {}
 
     std::string Write(std::string_view stamp) {
         html_.append("<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\"/>\n"
@@ -58,8 +59,11 @@ public:
         Text(PrintTitle(season_));
         html_.append("</title>\n<style>");
         html_.append(kStyle);
+        html_.append(additions_.style);
         html_.append("</style>\n</head>\n<body>\n");
+        html_.append(additions_.opening);
         Details(stamp);
+        html_.append(additions_.afterDetails);
         Matchdays();
         Grid();
         html_.append("</body>\n</html>\n");
@@ -95,7 +99,16 @@ private:
         html_.append("</h2>\n<ol class=\"squadre\">\n");
         for (std::int32_t team = 0; team < season_.TeamCount(); ++team) {
             html_.append("<li>");
-            Name(team);
+            const auto link = static_cast<std::size_t>(team);
+            if (link < additions_.teamLinks.size() && !additions_.teamLinks[link].empty()) {
+                html_.append("<a href=\"");
+                Text(additions_.teamLinks[link]);
+                html_.append("\">");
+                Name(team);
+                html_.append("</a>");
+            } else {
+                Name(team);
+            }
             html_.append("</li>\n");
         }
         html_.append("</ol>\n");
@@ -219,6 +232,7 @@ private:
     void Text(std::string_view text) { AppendHtmlText(html_, text); }
 
     const season::Season& season_;
+    const HtmlAdditions& additions_;
     FixtureGrid grid_;
     std::string html_;
 };
@@ -226,7 +240,13 @@ private:
 }  // namespace
 
 CalendarText HtmlCalendar(const season::Season& season, const RunContext& context) {
-    return {HtmlPage(season).Write(ItalianDateTime(context.generated)), season.Complete()};
+    return HtmlCalendar(season, context, HtmlAdditions{});
+}
+
+CalendarText HtmlCalendar(const season::Season& season, const RunContext& context,
+                          const HtmlAdditions& additions) {
+    return {HtmlPage(season, additions).Write(ItalianDateTime(context.generated)),
+            season.Complete()};
 }
 
 }  // namespace sferandi::outputs

@@ -2,11 +2,26 @@
 
 // The printable calendar as one self-contained HTML page.
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "CalendarText.h"
 #include "RunContext.h"
 #include "Season.h"
 
 namespace sferandi::outputs {
+
+// What a page of a website adds to the calendar's page, as markup already
+// escaped: the calendar itself stays the writer's.
+struct HtmlAdditions {
+    std::string_view style;    // rules after the page's own
+    std::string opening;       // first in the body, before the title
+    std::string afterDetails;  // after the details and the teams
+    // By team: the address its name in the list of teams leads to, or
+    // nothing for no link; empty for no links at all.
+    std::vector<std::string> teamLinks;
+};
 
 // A UTF-8 page, also well-formed XML, with its style sheet inline and no
 // other resource: the championship's details (compiled at the context's moment;
@@ -17,5 +32,7 @@ namespace sferandi::outputs {
 // of the grid on one page. Every name is escaped and isolated for
 // bidirectional text.
 CalendarText HtmlCalendar(const season::Season& season, const RunContext& context);
+CalendarText HtmlCalendar(const season::Season& season, const RunContext& context,
+                          const HtmlAdditions& additions);
 
 }  // namespace sferandi::outputs
