@@ -1,0 +1,177 @@
+#include "SiteFiles.h"
+
+#include "HtmlCalendar.h"
+#include "HtmlText.h"
+#include "IcsCalendar.h"
+#include "PdfCalendar.h"
+#include "SiteFileNames.h"
+
+namespace sferandi::outputs {
+
+namespace {
+
+constexpr std::string_view kSiteStyle = R"(nav.sito { margin: 0 0 1.2em; padding: 0.5em 0.9em; background: #f2f5f8; border: 1px solid #c8d0da; }
+nav.sito p { margin: 0.35em 0; }
+nav.sito ul { margin: 0.35em 0; padding-left: 1.3em; }
+nav.sito p.squadra { font-size: 1.3em; font-weight: bold; }
+ol.squadre a { color: inherit; }
+@media print { nav.sito { display: none; } }
+)";
+
+constexpr std::string_view kSubscribeHint =
+    "Per avere ogni variazione sul telefono senza scaricare di nuovo, aggiungere "
+    "l'indirizzo del file .ics nel calendario del telefono come calendario a cui "
+    "iscriversi, invece di importarlo.";
+constexpr std::string_view kNoDatesNotice =
+    "Le giornate non hanno ancora date: i file .ics per il calendario del telefono "
+    "arriveranno quando le date saranno fissate.";
+
+std::string FileName(std::string_view stem, std::string_view extension) {
+    return std::string(stem) + "." + std::string(extension);
+}
+
+QByteArray Bytes(const std::string& text) { return QByteArray::fromStdString(text); }
+
+// The markup of the site's box at the top of each page, built a piece at a
+// time with every text escaped.
+class Navigation {
+public:
+    Navigation& Open() {
+        html_.append("<nav class=\"sito\">\n");
+        return *this;
+    }
+    Navigation& Paragraph(std::string_view text, std::string_view cssClass = {}) {
+        html_.append(cssClass.empty() ? "<p>" : "<p class=\"" + std::string(cssClass) + "\">");
+        AppendHtmlText(html_, text);
+        html_.append("</p>\n");
+        return *this;
+    }
+    Navigation& LinkParagraph(std::string_view href, std::string_view text) {
+        html_.append("<p>");
+        Link(href, text);
+        html_.append("</p>\n");
+        return *this;
+    }
+    Navigation& OpenList() {
+        html_.append("<ul>\n");
+        return *this;
+    }
+    Navigation& Item(std::string_view href, std::string_view text) {
+        html_.append("<li>");
+        Link(href, text);
+        html_.append("</li>\n");
+        return *this;
+    }
+    Navigation& CloseList() {
+        html_.append("</ul>\n");
+        return *this;
+    }
+    std::string Close() {
+        html_.append("</nav>\n");
+        return std::move(html_);
+    }
+
+private:
+    void Link(std::string_view href, std::string_view text) {
+        html_.append("<a href=\"");
+        AppendHtmlText(html_, href);
+        html_.append("\">");
+        AppendHtmlText(html_, text);
+        html_.append("</a>");
+    }
+
+    std::string html_;
+};
+
+class Site {
+public:
+    Site(const season::Season& season, const RunContext& context)
+        : season_(season),
+          context_(context),
+          stems_(ClubFileStems(season.teams)),
+          phoneFiles_(season.dates.has_value()) {
+        context_.print = PrintChoice{};
+        for (const std::string& stem : stems_) {
+            teamLinks_.push_back(FileName(stem, "html"));
+        }
+    }
+
+    std::vector<SiteFile> Files() {
+        std::vector<SiteFile> files;
+        for (std::int32_t team = 0; team < season_.TeamCount(); ++team) {
+            const season::Season club = season::NarrowedTo(season_, team);
+            const std::string& stem = stems_[static_cast<std::size_t>(team)];
+            files.push_back({FileName(stem, "html"), Bytes(ClubPage(club, team))});
+            if (phoneFiles_) {
+                files.push_back({FileName(stem, "ics"), Bytes(IcsCalendar(club, context_).text)});
+            }
+        }
+        if (phoneFiles_) {
+            files.push_back({FileName(kSiteCalendarStem, "ics"),
+                             Bytes(IcsCalendar(season_, context_).text)});
+        }
+        files.push_back({FileName(kSiteCalendarStem, "pdf"),
+                         Bytes(PdfCalendar(season_, context_).text)});
+        files.push_back({std::string(kSiteIndexPage), Bytes(IndexPage())});
+        return files;
+    }
+
+private:
+    std::string IndexPage() const {
+        Navigation navigation;
+        navigation.Open().OpenList().Item(FileName(kSiteCalendarStem, "pdf"),
+                                          "Il calendario da stampare (PDF)");
+        if (phoneFiles_) {
+            navigation.Item(FileName(kSiteCalendarStem, "ics"),
+                            "Tutte le partite, per il calendario del telefono (.ics)");
+        }
+        navigation.CloseList().Paragraph(
+            "Ogni squadra ha la sua pagina con le sue partite: si apre dal suo nome "
+            "nell'elenco delle squadre.");
+        PhoneNote(navigation);
+        return Page(season_, navigation.Close());
+    }
+
+    std::string ClubPage(const season::Season& club, std::int32_t team) const {
+        const std::string& name = season_.Name(team);
+        Navigation navigation;
+        navigation.Open()
+            .LinkParagraph(kSiteIndexPage, "Calendario completo del campionato")
+            .Paragraph(name, "squadra")
+            .OpenList();
+        if (phoneFiles_) {
+            navigation.Item(FileName(stems_[static_cast<std::size_t>(team)], "ics"),
+                            "Le partite di " + name + ", per il calendario del telefono (.ics)");
+        }
+        navigation.Item(FileName(kSiteCalendarStem, "pdf"), "Il calendario da stampare (PDF)")
+            .CloseList();
+        PhoneNote(navigation);
+        return Page(club, navigation.Close());
+    }
+
+    void PhoneNote(Navigation& navigation) const {
+        navigation.Paragraph(phoneFiles_ ? kSubscribeHint : kNoDatesNotice);
+    }
+
+    std::string Page(const season::Season& shown, std::string opening) const {
+        HtmlAdditions additions;
+        additions.style = kSiteStyle;
+        additions.opening = std::move(opening);
+        additions.teamLinks = teamLinks_;
+        return HtmlCalendar(shown, context_, additions).text;
+    }
+
+    const season::Season& season_;
+    RunContext context_;
+    std::vector<std::string> stems_;
+    std::vector<std::string> teamLinks_;
+    bool phoneFiles_;
+};
+
+}  // namespace
+
+std::vector<SiteFile> SiteFiles(const season::Season& season, const RunContext& context) {
+    return Site(season, context).Files();
+}
+
+}  // namespace sferandi::outputs
