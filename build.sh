@@ -23,6 +23,7 @@ packages=(
     libical-dev python3-icalendar
     libxlsxwriter-dev python3-openpyxl
     gzip man-db groff-base lintian
+    libicu-dev chromium
 )
 
 install_missing_packages() {

@@ -5,6 +5,7 @@
 #include "ConstraintOptions.h"
 #include "SeasonMessages.h"
 #include "SeasonOptionValues.h"
+#include "SiteOption.h"
 #include "ValueText.h"
 #include "VenueOptions.h"
 
@@ -180,6 +181,7 @@ constexpr std::array kOptions = {
     OptionRow{"--orario-casa", Value::kRequired, AddHomeKickOff},
     OptionRow{"--stagione", Value::kRequired, SetSeasonFile},
     OptionRow{"--salva-stagione", Value::kRequired, SetSaveSeasonFile},
+    OptionRow{"--sito", Value::kRequired, SetSiteFolder},
 };
 
 const OptionRow* FindOption(std::string_view name) {

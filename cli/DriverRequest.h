@@ -51,6 +51,7 @@ struct DriverCommand {
     VenueRequest venues;
     std::optional<std::string> seasonFile;      // --stagione
     std::optional<std::string> saveSeasonFile;  // --salva-stagione
+    std::optional<std::string> siteFolder;      // --sito
 };
 
 // A run the driver can make: the season asked for, valid but for the draw's
@@ -72,6 +73,8 @@ struct DriverRequest {
     // The one team shown (--squadra), by index.
     std::optional<std::int32_t> onlyTeam;
     std::optional<std::string> saveSeasonFile;
+    // The folder of the league's website, written in place of the calendar.
+    std::optional<std::string> siteFolder;
 };
 
 struct DriverInputError {

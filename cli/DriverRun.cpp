@@ -36,6 +36,12 @@ season::SeasonSpec SeasonToSave(season::SeasonSpec asked, const season::Season& 
     return asked;
 }
 
+// A site without dates is what a league has before its dates are fixed:
+// written all the same, its pages saying why the calendar files are missing.
+constexpr std::string_view kSiteWithoutDates =
+    "senza le date delle giornate (--inizio) il sito non ha i file .ics per il calendario del "
+    "telefono; la pagina index.html lo dice.";
+
 }  // namespace
 
 std::string DriverMessage(std::string_view message, bool suggestHelp) {
@@ -77,7 +83,8 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
                        false, kExitUsage);
     }
     season::Season planned = std::get<season::Season>(std::move(plan));
-    if (request.format == OutputFormat::kIcs && !outputs::CalendarFileHolds(planned)) {
+    if ((request.format == OutputFormat::kIcs || request.siteFolder) &&
+        !outputs::CalendarFileHolds(planned)) {
         const QDate last = *planned.DateOf(planned.matchdays.back().number);
         return Refused(std::move(run.standardError),
                        "Il formato ics non ammette partite che finiscono dopo il 31 dicembre "
@@ -112,6 +119,13 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
     context.csvSeparator = request.csvSeparator;
     run.format = request.format;
     context.print = request.print;
+    if (request.siteFolder) {
+        if (!planned.dates) {
+            run.standardError += DriverMessage(kSiteWithoutDates);
+        }
+        run.site = SiteJob{std::move(planned), std::move(context), *request.siteFolder};
+        return run;
+    }
     if (request.format == OutputFormat::kPdf) {
         run.pdf = PdfJob{std::move(planned), std::move(context)};
         return run;

@@ -39,6 +39,14 @@ struct PdfJob {
     outputs::RunContext context;
 };
 
+// The league's website that main() writes into `folder` (as given, bytes
+// and all): the whole planned season and the run's context.
+struct SiteJob {
+    season::Season season;
+    outputs::RunContext context;
+    std::string folder;
+};
+
 struct DriverRun {
     // Written first: why the run is refused, or the seed of a draw.
     std::string standardError;
@@ -50,6 +58,7 @@ struct DriverRun {
     // binary format to a terminal.
     OutputFormat format = OutputFormat::kText;
     std::optional<PdfJob> pdf;
+    std::optional<SiteJob> site;
 };
 
 // `clockStamp` gives the header's date-time line when --stamp gives none;

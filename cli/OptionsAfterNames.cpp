@@ -6,6 +6,7 @@
 #include "ConstraintOptions.h"
 #include "DriverOptions.h"
 #include "SeasonMessages.h"
+#include "SiteOption.h"
 #include "TeamNames.h"
 #include "Validate.h"
 #include "VenueOptions.h"
@@ -126,6 +127,10 @@ DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonS
     if (auto error = ResolveDrawRecord(command, asked, request.print)) {
         return *error;
     }
+    if (auto error = CheckSiteOptions(command)) {
+        return *error;
+    }
+    request.siteFolder = command.siteFolder;
     // Constraints typed on the command line replace the file's, which the
     // messages name by their place in the list.
     std::vector<std::string>& labels = request.constraintLabels;

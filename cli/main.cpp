@@ -1,7 +1,7 @@
 // sferandi-calendario: prints the calendar of the teams named on the command
 // line, or on standard input, without any window, as the report's text, as
 // CSV, as JSON, as an iCalendar file, as a printable PDF, as an HTML page or
-// as a spreadsheet.
+// as a spreadsheet, or writes the league's website into a folder.
 
 #include <unistd.h>
 
@@ -12,12 +12,14 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "DriverRun.h"
 #include "PdfCalendar.h"
+#include "SiteFolder.h"
 #include "SysUtils.h"
 #include "WriteCalendar.h"
 
@@ -62,14 +64,18 @@ void QtErrorsOnly(QtMsgType type, const QMessageLogContext& /*context*/, const Q
 
 // The PDF is painted off screen: Qt's offscreen platform needs no display,
 // so the driver works the same on a server as on a desktop.
-int WritePdf(const cli::PdfJob& job) {
+std::unique_ptr<QGuiApplication> PaintingApplication() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QtErrorsOnly);
     // Qt reads its own options from the arguments: give it none of ours.
     static char programName[] = "sferandi-calendario";
     static char* qtArguments[] = {programName, nullptr};
-    int qtArgumentCount = 1;
-    const QGuiApplication application(qtArgumentCount, qtArguments);
+    static int qtArgumentCount = 1;
+    return std::make_unique<QGuiApplication>(qtArgumentCount, qtArguments);
+}
+
+int WritePdf(const cli::PdfJob& job) {
+    const auto application = PaintingApplication();
     // Painted whole before any byte reaches standard output.
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -88,6 +94,17 @@ int WritePdf(const cli::PdfJob& job) {
                        complete ? cli::kExitSuccess : cli::kExitIncomplete);
 }
 
+// The site's files are made whole in memory, then written one by one.
+int WriteSite(const cli::SiteJob& job) {
+    const auto application = PaintingApplication();
+    const std::vector<outputs::SiteFile> files = outputs::SiteFiles(job.season, job.context);
+    if (const auto fault = outputs::WriteSiteFolder(std::filesystem::path(job.folder), files)) {
+        ReportError(outputs::SiteFolderMessage(job.folder, *fault));
+        return cli::kExitFailure;
+    }
+    return job.season.Complete() ? cli::kExitSuccess : cli::kExitIncomplete;
+}
+
 int Run(const std::vector<std::string_view>& arguments) {
     const cli::DriverRun run = cli::RunDriver(arguments, std::cin, [] {
         return platform::DateTimeToStr(platform::Now()).toStdString();
@@ -102,6 +119,9 @@ int Run(const std::vector<std::string_view>& arguments) {
     }
     if (run.pdf) {
         return WritePdf(*run.pdf);
+    }
+    if (run.site) {
+        return WriteSite(*run.site);
     }
     // A refused run has nothing for standard output.
     if (run.standardOutput.empty()) {

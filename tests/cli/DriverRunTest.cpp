@@ -342,7 +342,7 @@ TEST(CalendarHelp, EveryExampleRuns) {
     for (const std::string option :
          {"--metodo", "--andata-ritorno", "--riepilogo", "--inizio", "--cadenza", "--salta", "--ora",
           "--fuso", "--durata", "--squadra", "--salva-stagione", "--stagione", "--separatore",
-          "--stampa", "--carta"}) {
+          "--stampa", "--carta", "--sito"}) {
         EXPECT_TRUE(std::any_of(commands.begin(), commands.end(),
                                 [&](const std::string& command) {
                                     return command.find(option + " ") != std::string::npos ||
@@ -379,6 +379,9 @@ TEST(CalendarHelp, EveryExampleRuns) {
         } else if (run.pdf) {
             // A PDF is left for main() to paint, from the season planned.
             EXPECT_EQ(run.pdf->season.teams.at(1), "Bologna");
+        } else if (run.site) {
+            // So is the site, which holds a PDF.
+            EXPECT_EQ(run.site->season.teams.at(1), "Bologna");
         } else {
             EXPECT_NE(run.standardOutput.find("Bologna"), std::string::npos);
         }
