@@ -14,6 +14,12 @@ namespace sferandi::outputs {
 
 namespace {
 
+// The date on one line, as every row reads it best: the ground beside it
+// wraps first.
+QString UnbrokenDate(QDate date) {
+    return QUtf8(ItalianDate(date)).replace(QLatin1Char(' '), QChar::Nbsp);
+}
+
 // What a club does on one matchday.
 struct ClubDay {
     const season::SeasonMatchday* matchday;
@@ -46,8 +52,8 @@ public:
         if (const auto notice = IncompleteNotice(season_)) {
             PlaceParagraph(flow, Runs(QUtf8(*notice), fonts.matchday), flow.Left(), flow.Width());
         }
-        PlaceParagraph(flow, Runs(QUtf8(DetailsLine(season_, compiled)), fonts.detail), flow.Left(),
-                       flow.Width(), Mm(3));
+        PlaceParagraph(flow, Runs(QUtf8(DetailsLine(season_, compiled, club_)), fonts.detail),
+                       flow.Left(), flow.Width(), Mm(3));
         PlaceParagraph(flow, Runs(QUtf8(Tally()), fonts.detail), flow.Left(), flow.Width());
         flow.Skip(Mm(3 * fonts.scale));
         flow.SetColumns(columns, Mm(6));
@@ -72,7 +78,7 @@ private:
         if (season_.dates) {
             columns.push_back({kDateColumn, [this, &fonts](const ClubDay& day) {
                                    const auto when = When(day);
-                                   return Runs(when ? QUtf8(ItalianDate(when->date)) : QString(),
+                                   return Runs(when ? UnbrokenDate(when->date) : QString(),
                                                fonts.detail);
                                }});
             if (season_.dates->kickOff || season_.HasOwnTimes()) {

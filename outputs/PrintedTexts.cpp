@@ -20,17 +20,19 @@ std::string HomeDayWords(season::HomeDay day) {
     return days == 1 ? "il giorno" + side : std::to_string(days) + " giorni" + side;
 }
 
-// "Atalanta: sabato, ore 15:30; Bologna: il giorno dopo, ore 10:30 (Europe/Rome)".
-std::string HomeKickOffsText(const season::Season& season) {
+// "Atalanta: sabato, ore 15:30; Bologna: il giorno dopo, ore 10:30 (Europe/Rome)",
+// or for one club "sabato, ore 15:30 (Europe/Rome)"; empty when none has one.
+std::string HomeKickOffsText(const season::Season& season, std::optional<std::int32_t> club) {
     std::string text;
     for (std::size_t team = 0; team < season.dates->homeKickOffs.size(); ++team) {
         const auto& own = season.dates->homeKickOffs[team];
-        if (own) {
-            text += (text.empty() ? "" : "; ") + season.teams[team] + ": " +
-                    HomeDayWords(own->day) + ", ore " + ClockTime(own->time);
+        if (!own || (club && static_cast<std::size_t>(*club) != team)) {
+            continue;
         }
+        text += (text.empty() ? "" : "; ") + (club ? std::string() : season.teams[team] + ": ") +
+                HomeDayWords(own->day) + ", ore " + ClockTime(own->time);
     }
-    return text + " (" + season.dates->zone.id().toStdString() + ")";
+    return text.empty() ? text : text + " (" + season.dates->zone.id().toStdString() + ")";
 }
 
 }  // namespace
@@ -40,7 +42,8 @@ std::string_view PrintTitle(const season::Season& season) {
 }
 
 std::vector<DetailRow> ChampionshipDetails(const season::Season& season,
-                                           std::string_view compiled) {
+                                           std::string_view compiled,
+                                           std::optional<std::int32_t> club) {
     std::vector<DetailRow> rows;
     rows.push_back({"Squadre", std::to_string(season.TeamCount())});
     if (season.onlyTeam) {
@@ -68,17 +71,21 @@ std::vector<DetailRow> ChampionshipDetails(const season::Season& season,
             rows.push_back({"Calcio d'inizio", "ore " + ClockTime(*dates.kickOff) + " (" +
                                                    dates.zone.id().toStdString() + ")"});
         }
-        if (!dates.homeKickOffs.empty()) {
-            rows.push_back({"Orari di casa", HomeKickOffsText(season)});
+        if (const std::string own = dates.homeKickOffs.empty()
+                                        ? std::string()
+                                        : HomeKickOffsText(season, club);
+            !own.empty()) {
+            rows.push_back({club ? "Orario di casa" : "Orari di casa", own});
         }
     }
     rows.push_back({"Compilato", std::string(compiled)});
     return rows;
 }
 
-std::string DetailsLine(const season::Season& season, std::string_view compiled) {
+std::string DetailsLine(const season::Season& season, std::string_view compiled,
+                        std::optional<std::int32_t> club) {
     std::string line;
-    for (const DetailRow& row : ChampionshipDetails(season, compiled)) {
+    for (const DetailRow& row : ChampionshipDetails(season, compiled, club)) {
         if (row.label == "Squadra") {
             continue;
         }

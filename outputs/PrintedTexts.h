@@ -50,11 +50,16 @@ struct DetailRow {
 // ("16 dicembre 2026, 00:28"). A calendar that ends in ERRORE counts the
 // matchdays it has out of those planned, and its dates span those
 // matchdays only.
-std::vector<DetailRow> ChampionshipDetails(const season::Season& season, std::string_view compiled);
+// With `club`, the home kick-offs are that club's own only ("Orario di
+// casa"), and none when it has none.
+std::vector<DetailRow> ChampionshipDetails(const season::Season& season, std::string_view compiled,
+                                           std::optional<std::int32_t> club = std::nullopt);
 
 // The details on one line, "Squadre: 20 · Metodo: Berger · ...", without
 // the one team shown: the opening of a poster and of a club's sheet.
-std::string DetailsLine(const season::Season& season, std::string_view compiled);
+// On a club's sheet (`club`), its own home kick-off only.
+std::string DetailsLine(const season::Season& season, std::string_view compiled,
+                        std::optional<std::int32_t> club = std::nullopt);
 
 // "Calendario incompleto: 3 giornate su 19" for a calendar that ends in
 // ERRORE, shown under the title; nothing for a complete one.

@@ -15,6 +15,7 @@
 #include "DateText.h"
 #include "PdfCalendar.h"
 #include "PdfText.h"
+#include "Plan.h"
 #include "PrintStyle.h"
 #include "SeasonFixtures.h"
 
@@ -135,6 +136,50 @@ TEST(ClubSheet, OfTheOneClubShownOnly) {
     ASSERT_EQ(pages.size(), 1U);
     EXPECT_EQ(pages[0].Lines().front(), "Calendario di Club 3");
     EXPECT_EQ(PrintedRows(pages[0]), ExpectedRows(season, 2));
+}
+
+// A league whose first club plays at home on Saturdays and has a long
+// ground: each sheet names only its own club's home kick-off, and every
+// date stays whole on its row, the ground's column wrapping instead.
+TEST(ClubSheet, NamesItsOwnHomeKickOffOnlyAndKeepsEachDateOnOneLine) {
+    sferandi::season::SeasonSpec asked;
+    asked.teams = sferandi::testing::ClubNames(16);
+    asked.teams[0] = "Polisportiva Sant'Angelo Lodigiano";
+    asked.method = sferandi::Method::kBerger;
+    asked.returnLeg = ReturnLeg::kMirrored;
+    asked.start = QDate(2027, 9, 5);
+    asked.kickOff = QTime(15, 30);
+    asked.zone = "Europe/Rome";
+    asked.homeKickOffs = {{0, *sferandi::season::ParseHomeDay("sabato"), QTime(17, 30)}};
+    asked.grounds = {
+        {0, "Centro sportivo comunale, via Giuseppe Garibaldi 12, Sant'Angelo Lodigiano"},
+        {1, "Stadio Dall'Ara"}};
+    const auto season = std::get<sferandi::season::Season>(sferandi::season::Plan(asked));
+    const std::vector<PdfPage> pages =
+        PdfPagesOf(PdfCalendar(season, ContextFor(PrintSheet::kClubs)).text);
+    ASSERT_EQ(pages.size(), 16U);
+    const auto text = [](const PdfPage& page) {
+        std::string joined;
+        for (const std::string& line : page.Lines()) {
+            joined += line + "\n";
+        }
+        return joined;
+    };
+    EXPECT_NE(text(pages[0]).find("Orario di casa: sabato, ore 17:30 (Europe/Rome)"),
+              std::string::npos)
+        << text(pages[0]);
+    // A date: weekday, day, month and year, on the row's own line.
+    static const std::regex dated(R"(\d+ \S+ \d{1,2} \S+ \d{4} \d\d:\d\d .*)");
+    for (std::size_t club = 0; club < pages.size(); ++club) {
+        if (club > 0) {
+            EXPECT_EQ(text(pages[club]).find("di casa"), std::string::npos) << text(pages[club]);
+        }
+        const std::vector<std::string> rows = PrintedRows(pages[club]);
+        EXPECT_EQ(rows.size(), 30U) << season.Name(static_cast<std::int32_t>(club));
+        for (const std::string& row : rows) {
+            EXPECT_TRUE(std::regex_match(row, dated)) << row;
+        }
+    }
 }
 
 // Seventy-eight matchdays: the legs side by side, still on one page.
