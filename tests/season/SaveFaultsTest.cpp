@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
@@ -151,15 +152,15 @@ struct TargetCase {
 class SaveTarget : public ::testing::TestWithParam<TargetCase> {};
 
 TEST_P(SaveTarget, ThatIsNoRegularFileIsLeftAlone) {
-    char folder[] = "/tmp/sferandi-destinazione-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    const std::string path = std::string(folder) + "/lega.sferandi";
-    const std::string link = std::string(folder) + "/collegamento.sferandi";
+    const QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const std::string folder = temporary.path().toStdString();
+    const std::string path = folder + "/lega.sferandi";
+    const std::string link = folder + "/collegamento.sferandi";
     const TargetCase& row = GetParam();
     const int made = row.type == S_IFDIR ? ::mkdir(path.c_str(), 0700)
                                          : ::mknod(path.c_str(), row.type | 0600, makedev(1, 3));
     if (made != 0) {
-        ::rmdir(folder);
         GTEST_SKIP() << "the target cannot be made here (errno " << errno << "): not root";
     }
     ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
@@ -177,9 +178,6 @@ TEST_P(SaveTarget, ThatIsNoRegularFileIsLeftAlone) {
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_rdev, before.st_rdev);
     EXPECT_EQ(Names(folder), (std::set<std::string>{"collegamento.sferandi", "lega.sferandi"}));
-    ::unlink(link.c_str());
-    row.type == S_IFDIR ? ::rmdir(path.c_str()) : ::unlink(path.c_str());
-    ::rmdir(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,10 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
     sferandi::testing::CaseName());
 
 TEST(SaveTarget, ALinkToASeasonIsKeptAndTheSeasonItLeadsToIsWritten) {
-    char folder[] = "/tmp/sferandi-collegamento-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    const std::string path = std::string(folder) + "/lega.sferandi";
-    const std::string link = std::string(folder) + "/ultima.sferandi";
+    const QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const std::string folder = temporary.path().toStdString();
+    const std::string path = folder + "/lega.sferandi";
+    const std::string link = folder + "/ultima.sferandi";
     ASSERT_FALSE(WriteSeasonFile(std::filesystem::path(path), SeasonOfAbout(100)));
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     ASSERT_EQ(::symlink("lega.sferandi", link.c_str()), 0);
@@ -206,22 +205,18 @@ TEST(SaveTarget, ALinkToASeasonIsKeptAndTheSeasonItLeadsToIsWritten) {
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
     EXPECT_EQ(Names(folder), (std::set<std::string>{"lega.sferandi", "ultima.sferandi"}));
-    ::unlink(link.c_str());
-    ::unlink(path.c_str());
-    ::rmdir(folder);
 }
 
 TEST(SaveTarget, ANameAsLongAsTheSystemAllowsIsSaved) {
-    char folder[] = "/tmp/sferandi-nome-lungo-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const std::string folder = temporary.path().toStdString();
     const std::string name = std::string(255 - 9, 'n') + ".sferandi";
-    const std::string path = std::string(folder) + "/" + name;
+    const std::string path = folder + "/" + name;
     const auto error = WriteSeasonFile(std::filesystem::path(path), SeasonOfAbout(100));
     EXPECT_FALSE(error) << error->reason;
     EXPECT_EQ(FileBytes(path), SeasonFileBytes(SeasonOfAbout(100)));
     EXPECT_EQ(Names(folder), std::set<std::string>{name});
-    ::unlink(path.c_str());
-    ::rmdir(folder);
 }
 
 }  // namespace

@@ -226,6 +226,18 @@ void SeasonFilesTest::fullDiskKeepsTheSavedSeason() {
     QCOMPARE(window.document()->filePath(), path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), saved);
+
+    // As the user meets it: Ctrl+S shows the reason, and Esci still asks.
+    window.show();
+    QString warning;
+    test::AnswerNextMessage(QString(), &warning);
+    QVERIFY(!window.files()->saveCurrent());
+    QVERIFY2(warning.contains(QStringLiteral("il disco è pieno")), qPrintable(warning));
+    QString question;
+    test::AnswerNextMessage(QString(), &question);
+    QVERIFY(!window.close());
+    QVERIFY2(question.contains(QStringLiteral("Salvare le modifiche?")), qPrintable(question));
+    QVERIFY(window.isVisible());
 }
 
 void SeasonFilesTest::specialFileIsLeftAlone_data() {
