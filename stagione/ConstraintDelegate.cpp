@@ -38,6 +38,8 @@ QWidget* ConstraintDelegate::createEditor(QWidget* parent, const QStyleOptionVie
             auto* combo = new QComboBox(parent);
             for (const Kind each : ConstraintsModel::kinds()) {
                 combo->addItem(ConstraintsModel::kindText(each));
+                combo->setItemData(combo->count() - 1, ConstraintsModel::kindTip(each),
+                                   Qt::ToolTipRole);
             }
             combo->setAccessibleName(QStringLiteral("Tipo di vincolo"));
             return combo;

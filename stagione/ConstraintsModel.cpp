@@ -94,6 +94,21 @@ QString ConstraintsModel::kindText(Kind kind) {
     return QStringLiteral("Numero fisso");
 }
 
+QString ConstraintsModel::kindTip(Kind kind) {
+    switch (kind) {
+        case Kind::kSharedGround:
+            return QStringLiteral("Due squadre sullo stesso campo: mai in casa nella stessa giornata");
+        case Kind::kAway:
+            return QStringLiteral("La squadra gioca fuori casa in quella giornata (numero o data)");
+        case Kind::kHome:
+            return QStringLiteral("La squadra gioca in casa in quella giornata (numero o data)");
+        case Kind::kNumber:
+            break;
+    }
+    return QStringLiteral(
+        "La squadra riceve quel numero delle tabelle di Berger, qualunque sia il sorteggio");
+}
+
 season::SeasonConstraint ConstraintsModel::newConstraint(Kind kind, const season::SeasonSpec& asked) {
     season::SeasonConstraint constraint;
     constraint.kind = kind;

@@ -32,6 +32,8 @@ public:
     // The kinds in the order the kind column's editor lists them.
     static const std::vector<Kind>& kinds();
     static QString kindText(Kind kind);
+    // What a kind of constraint asks, in a short sentence.
+    static QString kindTip(Kind kind);
     // A new row of `kind` for the first team, with a value that fits it.
     static season::SeasonConstraint newConstraint(Kind kind, const season::SeasonSpec& asked);
 

@@ -16,6 +16,8 @@ void ConstraintsPage::build() {
     ui_.setupUi(this);
     for (const auto kind : ConstraintsModel::kinds()) {
         ui_.kindCombo->addItem(ConstraintsModel::kindText(kind));
+        ui_.kindCombo->setItemData(ui_.kindCombo->count() - 1, ConstraintsModel::kindTip(kind),
+                                   Qt::ToolTipRole);
     }
     ui_.constraintTable->setModel(model_);
     ui_.constraintTable->setItemDelegate(new ConstraintDelegate(document_, this));

@@ -17,6 +17,7 @@
 #include "ConstraintsPage.h"
 #include "ExportAction.h"
 #include "FormScrollArea.h"
+#include "HelpMenu.h"
 #include "PreviewPane.h"
 #include "PrintAction.h"
 #include "CurrentCalendar.h"
@@ -76,6 +77,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui_.previewLayout->addWidget(previewPane_);
     ui_.splitter->setStretchFactor(1, 1);
     setUpEditMenu();
+    FillHelpMenu(*ui_.menuHelp, this);
     setUpShortcuts();
     teamsPage_->ui().nameEdit->setFocus();
     // A name is the season's only once Enter adds it.

@@ -30,6 +30,19 @@ enum MergeId {
 
 constexpr ReturnLeg kLegs[] = {ReturnLeg::kNone, ReturnLeg::kMirrored, ReturnLeg::kFide};
 
+// What each choice of the method and legs does, shown on hovering it.
+const char* const kMethodTips[] = {
+    "Le tabelle di Berger: ogni squadra ha un numero (dall'ordine della lista o dal "
+    "sorteggio) e nessuna gioca più di due volte di fila in casa o in trasferta",
+    "Un ordine fisso degli accoppiamenti, senza sorteggio né vincoli",
+};
+const char* const kLegTips[] = {
+    "Ogni coppia si incontra una volta",
+    "Il ritorno ripete l'andata nello stesso ordine, con casa e trasferta scambiate",
+    "Come il ritorno speculare, ma le ultime due giornate dell'andata si scambiano: nessuna "
+    "squadra gioca tre volte di fila in casa o fuori tra andata e ritorno",
+};
+
 // The first Sunday from today: where a new season's dates start.
 QDate NextSunday() {
     const QDate today = QDate::currentDate();
@@ -59,6 +72,12 @@ void SettingsPage::build() {
     ui_.zoneCombo->completer()->setCompletionMode(QCompleter::PopupCompletion);
     ui_.zoneCombo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     ui_.zoneCombo->lineEdit()->setProperty(kDraftProperty, true);
+    for (int item = 0; item < ui_.methodCombo->count(); ++item) {
+        ui_.methodCombo->setItemData(item, QString::fromUtf8(kMethodTips[item]), Qt::ToolTipRole);
+    }
+    for (int item = 0; item < ui_.legsCombo->count(); ++item) {
+        ui_.legsCombo->setItemData(item, QString::fromUtf8(kLegTips[item]), Qt::ToolTipRole);
+    }
     connectSignals();
     refresh();
     showNumbers();

@@ -6,6 +6,10 @@
 // views showing the models' current contents.
 
 #include <QComboBox>
+#include <QDialog>
+#include <QMenu>
+#include <QSet>
+#include <QTextBrowser>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -20,11 +24,13 @@
 #include "GridModel.h"
 #include "MainWindow.h"
 #include "PreviewPane.h"
+#include "SeasonDocument.h"
 #include "SettingsPage.h"
 #include "SummaryModel.h"
 #include "TeamSeasonModel.h"
 #include "WindowFixture.h"
 
+using namespace sferandi;
 using namespace sferandi::stagione;
 
 // The page under test, and the field Tab must reach first from its tab.
@@ -43,6 +49,8 @@ private slots:
     void shortWindowScrollsTheStagioneFormUpAndDownOnly();
     void previewTabTakesItsModelWhenShown_data();
     void previewTabTakesItsModelWhenShown();
+    void choicesAreExplainedWhereTheyAreMade();
+    void helpMenuExplainsTheSeason();
 };
 
 namespace {
@@ -149,6 +157,64 @@ void PagesTest::previewTabTakesItsModelWhenShown() {
     QCOMPARE(view.model(), models[tab]);
     QCOMPARE(view.horizontalHeader()->count(), view.model()->columnCount());
     QCOMPARE(view.verticalHeader()->count(), view.model()->rowCount());
+}
+
+void PagesTest::choicesAreExplainedWhereTheyAreMade() {
+    MainWindow window;
+    auto& settings = window.settingsPage()->ui();
+    // The legs named for what they do; the season file and the driver keep
+    // their own word for the third.
+    QCOMPARE(settings.legsCombo->itemText(2),
+             QStringLiteral("Andata e ritorno con le ultime due giornate scambiate"));
+    settings.legsCombo->setCurrentIndex(2);
+    QCOMPARE(window.document()->asked().returnLeg, ReturnLeg::kFide);
+    // Each choice of method, legs and constraint kind says what it does on
+    // hovering; so do the seed and the draw.
+    const auto tips = [](const QComboBox& combo) {
+        QStringList texts;
+        for (int item = 0; item < combo.count(); ++item) {
+            texts << combo.itemData(item, Qt::ToolTipRole).toString();
+        }
+        return texts;
+    };
+    for (const QComboBox* combo : {settings.methodCombo, settings.legsCombo,
+                                   window.constraintsPage()->ui().kindCombo}) {
+        const QStringList texts = tips(*combo);
+        QVERIFY2(!texts.contains(QString()), qPrintable(combo->objectName()));
+        QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), combo->count());
+    }
+    QVERIFY(tips(*settings.methodCombo).constFirst().contains(QStringLiteral("Berger")));
+    QVERIFY(tips(*window.constraintsPage()->ui().kindCombo)
+                .constLast()
+                .contains(QStringLiteral("numero delle tabelle di Berger")));
+    QVERIFY(!settings.seedEdit->toolTip().isEmpty());
+    QVERIFY(!settings.drawButton->toolTip().isEmpty());
+}
+
+void PagesTest::helpMenuExplainsTheSeason() {
+    MainWindow window;
+    ShowAndWait(window);
+    QMenu* help = window.ui().menuHelp;
+    QCOMPARE(help->title(), QStringLiteral("Aiuto"));
+    auto* guide = help->findChild<QAction*>(QStringLiteral("actionGuide"));
+    QVERIFY(guide);
+    QCOMPARE(guide->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    guide->trigger();
+    auto* dialog = window.findChild<QDialog*>(QStringLiteral("guideDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    const QString text = dialog->findChild<QTextBrowser*>()->toPlainText();
+    for (const char* subject : {"Il metodo di Berger", "Il sorteggio", "seme", "Numero fisso",
+                                "Andata e ritorno speculare",
+                                "Andata e ritorno con le ultime due giornate scambiate"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(subject)), subject);
+    }
+    dialog->close();
+    QStringList titles;
+    for (const QAction* action : help->actions()) {
+        titles << action->text();
+    }
+    QCOMPARE(titles, (QStringList{"&Guida", "&Informazioni"}));
 }
 
 QTEST_MAIN(PagesTest)
