@@ -11,6 +11,8 @@ namespace sferandi::stagione {
 namespace {
 // Anything quicker needs no dialog: it would only flash.
 constexpr int kShownAfterMs = 100;
+// Wide enough for the window's title and a file's name on the bar above.
+constexpr int kLeastWidthInLetters = 40;
 }  // namespace
 
 bool RunWithProgress(QWidget* window, const QString& label,
@@ -23,6 +25,7 @@ bool RunWithProgress(QWidget* window, const QString& label,
     progress.setAutoReset(false);
     progress.setAutoClose(false);
     progress.setMinimumDuration(kShownAfterMs);
+    progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * kLeastWidthInLetters);
     QEventLoop loop;
     QFutureWatcher<void> watcher;
     QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
