@@ -19,9 +19,15 @@ constexpr int kQuickConflicts = 50;
 // straight to models of their own: the later tries are much like them.
 constexpr int kSlowTriesBeforeSkipping = 2;
 
+// A try the kept model of a conflict has not settled after this many
+// conflicts gets a model of its own: on a few sets of packed pairs, the
+// kept model's counters, made for more constraints, let a refusal take
+// thousands of conflicts where the try's own model takes a few hundred.
+constexpr int kKeptModelConflicts = 200;
+
 // One reading, how many tries in a row its model has not settled, and
-// the model of the constraints of a conflict found on the way, which
-// answers every later try: each one leaves out constraints of it.
+// the model of the constraints of a conflict found on the way, which can
+// answer every later try: each one leaves out constraints of it.
 struct Reading {
     NumberingModel* model;
     int slowTries = 0;
@@ -29,12 +35,40 @@ struct Reading {
     std::vector<std::size_t> ownConstraints;  // positions in the problem
 };
 
+std::unique_ptr<NumberingModel> MakeOwnModel(const NumberingProblem& problem,
+                                             const std::vector<std::size_t>& kept,
+                                             TableReading reading, SearchBudget& budget) {
+    NumberingProblem fewer{problem.teamCount, problem.returnLeg, {}, {}};
+    for (const std::size_t index : kept) {
+        fewer.constraints.push_back(problem.constraints[index]);
+    }
+    auto own = std::make_unique<NumberingModel>(fewer, reading, budget);
+    own->Strengthen();
+    return own;
+}
+
+// The verdict of the reading's own model on `kept`, a subset of its
+// constraints, within `conflictBudget` (-1: no bound of its own).
+Verdict OwnModelMeets(Reading& reading, const std::vector<std::size_t>& kept,
+                      std::vector<std::size_t>& refused, int conflictBudget) {
+    const std::vector<std::size_t>& own = reading.ownConstraints;
+    std::vector<std::size_t> active;
+    for (const std::size_t index : kept) {
+        active.push_back(static_cast<std::size_t>(std::ranges::lower_bound(own, index) - own.begin()));
+    }
+    const Verdict verdict = reading.own->Solve(active, {}, nullptr, conflictBudget);
+    if (verdict == Verdict::kUnsatisfiable) {
+        for (const std::size_t position : reading.own->Core()) {
+            refused.push_back(own[position]);
+        }
+    }
+    return verdict;
+}
+
 // The reading's verdict on the constraints at `kept`, and on a refusal the
-// constraints of `kept` it rested on, added to `refused`. `pool`, sorted,
-// holds `kept` and is what a new model of the conflict is made of.
+// constraints of `kept` it rested on, added to `refused`.
 Verdict ReadingMeets(const NumberingProblem& problem, Reading& reading, SearchBudget& budget,
-                     const std::vector<std::size_t>& pool, const std::vector<std::size_t>& kept,
-                     std::vector<std::size_t>& refused) {
+                     const std::vector<std::size_t>& kept, std::vector<std::size_t>& refused) {
     NumberingModel& model = *reading.model;
     Verdict verdict = Verdict::kOverBudget;
     if (reading.slowTries < kSlowTriesBeforeSkipping) {
@@ -48,25 +82,20 @@ Verdict ReadingMeets(const NumberingProblem& problem, Reading& reading, SearchBu
         }
         ++reading.slowTries;
     }
-    if (!reading.own || !std::ranges::includes(reading.ownConstraints, kept)) {
-        NumberingProblem fewer{problem.teamCount, problem.returnLeg, {}, {}};
-        for (const std::size_t index : pool) {
-            fewer.constraints.push_back(problem.constraints[index]);
+    // The kept model first, briefly: most tries it settles at once. A try
+    // it cannot gets a model of its own constraints, whose counters fit
+    // them, and which, should it refuse them, holds every later try too.
+    if (reading.own && std::ranges::includes(reading.ownConstraints, kept)) {
+        verdict = OwnModelMeets(reading, kept, refused, kKeptModelConflicts);
+        if (verdict != Verdict::kOverBudget) {
+            return verdict;
         }
-        reading.own = std::make_unique<NumberingModel>(fewer, model.Reading(), budget);
-        reading.own->Strengthen();
-        reading.ownConstraints = pool;
     }
-    const std::vector<std::size_t>& own = reading.ownConstraints;
-    std::vector<std::size_t> active;
-    for (const std::size_t index : kept) {
-        active.push_back(static_cast<std::size_t>(std::ranges::lower_bound(own, index) - own.begin()));
-    }
-    verdict = reading.own->Solve(active, {});
-    if (verdict == Verdict::kUnsatisfiable) {
-        for (const std::size_t position : reading.own->Core()) {
-            refused.push_back(own[position]);
-        }
+    Reading fresh{nullptr, 0, MakeOwnModel(problem, kept, model.Reading(), budget), kept};
+    verdict = OwnModelMeets(fresh, kept, refused, -1);
+    if (!reading.own || verdict == Verdict::kUnsatisfiable) {
+        reading.own = std::move(fresh.own);
+        reading.ownConstraints = kept;
     }
     return verdict;
 }
@@ -87,7 +116,7 @@ Verdict ShrinkConflict(const NumberingProblem& problem, std::span<NumberingModel
         std::vector<std::size_t> refused;
         Verdict verdict = Verdict::kUnsatisfiable;
         for (Reading& reading : readings) {
-            verdict = ReadingMeets(problem, reading, budget, conflict, without, refused);
+            verdict = ReadingMeets(problem, reading, budget, without, refused);
             if (verdict != Verdict::kUnsatisfiable) {
                 break;
             }
