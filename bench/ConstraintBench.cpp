@@ -158,6 +158,16 @@ std::vector<BenchCase> Cases() {
         // pairs, five fixed numbers and three days.
         {"PackedPairsBothLegs", drawn(Family::kPackedPairs, 204363), false},
         {"ThirtyClubsInChains", fixed(kThirtyClubsInChains), false},
+        // The slowest sets of the hunt with the long-chains family, before
+        // and after the chain placements and the conflict's kept models.
+        // 39 teams, both legs: twenty shared grounds in chains and 28 days.
+        {"LongChainsRefused", drawn(Family::kLongChains, 301831), false},
+        // 39 teams: twenty at home on matchday 34, 21 at home on 23 and 21
+        // away on 18.
+        {"CrowdedDaysOfTheLastHunt", drawn(Family::kCrowdedDays, 402265), false},
+        // 39 teams: pairs between six fixed numbers, 7 s while the conflict's
+        // kept models answered every try.
+        {"PackedPairsBetweenSixNumbers", drawn(Family::kPackedPairs, 403333), false},
         // 8 teams, one away on matchdays 6 and 7: only the table read backwards.
         {"ReversedTableEightTeams", fixed({8, ReturnLeg::kNone, {}, {A(0, 6), A(0, 7)}}), true},
     };
