@@ -76,9 +76,7 @@ QString WriteExport(const CurrentCalendar::Snapshot& calendar, const QString& pa
             "Il calendario per il telefono ha bisogno delle date: impostate la data d'inizio.");
     }
     if (*format == outputs::OutputFormat::kIcs && !outputs::CalendarFileHolds(*preview->season)) {
-        return QStringLiteral(
-            "Il calendario per il telefono non ammette partite dopo il 31 dicembre 3000: "
-            "scegliete una data d'inizio precedente.");
+        return CalendarFileTooLateText();
     }
     outputs::RunContext context = CurrentContext();
     if (*format == outputs::OutputFormat::kPdf) {

@@ -25,6 +25,7 @@
 #include "SeasonDocument.h"
 #include "SeasonFiles.h"
 #include "SettingsPage.h"
+#include "SiteExportAction.h"
 #include "TeamsPage.h"
 #include "WindowPlacement.h"
 
@@ -68,6 +69,7 @@ MainWindow::MainWindow(QWidget* parent)
     calendar_ = std::make_unique<CurrentCalendar>(document_, previewPane_, planner_);
     export_ = new ExportAction(calendar_.get(), previewPane_, files_, this);
     print_ = new PrintAction(calendar_.get(), previewPane_, this);
+    siteExport_ = new SiteExportAction(calendar_.get(), files_, this);
     ui_.editorTabs->addTab(teamsPage_, QStringLiteral("S&quadre"));
     // The longest page scrolls rather than setting the window's least
     // height; it is built when first shown, after the window has its size.
@@ -167,6 +169,8 @@ void MainWindow::connectSignals() {
     connect(ui_.actionSave, &QAction::triggered, files_, &SeasonFiles::saveCurrent);
     connect(ui_.actionSaveAs, &QAction::triggered, files_, &SeasonFiles::saveAs);
     connect(ui_.actionExport, &QAction::triggered, export_, &ExportAction::exportWithDialog);
+    connect(ui_.actionExportSite, &QAction::triggered, siteExport_,
+            &SiteExportAction::exportWithDialog);
     connect(ui_.actionPrint, &QAction::triggered, print_, &PrintAction::printWithPreview);
     connect(ui_.actionQuit, &QAction::triggered, this, &QWidget::close);
     connect(ui_.actionDraw, &QAction::triggered, settingsPage_, &SettingsPage::draw);

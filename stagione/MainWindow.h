@@ -22,6 +22,7 @@ class PrintAction;
 class SeasonDocument;
 class SeasonFiles;
 class SettingsPage;
+class SiteExportAction;
 class TeamsPage;
 
 class MainWindow : public QMainWindow {
@@ -35,6 +36,7 @@ public:
     SeasonFiles* files() { return files_; }
     ExportAction* exporter() { return export_; }
     PrintAction* printAction() { return print_; }
+    SiteExportAction* siteExporter() { return siteExport_; }
     PreviewPlanner* planner() { return planner_; }
     TeamsPage* teamsPage() { return teamsPage_; }
     SettingsPage* settingsPage() { return settingsPage_; }
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<CurrentCalendar> calendar_;  // what exports and prints read
     ExportAction* export_ = nullptr;
     PrintAction* print_ = nullptr;
+    SiteExportAction* siteExport_ = nullptr;
     TeamsPage* teamsPage_;
     SettingsPage* settingsPage_;
     ConstraintsPage* constraintsPage_;

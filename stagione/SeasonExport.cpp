@@ -25,6 +25,12 @@ outputs::RunContext CurrentContext() {
     return outputs::ClockContext(now.toStdString());
 }
 
+QString CalendarFileTooLateText() {
+    return QStringLiteral(
+        "Il calendario per il telefono non ammette partite dopo il 31 dicembre 3000: "
+        "scegliete una data d'inizio precedente.");
+}
+
 std::vector<outputs::OutputFormat> ExportFormats() {
     std::vector<outputs::OutputFormat> formats;
     for (const outputs::FormatInfo& info : outputs::OutputFormats()) {

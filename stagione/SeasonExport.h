@@ -24,6 +24,10 @@ inline constexpr const char* kStampVariable = "SFERANDI_STAGIONE_STAMP";
 // stamp read as the driver reads its --stamp.
 outputs::RunContext CurrentContext();
 
+// Why a season whose matches go past what a calendar file holds (see
+// CalendarFileHolds) gets none.
+QString CalendarFileTooLateText();
+
 // The formats the window exports: every one the writers know but the text
 // report, which the window itself shows.
 std::vector<outputs::OutputFormat> ExportFormats();
