@@ -6,6 +6,7 @@
 #include "ChampionshipWalk.h"
 #include "DriverOptions.h"
 #include "FixtureTable.h"
+#include "Identity.h"
 #include "OptionsAfterNames.h"
 #include "SeasonFile.h"
 #include "SeasonMessages.h"
@@ -158,6 +159,8 @@ DriverInput ReadDriverInput(std::span<const std::string_view> arguments,
                               error->reason + ".");
         }
         base = std::get<season::SeasonSpec>(std::move(read));
+        // Known by their identities from now on, whatever --rinomina does.
+        season::FixIdentities(base);
     } else if (!command.namesGiven) {
         if (auto error = AddNamesFromLines(standardInput, command.names)) {
             return *error;

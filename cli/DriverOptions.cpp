@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ConstraintOptions.h"
+#include "RenameOptions.h"
 #include "SeasonMessages.h"
 #include "SeasonOptionValues.h"
 #include "SiteOption.h"
@@ -182,6 +183,7 @@ constexpr std::array kOptions = {
     OptionRow{"--stagione", Value::kRequired, SetSeasonFile},
     OptionRow{"--salva-stagione", Value::kRequired, SetSaveSeasonFile},
     OptionRow{"--sito", Value::kRequired, SetSiteFolder},
+    OptionRow{"--rinomina", Value::kRequired, AddRename},
 };
 
 const OptionRow* FindOption(std::string_view name) {

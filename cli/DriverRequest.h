@@ -52,6 +52,13 @@ struct DriverCommand {
     std::optional<std::string> seasonFile;      // --stagione
     std::optional<std::string> saveSeasonFile;  // --salva-stagione
     std::optional<std::string> siteFolder;      // --sito
+    // --rinomina, in order: the value as typed, the club it names, the new name.
+    struct Rename {
+        std::string value;
+        std::string team;
+        std::string name;
+    };
+    std::vector<Rename> renames;
 };
 
 // A run the driver can make: the season asked for, valid but for the draw's

@@ -8,6 +8,7 @@
 #include "DrawRecord.h"
 #include "IcsCalendar.h"
 #include "Plan.h"
+#include "SavedCalendar.h"
 #include "SeasonFile.h"
 #include "SeasonMessages.h"
 #include "UsageText.h"
@@ -24,16 +25,6 @@ DriverRun Refused(std::string standardError, std::string_view message, bool sugg
     run.standardError = std::move(standardError) + DriverMessage(message, suggestHelp);
     run.exitStatus = exitStatus;
     return run;
-}
-
-// The season as the file keeps it: with a kick-off time, the zone the run
-// used, so that the file gives the same times on a machine set to another
-// zone.
-season::SeasonSpec SeasonToSave(season::SeasonSpec asked, const season::Season& planned) {
-    if ((asked.kickOff || !asked.homeKickOffs.empty()) && !asked.zone && planned.dates) {
-        asked.zone = planned.dates->zone.id().toStdString();
-    }
-    return asked;
 }
 
 // A site without dates is what a league has before its dates are fixed:
@@ -101,7 +92,7 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
         // The bytes given, so that a name that is not UTF-8 is kept.
         const std::filesystem::path path(*request.saveSeasonFile);
         if (const auto error =
-                season::WriteSeasonFile(path, SeasonToSave(request.asked, planned))) {
+                season::WriteSeasonFile(path, season::SeasonToSave(request.asked, &planned))) {
             return Refused(std::move(run.standardError),
                            "Il file di stagione" + season::Quoted(*request.saveSeasonFile) + " " +
                                error->reason + ".",

@@ -5,6 +5,7 @@
 
 #include "ConstraintOptions.h"
 #include "DriverOptions.h"
+#include "RenameOptions.h"
 #include "SeasonMessages.h"
 #include "SiteOption.h"
 #include "TeamNames.h"
@@ -20,6 +21,8 @@ namespace {
 void Override(const DriverCommand& command, season::SeasonSpec& asked) {
     if (command.namesGiven || !command.seasonFile) {
         asked.teams = command.names;
+        // Other clubs than the file's: their identities go with them.
+        asked.clubIds.clear();
     }
     if (command.name) asked.name = *command.name;
     if (command.method) asked.method = *command.method;
@@ -123,6 +126,9 @@ DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonS
     season::SeasonSpec& asked = request.asked;
     asked = std::move(base);
     Override(command, asked);
+    if (auto error = ResolveRenames(command, asked)) {
+        return *error;
+    }
     request.drawRecord = command.drawRecord;
     if (auto error = ResolveDrawRecord(command, asked, request.print)) {
         return *error;

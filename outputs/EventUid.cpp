@@ -2,10 +2,8 @@
 
 #include <QCryptographicHash>
 #include <algorithm>
-#include <map>
-
 #include "CalendarNames.h"
-#include "ValueText.h"
+#include "Identity.h"
 
 namespace sferandi::outputs {
 
@@ -24,21 +22,23 @@ void AppendField(std::string& bytes, std::string_view field) {
 }  // namespace
 
 EventUids::EventUids(const season::Season& season) {
-    AppendField(championship_, season.name);
-    AppendField(championship_, season::IsoDate(season.dates->matchdays.front()));
-    std::map<std::string_view, int> seen;
-    teams_.reserve(season.teams.size());
-    for (const std::string& name : season.teams) {
+    AppendField(season_, season.identity.toString(QUuid::WithoutBraces).toStdString());
+    // A season collected without identities knows its clubs by their names.
+    season::SeasonSpec named;
+    named.teams = season.teams;
+    const std::vector<QUuid> ids =
+        season.clubIds.size() == season.teams.size() ? season.clubIds : season::ClubIdentities(named);
+    clubs_.reserve(ids.size());
+    for (const QUuid& id : ids) {
         std::string key;
-        AppendField(key, name);
-        AppendField(key, std::to_string(seen[name]++));
-        teams_.push_back(std::move(key));
+        AppendField(key, id.toString(QUuid::WithoutBraces).toStdString());
+        clubs_.push_back(std::move(key));
     }
 }
 
 std::string EventUids::Match(MatchSides sides, Leg leg) const {
-    std::string first = teams_.at(static_cast<std::size_t>(sides.home));
-    std::string second = teams_.at(static_cast<std::size_t>(sides.away));
+    std::string first = clubs_.at(static_cast<std::size_t>(sides.home));
+    std::string second = clubs_.at(static_cast<std::size_t>(sides.away));
     if (second < first) {
         std::swap(first, second);
     }
@@ -46,14 +46,14 @@ std::string EventUids::Match(MatchSides sides, Leg leg) const {
 }
 
 std::string EventUids::Rest(std::int32_t team, Leg leg, std::int32_t ordinal) const {
-    return Uid("riposo", {teams_.at(static_cast<std::size_t>(team)), std::string(LegName(leg)),
+    return Uid("riposo", {clubs_.at(static_cast<std::size_t>(team)), std::string(LegName(leg)),
                           std::to_string(ordinal)});
 }
 
 std::string EventUids::Uid(std::string_view kind, const std::vector<std::string>& fields) const {
     std::string bytes;
     AppendField(bytes, kind);
-    bytes += championship_;
+    bytes += season_;
     for (const std::string& field : fields) {
         AppendField(bytes, field);
     }

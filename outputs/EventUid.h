@@ -4,10 +4,10 @@
 // one event per UID: importing a file again replaces the events whose UID
 // it already holds and adds the others. So a UID names what an event is
 // about, not where the calendar puts it: a match is the meeting of two
-// teams in one leg of one championship, a rest a team's rest in one leg.
-// Drawn again, with other constraints, or with its dates moved after the
-// first matchday, the championship keeps its UIDs; another championship
-// of the same clubs (another name, another first date) never shares one.
+// clubs in one leg of one season, a rest a club's rest in one leg, each
+// known by the identities of the season and of its clubs. Drawn again,
+// with its dates moved, a club or the championship renamed, the season
+// keeps its UIDs; another season of the same clubs never shares one.
 
 #include <cstdint>
 #include <string>
@@ -19,7 +19,6 @@ namespace sferandi::outputs {
 
 class EventUids {
 public:
-    // The season must have dates.
     explicit EventUids(const season::Season& season);
 
     // The meeting of the two teams in `leg`, whichever of them is at home:
@@ -34,10 +33,8 @@ private:
     // same bytes.
     std::string Uid(std::string_view kind, const std::vector<std::string>& fields) const;
 
-    std::string championship_;
-    // The team's name and, for names several teams share, which of them
-    // it is in the list.
-    std::vector<std::string> teams_;
+    std::string season_;
+    std::vector<std::string> clubs_;  // each club's identity
 };
 
 }  // namespace sferandi::outputs

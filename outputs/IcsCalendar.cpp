@@ -135,8 +135,9 @@ private:
         const season::MatchTime when = *match.When();
         const auto [start, end] =
             when != usual_ ? EventSpan(dates_, when) : std::pair(start_, end_);
-        icalcomponent* event = AddEvent(calendar, uids_.Match(sides, match.leg), start, end,
-                                        Name(sides.home) + " - " + Name(sides.away), description_);
+        icalcomponent* event =
+            AddEvent(calendar, uids_.Match(sides, match.leg), match.revision, start, end,
+                     Name(sides.home) + " - " + Name(sides.away), description_);
         if (!match.Ground().empty()) {
             const std::string location = IcalText(match.Ground());
             icalcomponent_add_property(event, icalproperty_new_location(location.c_str()));
@@ -146,14 +147,14 @@ private:
     // A rest takes the whole day, kick-off or not, and keeps the time free.
     void AddRest(icalcomponent* calendar, std::int32_t team, Leg leg, std::int32_t ordinal) {
         icalcomponent* event =
-            AddEvent(calendar, uids_.Rest(team, leg, ordinal), WholeDay(usual_.date),
+            AddEvent(calendar, uids_.Rest(team, leg, ordinal), 0, WholeDay(usual_.date),
                      WholeDay(usual_.date.addDays(1)), "Riposa: " + Name(team),
                      description_ + " - Riposo");
         icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     }
 
-    icalcomponent* AddEvent(icalcomponent* calendar, const std::string& uid, icaltimetype start,
-                            icaltimetype end, const std::string& summary,
+    icalcomponent* AddEvent(icalcomponent* calendar, const std::string& uid, int sequence,
+                            icaltimetype start, icaltimetype end, const std::string& summary,
                             const std::string& description) {
         if (!icaltime_is_valid_time(start) || !icaltime_is_valid_time(end)) {
             // libical writes a time it cannot hold as zeros.
@@ -161,9 +162,9 @@ private:
         }
         icalcomponent* event = icalcomponent_new_vevent();
         icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
-        // The file is the calendar's whole state, written afresh each time:
-        // its events are never revised in place, so their sequence stays 0.
-        icalcomponent_add_property(event, icalproperty_new_sequence(0));
+        // A match changed after the draw is a revision of its event: the
+        // phone that has it takes the new one in its place.
+        icalcomponent_add_property(event, icalproperty_new_sequence(sequence));
         icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp_));
         icalcomponent_add_property(event, icalproperty_new_dtstart(start));
         icalcomponent_add_property(event, icalproperty_new_dtend(end));

@@ -15,16 +15,21 @@ void VenueTally::Reset(std::int32_t teamCount) {
 
 void VenueTally::Add(const Matchday& matchday, const FixtureTable& table) {
     for (std::size_t i = 0; i < matchday.Matches().size(); ++i) {
-        const MatchSides sides = matchday.Sides(i, table);
-        ++teams_[At(sides.home)].home;
-        ++teams_[At(sides.away)].away;
-        Played(sides.home, Venue::kHome);
-        Played(sides.away, Venue::kAway);
+        AddMatch(matchday.Sides(i, table));
     }
     if (matchday.restingTeam != kNoTeam) {
-        ++teams_[At(matchday.restingTeam)].rests;
+        AddRest(matchday.restingTeam);
     }
 }
+
+void VenueTally::AddMatch(MatchSides sides) {
+    ++teams_[At(sides.home)].home;
+    ++teams_[At(sides.away)].away;
+    Played(sides.home, Venue::kHome);
+    Played(sides.away, Venue::kAway);
+}
+
+void VenueTally::AddRest(std::int32_t team) { ++teams_[At(team)].rests; }
 
 void VenueTally::Played(std::int32_t team, Venue venue) {
     TeamVenues& counts = teams_[At(team)];

@@ -30,6 +30,10 @@ public:
     void Reset(std::int32_t teamCount);
     // Counts the matchday's matches and its resting team, in calendar order.
     void Add(const Matchday& matchday, const FixtureTable& table);
+    // The same one match, and one rest, at a time: each matchday's matches
+    // and rest before the next matchday's.
+    void AddMatch(MatchSides sides);
+    void AddRest(std::int32_t team);
 
     std::span<const TeamVenues> Teams() const {
         return std::span(teams_).first(static_cast<std::size_t>(teamCount_));

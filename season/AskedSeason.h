@@ -9,7 +9,9 @@
 
 #include <QDate>
 #include <QTime>
+#include <QUuid>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +34,8 @@ struct SeasonConstraint {
     std::optional<QDate> date;
     friend bool operator==(const SeasonConstraint&, const SeasonConstraint&) = default;
 };
+
+struct SavedCalendar;
 
 struct SeasonSpec {
     std::vector<std::string> teams;
@@ -64,6 +68,18 @@ struct SeasonSpec {
     // Once the calendar is published, every change recorded on it: Plan
     // shows the season as it stands (see CalendarChange.h).
     Publication publication;
+
+    // Who the season and its clubs are, for good: a rename keeps them, and
+    // the calendar's events are known by them (see Identity.h). `clubIds`
+    // is empty or one per team; a null one is known by its name until the
+    // identities are fixed.
+    QUuid identity;
+    std::vector<QUuid> clubIds;
+
+    // The calendar as it was saved, with the request it was planned from:
+    // Plan shows it, without drawing again, while the draw asked is that
+    // one (see SavedCalendar.h).
+    std::shared_ptr<const SavedCalendar> saved;
 
     friend bool operator==(const SeasonSpec&, const SeasonSpec&) = default;
 };

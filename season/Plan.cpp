@@ -1,15 +1,20 @@
 #include "Plan.h"
 
+#include <atomic>
 #include <chrono>
 #include <random>
 
 #include "ApplyChanges.h"
 #include "BergerDraw.h"
+#include "Identity.h"
+#include "SavedCalendar.h"
 #include "Validate.h"
 
 namespace sferandi::season {
 
 namespace {
+
+std::atomic<std::size_t> drawn{0};
 
 NumberingConstraint Resolved(const SeasonConstraint& constraint,
                              const std::optional<SeasonDates>& dates) {
@@ -43,8 +48,33 @@ std::optional<std::uint64_t> FixSeed(SeasonSpec& asked) {
     return asked.seed;
 }
 
-PlanResult Plan(const SeasonSpec& asked, NumberingLimits limits,
-                NumberingMemo* memo) {
+std::vector<std::string> GroundsByTeam(const SeasonSpec& asked) {
+    std::vector<std::string> grounds;
+    if (!asked.grounds.empty()) {
+        grounds.resize(asked.teams.size());
+        for (const TeamGround& ground : asked.grounds) {
+            grounds.at(static_cast<std::size_t>(ground.team)) = ground.text;
+        }
+    }
+    return grounds;
+}
+
+std::size_t CalendarsDrawn() { return drawn.load(std::memory_order_relaxed); }
+
+PlanResult Plan(const SeasonSpec& asked, NumberingLimits limits, NumberingMemo* memo) {
+    PlanResult plan = PlanDrawn(asked, limits, memo);
+    if (auto* season = std::get_if<Season>(&plan); season && asked.publication.Published()) {
+        // Each record was checked when it was made and when its file was
+        // read; one that no longer holds leaves the records before it.
+        ApplyChanges(*season, asked.publication);
+    }
+    return plan;
+}
+
+PlanResult PlanDrawn(const SeasonSpec& asked, NumberingLimits limits, NumberingMemo* memo) {
+    if (std::optional<Season> saved = SavedSeason(asked)) {
+        return std::move(*saved);
+    }
     std::optional<SeasonDates> dates = ScheduleDates(asked);
     CalendarOptions calendar{asked.method, asked.returnLeg, {}};
     std::optional<std::uint64_t> drawSeed;
@@ -77,21 +107,12 @@ PlanResult Plan(const SeasonSpec& asked, NumberingLimits limits,
         }
         calendar.numbering = std::move(*outcome.numbering);
     }
-    std::vector<std::string> grounds;
-    if (!asked.grounds.empty()) {
-        grounds.resize(asked.teams.size());
-        for (const TeamGround& ground : asked.grounds) {
-            grounds.at(static_cast<std::size_t>(ground.team)) = ground.text;
-        }
-    }
+    drawn.fetch_add(1, std::memory_order_relaxed);
     Season season =
-        CollectSeason(asked.teams, calendar, std::move(dates), drawSeed, std::move(grounds));
+        CollectSeason(asked.teams, calendar, std::move(dates), drawSeed, GroundsByTeam(asked));
     season.name = asked.name;
-    if (asked.publication.Published()) {
-        // Each record was checked when it was made and when its file was
-        // read; one that no longer holds leaves the records before it.
-        ApplyChanges(season, asked.publication);
-    }
+    season.identity = SeasonIdentity(asked);
+    season.clubIds = ClubIdentities(asked);
     return season;
 }
 

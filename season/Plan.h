@@ -34,6 +34,19 @@ using PlanResult = std::variant<Season, Conflict>;
 PlanResult Plan(const SeasonSpec& asked, NumberingLimits limits = {},
                 NumberingMemo* memo = nullptr);
 
+// The calendar as drawn (the saved one, or a new draw), without the
+// changes recorded after its publication: what the season file keeps.
+PlanResult PlanDrawn(const SeasonSpec& asked, NumberingLimits limits = {},
+                     NumberingMemo* memo = nullptr);
+
+// Each team's ground, by team, or nothing when no team has one.
+std::vector<std::string> GroundsByTeam(const SeasonSpec& asked);
+
+// How many calendars Plan has drawn (walked the engine for, with the
+// solver when there is a draw or a constraint) since the program started:
+// a saved calendar shown as it is adds none.
+std::size_t CalendarsDrawn();
+
 // A seed for a draw asked without one, different from run to run.
 std::uint64_t PickSeed();
 

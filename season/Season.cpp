@@ -151,6 +151,36 @@ Season CollectSeason(std::vector<std::string> teams, const CalendarOptions& cale
     return season;
 }
 
+void CountVenues(Season& season) {
+    VenueTally tally(season.TeamCount());
+    for (const SeasonMatchday& matchday : season.matchdays) {
+        for (const Fixture& match : matchday.matches) {
+            tally.AddMatch(match.sides);
+        }
+        if (matchday.resting != kNoTeam) {
+            tally.AddRest(matchday.resting);
+        }
+    }
+    const auto teams = tally.Teams();
+    season.venues.assign(teams.begin(), teams.end());
+    season.totalBreaks = tally.TotalBreaks();
+}
+
+void PlaceFixtures(Season& season, std::optional<SeasonDates> dates,
+                   std::vector<std::string> grounds) {
+    season.dates = std::move(dates);
+    season.grounds = std::move(grounds);
+    const SharedGrounds shared(season.grounds);
+    for (SeasonMatchday& matchday : season.matchdays) {
+        for (Fixture& match : matchday.matches) {
+            Fixture placed =
+                Placed(season, shared, matchday.number, matchday.leg, match.sides, match.place);
+            match.SetWhen(placed.When());
+            match.ground = std::move(placed.ground);
+        }
+    }
+}
+
 Season NarrowedTo(Season season, std::int32_t team) {
     const TeamFilter filter(team);
     for (SeasonMatchday& matchday : season.matchdays) {

@@ -6,6 +6,7 @@
 // where a classic run failed, and each team's venue counts. It is
 // collected from the engine once; views and writers only read it.
 
+#include <QUuid>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -41,6 +42,10 @@ struct TeamFixture {
 
 struct Season {
     std::string name;                // the championship's, or empty
+    // The season's identity and each team's (see Identity.h); empty when
+    // the season was collected without them.
+    QUuid identity;
+    std::vector<QUuid> clubIds;
     std::vector<std::string> teams;  // team index = position
     CalendarOptions calendar;        // method, legs and numbering used
     CalendarPlan plan;
@@ -112,6 +117,16 @@ Season CollectSeason(std::vector<std::string> teams, const CalendarOptions& cale
                      std::optional<SeasonDates> dates = std::nullopt,
                      std::optional<std::uint64_t> drawSeed = std::nullopt,
                      std::vector<std::string> grounds = {});
+
+// Counts each team's home and away matches, rests and breaks over the
+// season's matchdays again, as a season read back from a file needs.
+void CountVenues(Season& season);
+
+// Places every fixture again by the rules, as a season collected with
+// `dates` and `grounds` would: for a saved calendar whose start, times or
+// grounds have changed since.
+void PlaceFixtures(Season& season, std::optional<SeasonDates> dates,
+                   std::vector<std::string> grounds);
 
 // The same season as one team sees it: its matches, its own rest, and the
 // counts of the whole league. `team` must be a team of the season.

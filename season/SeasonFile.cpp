@@ -10,6 +10,10 @@
 #include "CalendarNames.h"
 #include "RegularFile.h"
 #include "SeasonDefaults.h"
+#include "SeasonFileFields.h"
+#include "CalendarFile.h"
+#include "Identity.h"
+#include "SavedCalendar.h"
 #include "StrictJson.h"
 #include "TeamNames.h"
 #include "ValueText.h"
@@ -18,6 +22,17 @@ namespace sferandi::season {
 
 namespace {
 
+using fields::Array;
+using fields::Date;
+using fields::Fail;
+using fields::Field;
+using fields::FileFault;
+using fields::Integer;
+using fields::Object;
+using fields::OnlyKeys;
+using fields::Text;
+using fields::WholeNumber;
+using fields::Word;
 using Kind = SeasonConstraint::Kind;
 
 constexpr const char* kFormatName = "sferandi-stagione";
@@ -107,85 +122,6 @@ QJsonArray HomeKickOffsArray(const SeasonSpec& asked) {
 }
 
 // ---- Reading: the first fault ends the reading, whatever was read so far.
-
-struct FileFault {
-    std::string reason;
-};
-
-[[noreturn]] void Fail(std::string reason) { throw FileFault{std::move(reason)}; }
-
-std::string Field(std::string_view path) { return "il campo \"" + std::string(path) + "\""; }
-
-void OnlyKeys(const QJsonObject& object, std::initializer_list<const char*> keys,
-              std::string_view where) {
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        bool known = false;
-        for (const char* key : keys) known = known || it.key() == QLatin1String(key);
-        // A key of the file may hold anything: what could break or reorder
-        // the message's line is shown escaped.
-        if (!known) {
-            Fail(Field(std::string(where) + EscapeControlCharacters(it.key())) + " non è previsto");
-        }
-    }
-}
-
-// The value if it is an integer as JSON writes one. Qt keeps a number with a
-// fraction or past 64 bits as a double, and ParseStrictJson has made a
-// fraction of every other form.
-std::optional<std::int64_t> Integer(const QJsonValue& value) {
-    if (value.toVariant().typeId() != QMetaType::LongLong) return std::nullopt;
-    return value.toInteger();
-}
-
-std::int32_t WholeNumber(const QJsonValue& value, std::string_view path, std::int32_t low,
-                         std::int32_t high) {
-    const std::optional<std::int64_t> number = Integer(value);
-    if (!number || *number < low || *number > high) {
-        Fail(Field(path) + " deve essere un numero intero da " + std::to_string(low) + " a " +
-             std::to_string(high));
-    }
-    return static_cast<std::int32_t>(*number);
-}
-
-std::string Text(const QJsonValue& value, std::string_view path) {
-    if (!value.isString()) Fail(Field(path) + " deve essere un testo");
-    const QString text = value.toString();
-    // An escape such as "\ud800" alone: Qt keeps it, and would write "?".
-    if (!text.isValidUtf16()) {
-        Fail(Field(path) + " contiene una metà di coppia surrogata (da \\uD800 a \\uDFFF) "
-                           "senza l'altra, che non è un carattere");
-    }
-    return text.toStdString();
-}
-
-QDate Date(const QJsonValue& value, std::string_view path) {
-    const std::optional<QDate> date = ParseIsoDate(Text(value, path));
-    if (!date) Fail(Field(path) + " deve essere una data esistente nella forma AAAA-MM-GG");
-    return *date;
-}
-
-QJsonArray Array(const QJsonValue& value, std::string_view path) {
-    if (!value.isArray()) Fail(Field(path) + " deve essere un elenco");
-    return value.toArray();
-}
-
-QJsonObject Object(const QJsonValue& value, std::string_view path) {
-    if (!value.isObject()) Fail(Field(path) + " deve essere un oggetto");
-    return value.toObject();
-}
-
-// A value of a list of words, each standing for one choice.
-template <typename Choice>
-Choice Word(const QJsonValue& value, std::string_view path,
-            std::initializer_list<std::pair<std::string_view, Choice>> choices) {
-    const std::string text = Text(value, path);
-    std::string list;
-    for (const auto& [word, choice] : choices) {
-        if (word == text) return choice;
-        list += (list.empty() ? "" : ", ") + std::string(word);
-    }
-    Fail(Field(path) + " deve essere uno di: " + list);
-}
 
 // Limits that keep a hostile file from asking for absurd work; the real
 // limits of a season are Validate's.
@@ -338,6 +274,40 @@ void ReadHomeKickOffs(const QJsonObject& root, SeasonSpec& asked) {
     }
 }
 
+QUuid Identity(const QJsonValue& value, const std::string& path) {
+    const QUuid id = QUuid::fromString(QString::fromStdString(Text(value, path)));
+    if (id.isNull()) Fail(Field(path) + " deve essere un identificativo (UUID)");
+    return id;
+}
+
+// Version 3: the season's identity and one for each club, all different.
+void ReadIdentities(const QJsonObject& root, SeasonSpec& asked) {
+    const QJsonObject ids = Object(root["identita"], "identita");
+    OnlyKeys(ids, {"stagione", "squadre"}, "identita.");
+    asked.identity = Identity(ids["stagione"], "identita.stagione");
+    const QJsonArray clubs = Array(ids["squadre"], "identita.squadre");
+    if (static_cast<std::size_t>(clubs.size()) != asked.teams.size()) {
+        Fail(Field("identita.squadre") + " deve avere un identificativo per ogni squadra");
+    }
+    for (qsizetype i = 0; i < clubs.size(); ++i) {
+        const QUuid id = Identity(clubs[i], "identita.squadre[" + std::to_string(i + 1) + "]");
+        if (std::find(asked.clubIds.begin(), asked.clubIds.end(), id) != asked.clubIds.end()) {
+            Fail(Field("identita.squadre[" + std::to_string(i + 1) + "]") +
+                 " è quello di un'altra squadra");
+        }
+        asked.clubIds.push_back(id);
+    }
+}
+
+QJsonObject IdentitiesObject(const SeasonSpec& asked) {
+    QJsonObject ids;
+    ids["stagione"] = asked.identity.toString(QUuid::WithoutBraces);
+    QJsonArray clubs;
+    for (const QUuid& id : ClubIdentities(asked)) clubs.append(id.toString(QUuid::WithoutBraces));
+    ids["squadre"] = clubs;
+    return ids;
+}
+
 SeasonSpec ReadRoot(const QJsonObject& root) {
     if (root["formato"] != QLatin1String(kFormatName)) {
         Fail("non è un file di stagione di Sferandi");
@@ -350,9 +320,15 @@ SeasonSpec ReadRoot(const QJsonObject& root) {
         Fail("è di una versione più recente del formato (" + std::to_string(*version) +
              "): aggiornare Sferandi per leggerlo");
     }
-    OnlyKeys(root, {"formato", "versione", "nome", "squadre", "metodo", "ritorno", "date",
-                    "sorteggio", "vincoli", "campi", "orari_casa"},
-             "");
+    if (*version < 3) {
+        OnlyKeys(root, {"formato", "versione", "nome", "squadre", "metodo", "ritorno", "date",
+                        "sorteggio", "vincoli", "campi", "orari_casa"},
+                 "");
+    } else {
+        OnlyKeys(root, {"formato", "versione", "nome", "squadre", "metodo", "ritorno", "date",
+                        "sorteggio", "vincoli", "campi", "orari_casa", "identita", "calendario"},
+                 "");
+    }
     SeasonSpec asked;
     // Its rules are a team name's, which Validate checks.
     if (root.contains("nome")) asked.name = Text(root["nome"], "nome");
@@ -369,6 +345,15 @@ SeasonSpec ReadRoot(const QJsonObject& root) {
     ReadConstraints(root, asked);
     ReadGrounds(root, asked);
     ReadHomeKickOffs(root, asked);
+    if (*version >= 3) {
+        ReadIdentities(root, asked);
+        if (root.contains("calendario")) {
+            SeasonSpec request = asked;
+            Season calendar = ReadCalendar(root["calendario"], request);
+            asked.saved = std::make_shared<const SavedCalendar>(
+                SavedCalendar{std::move(request), std::move(calendar)});
+        }
+    }
     return asked;
 }
 
@@ -377,11 +362,13 @@ SeasonSpec ReadRoot(const QJsonObject& root) {
 QByteArray SeasonFileBytes(const SeasonSpec& asked) {
     QJsonObject root;
     root["formato"] = kFormatName;
-    // The oldest version that holds the season, so that a file without a
-    // name, grounds or home kick-offs still opens in the releases before them.
+    // The oldest version that holds the season, so that a file without
+    // identities, a name, grounds or home kick-offs still opens in the
+    // releases before them.
+    const bool needsThree = !asked.identity.isNull();
     const bool needsTwo =
         !asked.name.empty() || !asked.grounds.empty() || !asked.homeKickOffs.empty();
-    root["versione"] = needsTwo ? kSeasonFileVersion : 1;
+    root["versione"] = needsThree ? 3 : needsTwo ? 2 : 1;
     if (!asked.name.empty()) root["nome"] = Q(asked.name);
     QJsonArray teams;
     for (const std::string& team : asked.teams) teams.append(Q(team));
@@ -403,6 +390,13 @@ QByteArray SeasonFileBytes(const SeasonSpec& asked) {
     }
     if (!asked.grounds.empty()) root["campi"] = GroundsArray(asked);
     if (!asked.homeKickOffs.empty()) root["orari_casa"] = HomeKickOffsArray(asked);
+    if (needsThree) {
+        root["identita"] = IdentitiesObject(asked);
+        // The calendar only while it is the one the request asks for.
+        if (const std::optional<Season> calendar = SavedSeason(asked)) {
+            root["calendario"] = CalendarObject(*calendar);
+        }
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -438,11 +432,99 @@ SeasonFileRead ReadSeasonFile(const std::filesystem::path& path) {
 
 SeasonFileRead ReadSeasonFile(const QString& path) { return ReadSeasonFile(OsPath(path)); }
 
+std::filesystem::path BackupPath(const std::filesystem::path& path) {
+    std::filesystem::path backup = path;
+    backup += "~";
+    return backup;
+}
+
+namespace {
+
+// The regular file at `path` (or the one a link there leads to) kept aside
+// under a passing name, before `bytes` replace it: a second name for the
+// same file, which the new one's rename then leaves with the old bytes, or
+// a copy where the disk has no second names. Nothing to keep when there is
+// no file, or when it holds `bytes` already: saving twice keeps the one
+// before. It becomes the backup only once the new file is safe.
+class PendingBackup {
+public:
+    PendingBackup(const std::filesystem::path& path, const QByteArray& bytes) {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        if (!fs::is_regular_file(fs::status(path, error))) {
+            return;
+        }
+        const auto old = ReadRegularFile(path, kMaxSeasonFileBytes);
+        if (const auto* previous = std::get_if<QByteArray>(&old); previous && *previous == bytes) {
+            return;
+        }
+        const fs::path file =
+            fs::is_symlink(fs::symlink_status(path, error)) ? fs::canonical(path, error) : path;
+        backup_ = BackupPath(file);
+        aside_ = backup_;
+        aside_ += "." + QUuid::createUuid().toString(QUuid::Id128).left(8).toStdString();
+        error.clear();
+        fs::create_hard_link(file, aside_, error);
+        if (error && error != std::errc::filename_too_long) {
+            error.clear();
+            fs::copy_file(file, aside_, error);
+        }
+        // A name at the system's limit has no room for its backup's: the
+        // file is saved all the same, as safely, without one.
+        if (error == std::errc::filename_too_long) {
+            aside_.clear();
+            return;
+        }
+        failed_ = static_cast<bool>(error);
+    }
+    PendingBackup(const PendingBackup&) = delete;
+    PendingBackup& operator=(const PendingBackup&) = delete;
+    // Unless kept, the copy aside goes, and the backup there was stays.
+    ~PendingBackup() {
+        if (!aside_.empty()) {
+            std::error_code error;
+            std::filesystem::remove(aside_, error);
+        }
+    }
+
+    std::optional<SeasonFileError> Fault() const {
+        if (!failed_) return std::nullopt;
+        return SeasonFileError{"non si può tenerne la copia di prima (" +
+                               EscapeControlCharacters(backup_.filename().string()) + ")"};
+    }
+
+    // The new file is safe: the old one becomes the backup.
+    void Keep() {
+        if (aside_.empty() || failed_) return;
+        std::error_code error;
+        std::filesystem::rename(aside_, backup_, error);
+        if (!error) aside_.clear();
+    }
+
+private:
+    std::filesystem::path backup_;
+    std::filesystem::path aside_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
 std::optional<SeasonFileError> WriteSeasonFile(const std::filesystem::path& path,
                                                const SeasonSpec& asked) {
-    if (auto fault = WriteFileAtomically(path, SeasonFileBytes(asked))) {
+    const QByteArray bytes = SeasonFileBytes(asked);
+    PendingBackup backup(path, bytes);
+    if (auto refused = backup.Fault()) {
+        return refused;
+    }
+    if (auto fault = WriteFileAtomically(path, bytes)) {
+        // Written, but not known to be safe: the old one is still worth keeping.
+        const auto written = ReadRegularFile(path, kMaxSeasonFileBytes);
+        if (const auto* now = std::get_if<QByteArray>(&written); now && *now == bytes) {
+            backup.Keep();
+        }
         return SeasonFileError{std::move(fault->reason)};
     }
+    backup.Keep();
     return std::nullopt;
 }
 

@@ -23,7 +23,10 @@ namespace sferandi::season {
 // ("nome") and the clubs' grounds and home kick-offs ("campi",
 // "orari_casa"); a season without any of them is still written as version
 // 1, which earlier releases read.
-inline constexpr std::int32_t kSeasonFileVersion = 2;
+// Version 3 adds the identities of the season and of its clubs
+// ("identita") and the calendar as planned ("calendario"), which is shown
+// as saved when the file is opened again.
+inline constexpr std::int32_t kSeasonFileVersion = 3;
 // Far above any season (40 names, a thousand constraints): a larger file is
 // not one, and is refused before it is read.
 inline constexpr qint64 kMaxSeasonFileBytes = 1024 * 1024;
@@ -52,9 +55,14 @@ SeasonFileRead ParseSeasonFile(QByteArrayView bytes);
 SeasonFileRead ReadSeasonFile(const std::filesystem::path& path);
 SeasonFileRead ReadSeasonFile(const QString& path);
 
+// Where the file as it was before the last save is kept: "NAME~".
+std::filesystem::path BackupPath(const std::filesystem::path& path);
+
 // Writes the file through WriteFileAtomically: whatever fails, what was on
 // disk stays untouched, and a target that is not a regular file is left
-// alone. Returns the reason of a failure, or nothing.
+// alone. The file it replaces is kept first as BackupPath, since from
+// version 3 on it holds a calendar that cannot be drawn again. Returns the
+// reason of a failure, or nothing.
 std::optional<SeasonFileError> WriteSeasonFile(const std::filesystem::path& path,
                                                const SeasonSpec& asked);
 std::optional<SeasonFileError> WriteSeasonFile(const QString& path, const SeasonSpec& asked);

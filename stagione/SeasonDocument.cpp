@@ -4,7 +4,7 @@
 
 namespace sferandi::stagione {
 
-SeasonDocument::SeasonDocument(QObject* parent) : QObject(parent), asked_(nothingAsked()) {
+SeasonDocument::SeasonDocument(QObject* parent) : QObject(parent), asked_(freshAsked()) {
     connect(&undoStack_, &QUndoStack::cleanChanged, this,
             [this](bool clean) { emit modifiedChanged(!clean); });
 }
@@ -12,6 +12,12 @@ SeasonDocument::SeasonDocument(QObject* parent) : QObject(parent), asked_(nothin
 season::SeasonSpec SeasonDocument::nothingAsked() {
     season::SeasonSpec asked;
     asked.method = Method::kBerger;
+    return asked;
+}
+
+season::SeasonSpec SeasonDocument::freshAsked() {
+    season::SeasonSpec asked = nothingAsked();
+    asked.identity = QUuid::createUuid();
     return asked;
 }
 

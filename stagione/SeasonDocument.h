@@ -47,6 +47,8 @@ public:
 
     // The SeasonSpec a new season starts from: no teams, the Berger method.
     static season::SeasonSpec nothingAsked();
+    // The same as a new season of its own: with an identity no other has.
+    static season::SeasonSpec freshAsked();
 
 signals:
     void askedChanged();

@@ -8,7 +8,9 @@
 #include <variant>
 
 #include "FixtureTable.h"
+#include "Identity.h"
 #include "Plan.h"
+#include "SavedCalendar.h"
 #include "SeasonDocument.h"
 #include "SeasonFile.h"
 #include "Validate.h"
@@ -77,6 +79,8 @@ QString SeasonFiles::load(const QString& path) {
     // A draw saved without its seed is drawn now, so that the season shown
     // is the one saved next.
     season::FixSeed(asked);
+    // Known by their identities from now on, whatever is renamed.
+    season::FixIdentities(asked);
     document_->reset(std::move(asked), QFileInfo(path).absoluteFilePath());
     addRecent(path);
     rememberFolder(QFileInfo(path).absolutePath());
@@ -84,10 +88,23 @@ QString SeasonFiles::load(const QString& path) {
 }
 
 QString SeasonFiles::save(const QString& path) {
-    if (const auto error = season::WriteSeasonFile(path, document_->asked())) {
+    // The file holds the calendar of the season as it is now: planned here
+    // (a saved calendar or the last numbering make it quick) rather than
+    // taken from a preview that may be behind.
+    const season::SeasonSpec& asked = document_->asked();
+    std::optional<season::Season> planned;
+    if (season::Validate(asked).empty()) {
+        season::PlanResult plan = season::Plan(asked);
+        if (auto* season = std::get_if<season::Season>(&plan)) {
+            planned = std::move(*season);
+        }
+    }
+    const season::SeasonSpec saved = season::SeasonToSave(asked, planned ? &*planned : nullptr);
+    if (const auto error = season::WriteSeasonFile(path, saved)) {
         return QStringLiteral("La stagione non è stata salvata. Il file %1 %2.")
             .arg(Quoted(path), QString::fromStdString(error->reason));
     }
+    document_->setAsked(saved);
     document_->markSaved(QFileInfo(path).absoluteFilePath());
     addRecent(path);
     rememberFolder(QFileInfo(path).absolutePath());
@@ -138,7 +155,7 @@ bool SeasonFiles::maybeSave() {
 
 void SeasonFiles::newSeason() {
     if (maybeSave()) {
-        document_->reset(SeasonDocument::nothingAsked(), QString());
+        document_->reset(SeasonDocument::freshAsked(), QString());
     }
 }
 

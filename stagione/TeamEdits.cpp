@@ -5,12 +5,11 @@
 #include "FixtureTable.h"
 #include "TeamFile.h"
 #include "TeamNames.h"
+#include "TeamOperations.h"
 
 namespace sferandi::stagione {
 
 namespace {
-
-using Kind = season::SeasonConstraint::Kind;
 
 QString FaultText(season::TextFault fault) {
     switch (fault) {
@@ -30,29 +29,6 @@ QString FaultText(season::TextFault fault) {
             break;
     }
     return {};
-}
-
-bool NamesTeam(const season::SeasonConstraint& constraint, std::int32_t team) {
-    return constraint.team == team ||
-           (constraint.kind == Kind::kSharedGround && constraint.value == team);
-}
-
-// Applies `newIndex` to every team a constraint names.
-template <typename Map>
-void Renumber(season::SeasonSpec& asked, Map newIndex) {
-    for (auto& constraint : asked.constraints) {
-        constraint.team = newIndex(constraint.team);
-        if (constraint.kind == Kind::kSharedGround) {
-            constraint.value = newIndex(constraint.value);
-        }
-    }
-    // The clubs' grounds and home kick-offs follow their teams too.
-    for (auto& ground : asked.grounds) {
-        ground.team = newIndex(ground.team);
-    }
-    for (auto& own : asked.homeKickOffs) {
-        own.team = newIndex(own.team);
-    }
 }
 
 }  // namespace
@@ -77,7 +53,7 @@ AddedTeams AddTeams(season::SeasonSpec& asked, const QStringList& names) {
         const QString& typed = names[row];
         const NameCheck check = CheckTeamName(typed, asked, false);
         if (check.refusal.isEmpty()) {
-            asked.teams.push_back(check.name);
+            season::AddTeam(asked, check.name);
             ++batch.added;
             batch.addedRows.push_back(static_cast<int>(row));
         } else if (asked.teams.size() >= static_cast<std::size_t>(kMaxTeams)) {
@@ -116,61 +92,6 @@ QString LeftOutText(const AddedTeams& batch) {
         parts << QStringLiteral("%1 per il nome: %2").arg(rows(batch.refusals.size()), named);
     }
     return parts.isEmpty() ? QString() : parts.join(QStringLiteral("; ")) + QLatin1Char('.');
-}
-
-void RemoveTeam(season::SeasonSpec& asked, std::size_t team) {
-    const auto removed = static_cast<std::int32_t>(team);
-    asked.teams.erase(asked.teams.begin() + static_cast<std::ptrdiff_t>(team));
-    std::erase_if(asked.constraints, [removed](const season::SeasonConstraint& constraint) {
-        return NamesTeam(constraint, removed);
-    });
-    std::erase_if(asked.grounds, [removed](const auto& ground) { return ground.team == removed; });
-    std::erase_if(asked.homeKickOffs, [removed](const auto& own) { return own.team == removed; });
-    Renumber(asked, [removed](std::int32_t index) { return index > removed ? index - 1 : index; });
-}
-
-TeamBelongings BelongingsOf(const season::SeasonSpec& asked, std::size_t team) {
-    const auto index = static_cast<std::int32_t>(team);
-    TeamBelongings belongings;
-    belongings.constraints = static_cast<int>(std::count_if(
-        asked.constraints.begin(), asked.constraints.end(),
-        [index](const season::SeasonConstraint& constraint) { return NamesTeam(constraint, index); }));
-    belongings.ground = std::any_of(asked.grounds.begin(), asked.grounds.end(),
-                                    [index](const auto& ground) { return ground.team == index; });
-    belongings.kickOff = std::any_of(asked.homeKickOffs.begin(), asked.homeKickOffs.end(),
-                                     [index](const auto& own) { return own.team == index; });
-    return belongings;
-}
-
-void MoveTeam(season::SeasonSpec& asked, std::size_t from, std::size_t to) {
-    if (from == to) {
-        return;
-    }
-    auto& teams = asked.teams;
-    const auto first = teams.begin();
-    if (from < to) {
-        std::rotate(first + static_cast<std::ptrdiff_t>(from),
-                    first + static_cast<std::ptrdiff_t>(from) + 1,
-                    first + static_cast<std::ptrdiff_t>(to) + 1);
-    } else {
-        std::rotate(first + static_cast<std::ptrdiff_t>(to),
-                    first + static_cast<std::ptrdiff_t>(from),
-                    first + static_cast<std::ptrdiff_t>(from) + 1);
-    }
-    const auto moved = static_cast<std::int32_t>(from);
-    const auto target = static_cast<std::int32_t>(to);
-    Renumber(asked, [moved, target](std::int32_t index) {
-        if (index == moved) {
-            return target;
-        }
-        if (moved < target && index > moved && index <= target) {
-            return index - 1;
-        }
-        if (target < moved && index >= target && index < moved) {
-            return index + 1;
-        }
-        return index;
-    });
 }
 
 QStringList NamesFromText(const QString& text, bool csv) {

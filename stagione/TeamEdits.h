@@ -41,23 +41,6 @@ AddedTeams AddTeams(season::SeasonSpec& asked, const QStringList& names);
 // when every name was added.
 QString LeftOutText(const AddedTeams& batch);
 
-// Removes team `team`, with the constraints, ground and home kick-off that
-// name it; the teams after it move up one place, and the rest follow them.
-void RemoveTeam(season::SeasonSpec& asked, std::size_t team);
-
-// What removing team `team` takes with it: the constraints that name it,
-// its ground and its own home kick-off.
-struct TeamBelongings {
-    int constraints = 0;
-    bool ground = false;
-    bool kickOff = false;
-    bool empty() const { return constraints == 0 && !ground && !kickOff; }
-};
-TeamBelongings BelongingsOf(const season::SeasonSpec& asked, std::size_t team);
-
-// Moves team `from` to position `to` (both within the list).
-void MoveTeam(season::SeasonSpec& asked, std::size_t from, std::size_t to);
-
 // The names in a pasted column or an imported file: the first field of
 // each row, as ReadTeamTable splits it (`csv`: the text is a CSV file).
 // Blank lines are skipped.

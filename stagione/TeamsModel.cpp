@@ -2,6 +2,7 @@
 
 #include "SeasonDocument.h"
 #include "TeamEdits.h"
+#include "TeamOperations.h"
 
 namespace sferandi::stagione {
 
@@ -63,7 +64,7 @@ bool TeamsModel::setData(const QModelIndex& index, const QVariant& value, int ro
     const auto row = static_cast<std::size_t>(index.row());
     document_->edit(
         QStringLiteral("Rinomina squadra"),
-        [&](season::SeasonSpec& asked) { asked.teams[row] = check.name; }, kRenameMerge);
+        [&](season::SeasonSpec& asked) { season::RenameTeam(asked, row, check.name); }, kRenameMerge);
     return true;
 }
 
@@ -87,7 +88,7 @@ bool TeamsModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int co
         return true;
     }
     document_->edit(QStringLiteral("Sposta squadra"), [&](season::SeasonSpec& asked) {
-        MoveTeam(asked, static_cast<std::size_t>(sourceRow), static_cast<std::size_t>(target));
+        season::MoveTeam(asked, static_cast<std::size_t>(sourceRow), static_cast<std::size_t>(target));
     });
     return true;
 }

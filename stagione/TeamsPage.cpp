@@ -14,6 +14,7 @@
 #include "RegularFile.h"
 #include "SeasonDocument.h"
 #include "TeamEdits.h"
+#include "TeamOperations.h"
 #include "TeamFile.h"
 #include "TeamImportDialog.h"
 #include "TeamsModel.h"
@@ -35,7 +36,7 @@ QString RefusalColour(const QPalette& palette) {
 // "Rimuovere Bari? Con la squadra vanno anche 2 vincoli e il suo campo.",
 // or nothing when the team takes nothing with it.
 QString RemovalQuestion(const season::SeasonSpec& asked, std::size_t team) {
-    const TeamBelongings belongings = BelongingsOf(asked, team);
+    const season::TeamBelongings belongings = season::BelongingsOf(asked, team);
     if (belongings.empty()) {
         return {};
     }
@@ -126,7 +127,7 @@ void TeamsPage::addTypedName() {
     }
     showRefusal(QString());
     document_->edit(QStringLiteral("Aggiungi squadra"),
-                    [&](season::SeasonSpec& asked) { asked.teams.push_back(check.name); });
+                    [&](season::SeasonSpec& asked) { season::AddTeam(asked, check.name); });
     ui_.nameEdit->clear();
     ui_.teamList->setCurrentIndex(model_->index(model_->rowCount() - 1));
 }
@@ -253,7 +254,7 @@ void TeamsPage::removeCurrent() {
         }
     }
     document_->edit(QStringLiteral("Rimuovi squadra"), [row](season::SeasonSpec& asked) {
-        RemoveTeam(asked, static_cast<std::size_t>(row));
+        season::RemoveTeam(asked, static_cast<std::size_t>(row));
     });
     if (model_->rowCount() > 0) {
         ui_.teamList->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1)));

@@ -1,10 +1,14 @@
 // The calendar file's UIDs name what an event is about: the meeting of two
-// teams in a leg of one championship, or a team's rest in a leg. Drawn
-// again, or with its dates moved after the first, the championship keeps
-// its UIDs; another championship of the same clubs shares none.
+// clubs in a leg of one season, or a club's rest in a leg, each known by
+// its identity. Drawn again, or with its dates moved after the first, the
+// championship keeps its UIDs; once its identities are fixed (a season
+// file), a renamed club or championship, a new start and a file read back
+// keep them too; another championship of the same clubs shares none.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -12,7 +16,10 @@
 
 #include "IcsCalendar.h"
 #include "IcsReader.h"
+#include "Identity.h"
 #include "Plan.h"
+#include "SavedCalendar.h"
+#include "SeasonFile.h"
 #include "SeasonFixtures.h"
 
 namespace {
@@ -212,6 +219,95 @@ TEST(IcsUid, EveryEventHasSequenceZeroAndTheRunsStamp) {
     EXPECT_EQ(sequences, events);
     EXPECT_EQ(stamps, events);
     EXPECT_EQ(Ics(Allievi(), 1), ics);
+}
+
+std::set<std::string> Uids(const std::string& ics) {
+    std::set<std::string> uids;
+    for (const IcsEvent& event : ReadIcs(ics)) {
+        uids.insert(event.uid);
+    }
+    return uids;
+}
+
+// The season as a file keeps it: its identities fixed.
+season::SeasonSpec Fixed(season::SeasonSpec asked) {
+    season::FixIdentities(asked);
+    return asked;
+}
+
+struct KeptCase {
+    std::string name;
+    void (*change)(season::SeasonSpec&);
+};
+
+class FixedIdentities : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(FixedIdentities, KeepEveryUidOfTheSeason) {
+    const season::SeasonSpec asked = Fixed(Allievi());
+    season::SeasonSpec changed = asked;
+    GetParam().change(changed);
+    const std::string before = Ics(asked);
+    const std::string after = Ics(changed);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(Uids(after), Uids(before));
+    EXPECT_EQ(Uids(before).size(), ReadIcs(before).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ics, FixedIdentities,
+    ::testing::Values(
+        KeptCase{"ClubRenamed", [](season::SeasonSpec& s) { s.teams[1] = "Bergamo"; }},
+        KeptCase{"ChampionshipRenamed", [](season::SeasonSpec& s) { s.name = "Under 17"; }},
+        KeptCase{"StartMoved", [](season::SeasonSpec& s) { s.start = QDate(2027, 9, 12); }},
+        KeptCase{"ClubsRenamedAndStartMoved",
+                 [](season::SeasonSpec& s) {
+                     s.teams = {"Bergamo", "Felsina", "Sardegna", "Grifone", "Ambrosiana",
+                                "Aquile", "Diavoli"};
+                     s.start = QDate(2027, 8, 29);
+                 }}),
+    [](const auto& row) { return row.param.name; });
+
+// Saved and read back, the season gives the file the same events.
+TEST(IcsUid, AFileReadBackKeepsEveryUid) {
+    const season::SeasonSpec asked = Allievi();
+    const season::Season planned = std::get<season::Season>(season::Plan(asked));
+    const QByteArray bytes = season::SeasonFileBytes(season::SeasonToSave(asked, &planned));
+    const season::SeasonFileRead read = season::ParseSeasonFile(bytes);
+    ASSERT_TRUE(std::holds_alternative<season::SeasonSpec>(read));
+    season::SeasonSpec renamed = std::get<season::SeasonSpec>(read);
+    renamed.teams[0] = "Bergamo";
+    const std::string ics = Ics(Allievi());
+    EXPECT_EQ(Ics(std::get<season::SeasonSpec>(read)), ics);
+    EXPECT_EQ(Uids(Ics(renamed)), Uids(ics));
+}
+
+// Two seasons of the same clubs, each with its own identity, share none.
+TEST(IcsUid, TwoSeasonsOfTheirOwnShareNoUid) {
+    season::SeasonSpec first = Fixed(Allievi());
+    season::SeasonSpec second = first;
+    second.identity = QUuid::createUuid();
+    const std::set<std::string> a = Uids(Ics(first));
+    const std::set<std::string> b = Uids(Ics(second));
+    std::vector<std::string> common;
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(common));
+    EXPECT_TRUE(common.empty());
+    EXPECT_EQ(a.size(), b.size());
+}
+
+// A fixture's revision is its event's sequence.
+TEST(IcsUid, TheSequenceIsTheFixturesRevision) {
+    season::Season season = std::get<season::Season>(season::Plan(Allievi()));
+    season.matchdays.at(2).matches.at(1).revision = 3;
+    const std::string ics = outputs::IcsCalendar(season, sferandi::testing::ContextOf("X")).text;
+    const auto count = [&ics](const std::string& line) {
+        std::size_t found = 0;
+        for (std::size_t at = ics.find(line); at != std::string::npos; at = ics.find(line, at + 1)) {
+            ++found;
+        }
+        return found;
+    };
+    EXPECT_EQ(count("\r\nSEQUENCE:3\r\n"), 1U);
+    EXPECT_EQ(count("\r\nSEQUENCE:0\r\n"), ReadIcs(ics).size() - 1);
 }
 
 }  // namespace

@@ -112,7 +112,13 @@ TEST_P(SaveFault, KeepsTheOldFileWholeAndSaysWhy) {
         EXPECT_EQ(error->reason, row.reason);
     }
     EXPECT_EQ(FileBytes(path), row.newInPlace ? saved : old);
-    EXPECT_EQ(Names(disk.Path()), before);
+    // Once the new file has taken its place, the old one is kept beside it.
+    std::set<std::string> after = before;
+    if (row.newInPlace) {
+        after.insert("lega.sferandi~");
+        EXPECT_EQ(FileBytes(path + "~"), old);
+    }
+    EXPECT_EQ(Names(disk.Path()), after);
 }
 
 const std::string kDiskError = "il disco ha dato un errore di lettura o scrittura";
@@ -204,7 +210,10 @@ TEST(SaveTarget, ALinkToASeasonIsKeptAndTheSeasonItLeadsToIsWritten) {
     EXPECT_EQ(FileBytes(path), SeasonFileBytes(SeasonOfAbout(2000)));
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
-    EXPECT_EQ(Names(folder), (std::set<std::string>{"lega.sferandi", "ultima.sferandi"}));
+    // The season it replaced is kept beside the file written, not the link.
+    EXPECT_EQ(Names(folder),
+              (std::set<std::string>{"lega.sferandi", "lega.sferandi~", "ultima.sferandi"}));
+    EXPECT_EQ(FileBytes(path + "~"), SeasonFileBytes(SeasonOfAbout(100)));
 }
 
 TEST(SaveTarget, ANameAsLongAsTheSystemAllowsIsSaved) {

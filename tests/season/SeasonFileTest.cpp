@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AList", "[1, 2]", "non è un file di stagione di Sferandi"},
         RefusalCase{"AnotherFormat", R"({"formato": "altro", "versione": 1})",
                     "non è un file di stagione di Sferandi"},
-        RefusalCase{"FutureVersion", R"({"formato": "sferandi-stagione", "versione": 3})",
-                    "è di una versione più recente del formato (3): aggiornare Sferandi per "
+        RefusalCase{"FutureVersion", R"({"formato": "sferandi-stagione", "versione": 4})",
+                    "è di una versione più recente del formato (4): aggiornare Sferandi per "
                     "leggerlo"},
         RefusalCase{"VersionAsText", R"({"formato": "sferandi-stagione", "versione": "1"})",
                     "il campo \"versione\" deve essere un numero intero da 1 in su"},

@@ -37,13 +37,23 @@ QByteArray Contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::vector<std::string> Cases() {
-    std::vector<std::string> names;
+// Each folder's season files: as an earlier release saved it (version 1 or
+// 2), and as this one does (version 3, with its calendar).
+struct FixtureFile {
+    std::string folder;
+    std::string file;
+};
+
+std::vector<FixtureFile> Cases() {
+    std::vector<FixtureFile> cases;
     for (const QString& entry :
          QDir(SFERANDI_SEASON_FIXTURES).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        names.push_back(entry.toStdString());
+        for (const QString& file : QDir(Folder(entry.toStdString()))
+                                       .entryList({QStringLiteral("stagione*.sferandi")}, QDir::Files)) {
+            cases.push_back({entry.toStdString(), file.toStdString()});
+        }
     }
-    return names;
+    return cases;
 }
 
 struct View {
@@ -59,10 +69,10 @@ View ReadView(const QString& folder) {
     return view;
 }
 
-class SeasonFixture : public ::testing::TestWithParam<std::string> {
+class SeasonFixture : public ::testing::TestWithParam<FixtureFile> {
 protected:
     season::SeasonSpec ReadAsked() {
-        const season::SeasonFileRead read = season::ReadSeasonFile(folder_ + "/stagione.sferandi");
+        const season::SeasonFileRead read = season::ReadSeasonFile(file_);
         if (const auto* error = std::get_if<season::SeasonFileError>(&read)) {
             ADD_FAILURE() << error->reason;
             return {};
@@ -70,11 +80,22 @@ protected:
         return std::get<season::SeasonSpec>(read);
     }
 
-    QString folder_ = Folder(GetParam());
+    QString folder_ = Folder(GetParam().folder);
+    QString file_ = folder_ + "/" + QString::fromStdString(GetParam().file);
 };
 
 TEST_P(SeasonFixture, TheSeasonFileComesBackUnchanged) {
-    EXPECT_EQ(season::SeasonFileBytes(ReadAsked()), Contents(folder_ + "/stagione.sferandi"));
+    EXPECT_EQ(season::SeasonFileBytes(ReadAsked()), Contents(file_));
+}
+
+// A file of version 3 shows its calendar as saved: none is drawn.
+TEST_P(SeasonFixture, TheNewestVersionIsShownWithoutDrawingAgain) {
+    const season::SeasonSpec asked = ReadAsked();
+    const std::size_t drawn = season::CalendarsDrawn();
+    ASSERT_TRUE(std::holds_alternative<season::Season>(season::Plan(asked)));
+    EXPECT_EQ(season::CalendarsDrawn() - drawn, asked.saved ? 0u : 1u);
+    EXPECT_EQ(asked.saved != nullptr,
+              GetParam().file == "stagione-3.sferandi" && GetParam().folder != "classico-10-errore");
 }
 
 TEST_P(SeasonFixture, EveryFormatIsWrittenAsExpected) {
@@ -120,8 +141,11 @@ TEST_P(SeasonFixture, EveryFormatIsWrittenAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Seasons, SeasonFixture, ::testing::ValuesIn(Cases()),
                          [](const auto& row) {
-                             std::string name = row.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
+                             std::string name = row.param.folder + "_" + row.param.file;
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+                                 '_');
                              return name;
                          });
 

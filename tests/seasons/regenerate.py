@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Writes the season fixture folders from the cases below.
 
-Each folder holds the season file of a case (stagione.sferandi), what a run
-shows of it besides the season (vista.json: the one team shown, the
-summary), and the calendar in every format under a fixed stamp. Run it with
-the driver to take the expected files from:
+Each folder holds the season file of a case as the driver saves it now
+(stagione-3.sferandi: the request, the identities and the calendar) and as
+an earlier release saved it (stagione.sferandi, version 1 or 2: kept as it
+is, written only where it is missing), what a run shows of it besides the
+season (vista.json: the one team shown, the summary), and the calendar in
+every format under a fixed stamp. Both files give the same calendar. Run it
+with the driver to take the expected files from:
 
     tests/seasons/regenerate.py path/to/sferandi-calendario
 
@@ -94,8 +97,11 @@ def main():
             else:
                 season_arguments.append(arguments[i])
             i += 1
-        run(driver, ["--salva-stagione", os.path.join(folder, "stagione.sferandi")]
+        run(driver, ["--salva-stagione", os.path.join(folder, "stagione-3.sferandi")]
             + season_arguments)
+        for backup in ("stagione-3.sferandi~",):
+            if os.path.exists(os.path.join(folder, backup)):
+                os.remove(os.path.join(folder, backup))
         if view:
             with open(os.path.join(folder, "vista.json"), "w", encoding="utf-8") as out:
                 json.dump(view, out, ensure_ascii=False, indent=4)

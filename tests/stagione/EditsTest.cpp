@@ -16,6 +16,7 @@
 #include "SummaryModel.h"
 #include "TeamSeasonModel.h"
 #include "TeamEdits.h"
+#include "TeamOperations.h"
 #include "TeamsModel.h"
 #include "TeamsPage.h"
 #include "WindowFixture.h"
@@ -215,7 +216,7 @@ void EditsTest::edits() {
     MainWindow window;
     test::TypeTeams(window, kTeams);
     edit(window);
-    QCOMPARE(window.document()->asked(), expected);
+    QCOMPARE(test::RequestOf(window.document()->asked()), expected);
 
     QVERIFY(test::WaitForPreview(window));
     const PreviewPtr& preview = window.previewPane()->preview();
@@ -328,7 +329,7 @@ void EditsTest::removingATeamAsksWhatGoesWithIt() {
     }
     season::SeasonSpec after = asked;
     if (removed) {
-        RemoveTeam(after, 1);
+        season::RemoveTeam(after, 1);
     }
     QCOMPARE(window.document()->asked(), after);
 }

@@ -139,7 +139,8 @@ void SeasonFilesTest::savedSeasonOpensAgain() {
     QCOMPARE(saved.name, std::string("Allievi provinciali 2027/28"));
     MainWindow window;
     QCOMPARE(window.files()->load(path), QString());
-    QCOMPARE(window.document()->asked(), saved);
+    // The same request, identities and calendar.
+    QCOMPARE(season::SeasonFileBytes(window.document()->asked()), season::SeasonFileBytes(saved));
     QCOMPARE(window.settingsPage()->ui().nameEdit->text(),
              QStringLiteral("Allievi provinciali 2027/28"));
     QCOMPARE(window.files()->recentFiles().value(0), path);
@@ -173,7 +174,7 @@ void SeasonFilesTest::groundsAndHomeKickOffsAreKept() {
 
     MainWindow window;
     QCOMPARE(window.files()->load(opened), QString());
-    QCOMPARE(window.document()->asked(), asked);
+    QCOMPARE(test::RequestOf(window.document()->asked()), asked);
     QVERIFY(test::WaitForPreview(window));
     window.document()->edit(QStringLiteral("Cadenza"),
                             [](season::SeasonSpec& season) { season.cadenceDays = 14; });

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "TeamEdits.h"
+#include "TeamOperations.h"
 
 using namespace sferandi;
 using namespace sferandi::stagione;
@@ -48,11 +49,11 @@ void TeamEditsTest::groundsAndKickOffsFollowTheirTeams() {
     season::SeasonSpec asked = FiveTeams();
     asked.grounds = {{1, "Campo B"}, {3, "Campo D"}};
     asked.homeKickOffs = {{3, saturday, QTime(15, 30)}, {4, saturday, QTime(18, 0)}};
-    MoveTeam(asked, 3, 0);  // D A B C E
+    season::MoveTeam(asked, 3, 0);  // D A B C E
     QCOMPARE(asked.grounds, (Grounds{{2, "Campo B"}, {0, "Campo D"}}));
     QCOMPARE(asked.homeKickOffs, (KickOffs{{0, saturday, QTime(15, 30)},
                                            {4, saturday, QTime(18, 0)}}));
-    RemoveTeam(asked, 0);  // A B C E
+    season::RemoveTeam(asked, 0);  // A B C E
     QCOMPARE(asked.grounds, (Grounds{{1, "Campo B"}}));
     QCOMPARE(asked.homeKickOffs, (KickOffs{{3, saturday, QTime(18, 0)}}));
 }
@@ -80,7 +81,7 @@ void TeamEditsTest::moveCarriesConstraints() {
     QFETCH(QStringList, teams);
     QFETCH(Constraints, constraints);
     season::SeasonSpec asked = FiveTeams();
-    MoveTeam(asked, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+    season::MoveTeam(asked, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
     QStringList names;
     for (const auto& name : asked.teams) {
         names << QString::fromStdString(name);
@@ -91,7 +92,7 @@ void TeamEditsTest::moveCarriesConstraints() {
 
 void TeamEditsTest::removeDropsAndRenumbers() {
     season::SeasonSpec asked = FiveTeams();
-    RemoveTeam(asked, 2);  // C: its shared ground goes, D moves up
+    season::RemoveTeam(asked, 2);  // C: its shared ground goes, D moves up
     QCOMPARE(asked.teams, (std::vector<std::string>{"A", "B", "D", "E"}));
     QCOMPARE(asked.constraints, (Constraints{{Kind::kHome, 0, 1, std::nullopt},
                                             {Kind::kNumber, 2, 2, std::nullopt}}));

@@ -9,6 +9,8 @@
 #include "AskedSeason.h"
 #include "MainWindow.h"
 
+#include "AskedSeason.h"
+
 namespace sferandi::stagione::test {
 
 // Types each name in the team field and presses Enter.
@@ -33,5 +35,14 @@ void AddConstraint(MainWindow& window, const season::SeasonConstraint& constrain
 
 // The text a preview model shows at (row, column).
 QString Cell(const QAbstractItemModel& model, int row, int column);
+
+// What the user asked, without the identities and the saved calendar that
+// the window adds to it.
+inline season::SeasonSpec RequestOf(season::SeasonSpec asked) {
+    asked.identity = QUuid();
+    asked.clubIds.clear();
+    asked.saved = nullptr;
+    return asked;
+}
 
 }  // namespace sferandi::stagione::test
