@@ -89,15 +89,26 @@ public:
         }
     }
 
+    // The championship's name; for one team's file, the team's too
+    // ("Allievi 2027/28 - Bologna", or "Calendario di Bologna"), so that
+    // it is not taken for the whole calendar beside it.
+    std::string CalendarName() const {
+        if (!season_.onlyTeam) {
+            return name_;
+        }
+        const std::string& team = names_[static_cast<std::size_t>(*season_.onlyTeam)];
+        return name_.empty() ? "Calendario di " + team : name_ + " - " + team;
+    }
+
     std::string Write() {
         const Component calendar(icalcomponent_new_vcalendar());
         icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
         icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(kProductId));
         icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
         icalcomponent_add_property(calendar.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
-        if (!name_.empty()) {
+        if (const std::string calendarName = CalendarName(); !calendarName.empty()) {
             // The name calendar programs give the calendar they import.
-            icalproperty* name = icalproperty_new_x(name_.c_str());
+            icalproperty* name = icalproperty_new_x(calendarName.c_str());
             icalproperty_set_x_name(name, "X-WR-CALNAME");
             icalcomponent_add_property(calendar.get(), name);
         }

@@ -159,6 +159,51 @@ TEST(IcsText, AwkwardNamesComeBackIntactOnFoldedCrLfLines) {
     EXPECT_GT(longest, 70U) << "the long name must have been folded";
 }
 
+// The name a calendar program gives the imported calendar: the
+// championship's, and for one team's file the team's beside it, so that it
+// is not taken for the whole calendar.
+struct CalendarNameCase {
+    std::string name;
+    std::string championship;
+    std::optional<std::int32_t> onlyTeam;
+    std::string expected;  // the X-WR-CALNAME line, or empty for none
+
+    friend void PrintTo(const CalendarNameCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class IcsCalendarName : public ::testing::TestWithParam<CalendarNameCase> {};
+
+TEST_P(IcsCalendarName, NamesTheChampionshipAndTheOneTeam) {
+    const CalendarNameCase& c = GetParam();
+    ReportOptions options;
+    options.onlyTeam = c.onlyTeam;
+    auto season = sferandi::testing::SeasonOf({"Atalanta", "Bologna", "Cagliari"}, options,
+                                              WeeklyDates(QDate(2027, 1, 10), 3));
+    season.name = c.championship;
+    const std::string text =
+        sferandi::outputs::CalendarOutput(OutputFormat::kIcs, season,
+                                          sferandi::testing::ContextOf("X"))
+            .text;
+    const std::size_t at = text.find("\r\nX-WR-CALNAME:");
+    if (c.expected.empty()) {
+        EXPECT_EQ(at, std::string::npos);
+        return;
+    }
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.substr(at + 2, text.find("\r\n", at + 2) - at - 2), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, IcsCalendarName,
+    ::testing::Values(
+        CalendarNameCase{"WholeWithoutName", "", std::nullopt, ""},
+        CalendarNameCase{"WholeWithName", "Allievi 2027/28", std::nullopt,
+                         "X-WR-CALNAME:Allievi 2027/28"},
+        CalendarNameCase{"OneTeamWithName", "Allievi 2027/28", 1,
+                         "X-WR-CALNAME:Allievi 2027/28 - Bologna"},
+        CalendarNameCase{"OneTeamWithoutName", "", 2, "X-WR-CALNAME:Calendario di Cagliari"}),
+    sferandi::testing::CaseName{});
+
 // Control characters have no place in iCalendar text (a tab has): each
 // becomes U+FFFD, so a reader still sees that something stood there.
 TEST(IcsText, ControlCharactersAreReplaced) {
