@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 
 #include "BackgroundWork.h"
@@ -15,6 +16,12 @@
 
 namespace sferandi::stagione {
 
+char DefaultCsvSeparator() {
+    // Spreadsheets set to a locale with the decimal comma (Italian among
+    // them) split a CSV opened with a double click at semicolons.
+    return QLocale().decimalPoint() == QStringLiteral(",") ? ';' : ',';
+}
+
 namespace {
 
 // One entry of the file dialog's list: a format, for the whole calendar or
@@ -24,11 +31,29 @@ struct Choice {
     outputs::OutputFormat format;
     bool oneTeam = false;
     outputs::PrintSheet sheet = outputs::PrintSheet::kCalendar;
+    std::optional<outputs::Paper> paper;  // the poster's sheet; unset, the smaller that holds it
+    char csvSeparator = DefaultCsvSeparator();
 };
+
+// The CSV with either separator, the locale's own first.
+QList<Choice> CsvChoices() {
+    const outputs::OutputFormat csv = outputs::OutputFormat::kCsv;
+    const Choice semicolons{QStringLiteral("CSV, separatore punto e virgola (*.%1)")
+                                .arg(ExtensionOf(csv)),
+                            csv, false, outputs::PrintSheet::kCalendar, std::nullopt, ';'};
+    const Choice commas{QStringLiteral("CSV, separatore virgola (*.%1)").arg(ExtensionOf(csv)),
+                        csv, false, outputs::PrintSheet::kCalendar, std::nullopt, ','};
+    return DefaultCsvSeparator() == ';' ? QList<Choice>{semicolons, commas}
+                                        : QList<Choice>{commas, semicolons};
+}
 
 QList<Choice> ChoicesFor(const QString& teamName) {
     QList<Choice> choices;
     for (const outputs::OutputFormat format : ExportFormats()) {
+        if (format == outputs::OutputFormat::kCsv) {
+            choices.append(CsvChoices());
+            continue;
+        }
         choices.push_back({FilterOf(format), format});
         if (format == outputs::OutputFormat::kPdf) {
             // The other prints, after the calendar: "PDF – manifesto (*.pdf)".
@@ -38,6 +63,14 @@ QList<Choice> ChoicesFor(const QString& teamName) {
                 const QString filter =
                     QStringLiteral("PDF – %1 (*.%2)").arg(label, ExtensionOf(format));
                 choices.push_back({filter, format, entry.kind.oneTeam, entry.kind.sheet});
+                if (entry.kind.sheet == outputs::PrintSheet::kPoster) {
+                    for (const outputs::Paper paper : {outputs::Paper::kA4, outputs::Paper::kA3}) {
+                        const QString sheet = QString::fromLatin1(outputs::PaperName(paper));
+                        choices.push_back({QStringLiteral("PDF – manifesto su %1 (*.%2)")
+                                               .arg(sheet, ExtensionOf(format)),
+                                           format, false, entry.kind.sheet, paper});
+                    }
+                }
             }
         }
         if (format == outputs::OutputFormat::kIcs) {
@@ -52,8 +85,9 @@ QList<Choice> ChoicesFor(const QString& teamName) {
 // The export of the season `calendar` resolves to, written to `path`: why
 // it was not written, or nothing. Runs off the interface thread.
 QString WriteExport(const CurrentCalendar::Snapshot& calendar, const QString& path,
-                    std::optional<int> onlyTeam, outputs::PrintSheet sheet,
+                    std::optional<int> onlyTeam, const ExportOptions& options,
                     const std::atomic<bool>& stop) {
+    const outputs::PrintSheet sheet = options.sheet;
     const QString name = QFileInfo(path).fileName();
     const PreviewPtr preview = calendar.Resolve(&stop);
     if (stop) {
@@ -79,9 +113,10 @@ QString WriteExport(const CurrentCalendar::Snapshot& calendar, const QString& pa
         return CalendarFileTooLateText();
     }
     outputs::RunContext context = CurrentContext();
+    context.csvSeparator = options.csvSeparator;
     if (*format == outputs::OutputFormat::kPdf) {
-        context.print.sheet = sheet;
-        const QString refusal = PrintRefusalText({sheet, false}, *preview->season);
+        context.print = {sheet, options.paper};
+        const QString refusal = PrintRefusalText({sheet, false}, *preview->season, options.paper);
         if (!refusal.isEmpty()) {
             return refusal;
         }
@@ -101,18 +136,26 @@ ExportAction::ExportAction(const CurrentCalendar* calendar, PreviewPane* preview
 
 QString ExportAction::exportTo(const QString& path, std::optional<int> onlyTeam,
                                outputs::PrintSheet sheet) {
+    return exportTo(path, onlyTeam, ExportOptions{sheet});
+}
+
+QString ExportAction::exportTo(const QString& path, std::optional<int> onlyTeam,
+                               const ExportOptions& options) {
     const CurrentCalendar::Snapshot calendar = calendar_->Take();
     const QString name = QFileInfo(path).fileName();
     QString error;
     const bool done = RunWithProgress(
         window_, QStringLiteral("Esportazione di \"%1\"…").arg(name),
         [&](const std::atomic<bool>& stop) {
-            error = WriteExport(calendar, path, onlyTeam, sheet, stop);
+            error = WriteExport(calendar, path, onlyTeam, options, stop);
         });
     cancelled_ = !done;
     if (!done) {
         return QStringLiteral("Esportazione annullata: il file \"%1\" è rimasto com'era.")
             .arg(name);
+    }
+    if (error.isEmpty()) {
+        emit exported(path);
     }
     return error;
 }
@@ -144,8 +187,9 @@ void ExportAction::exportWithDialog() {
     const auto chosen = filters.indexOf(dialog.selectedNameFilter());
     const Choice choice = chosen >= 0 ? choices.at(chosen) : Choice{};
     files_->rememberFolder(QFileInfo(path).absolutePath());
-    const QString error = exportTo(path, choice.oneTeam ? std::optional<int>(team) : std::nullopt,
-                                   choice.sheet);
+    const QString error =
+        exportTo(path, choice.oneTeam ? std::optional<int>(team) : std::nullopt,
+                 ExportOptions{choice.sheet, choice.paper, choice.csvSeparator});
     // Annulla needs no box to say what the user just did.
     if (!error.isEmpty() && !cancelled_) {
         QMessageBox::warning(window_, QStringLiteral("Sferandi - Stagione"), error);

@@ -22,6 +22,17 @@ class CurrentCalendar;
 class PreviewPane;
 class SeasonFiles;
 
+// What an export writes besides the format: the PDF's print and the
+// poster's paper (unset, the smaller that holds it), the CSV's separator.
+struct ExportOptions {
+    outputs::PrintSheet sheet = outputs::PrintSheet::kCalendar;
+    std::optional<outputs::Paper> paper;
+    char csvSeparator = ',';
+};
+
+// ';' under a locale with the decimal comma, Italian among them, else ','.
+char DefaultCsvSeparator();
+
 class ExportAction : public QObject {
     Q_OBJECT
 
@@ -35,6 +46,12 @@ public:
     // export), or nothing.
     QString exportTo(const QString& path, std::optional<int> onlyTeam = std::nullopt,
                      outputs::PrintSheet sheet = outputs::PrintSheet::kCalendar);
+    QString exportTo(const QString& path, std::optional<int> onlyTeam,
+                     const ExportOptions& options);
+
+signals:
+    // A file written in full: the status bar names it.
+    void exported(const QString& path);
 
 public slots:
     void exportWithDialog();

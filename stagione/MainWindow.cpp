@@ -16,6 +16,7 @@
 #include "ClubsPage.h"
 #include "ConstraintsPage.h"
 #include "ExportAction.h"
+#include "ExportNote.h"
 #include "FormScrollArea.h"
 #include "HelpMenu.h"
 #include "PreviewPane.h"
@@ -70,6 +71,8 @@ MainWindow::MainWindow(QWidget* parent)
     export_ = new ExportAction(calendar_.get(), previewPane_, files_, this);
     print_ = new PrintAction(calendar_.get(), previewPane_, this);
     siteExport_ = new SiteExportAction(calendar_.get(), files_, this);
+    exportNote_ = new ExportNote(this);
+    statusBar()->addWidget(exportNote_);
     ui_.editorTabs->addTab(teamsPage_, QStringLiteral("S&quadre"));
     // The longest page scrolls rather than setting the window's least
     // height; it is built when first shown, after the window has its size.
@@ -176,6 +179,7 @@ void MainWindow::connectSignals() {
     connect(ui_.actionDraw, &QAction::triggered, settingsPage_, &SettingsPage::draw);
     connect(files_, &SeasonFiles::recentFilesChanged, this, &MainWindow::rebuildRecentMenu);
     connect(teamsPage_, &TeamsPage::folderUsed, files_, &SeasonFiles::rememberFolder);
+    connect(export_, &ExportAction::exported, exportNote_, &ExportNote::showExported);
     connect(teamsPage_, &TeamsPage::imported, statusBar(),
             [this](const QString& note) { statusBar()->showMessage(note); });
     for (QMenu* menu : {ui_.menuFile, ui_.menuEdit, ui_.menuSeason}) {

@@ -16,6 +16,7 @@ class ClubsPage;
 class CurrentCalendar;
 class ConstraintsPage;
 class ExportAction;
+class ExportNote;
 class PreviewPane;
 class PreviewPlanner;
 class PrintAction;
@@ -35,6 +36,7 @@ public:
     SeasonDocument* document() { return document_; }
     SeasonFiles* files() { return files_; }
     ExportAction* exporter() { return export_; }
+    ExportNote* exportNote() { return exportNote_; }
     PrintAction* printAction() { return print_; }
     SiteExportAction* siteExporter() { return siteExport_; }
     PreviewPlanner* planner() { return planner_; }
@@ -64,6 +66,7 @@ private:
     SeasonFiles* files_;
     std::unique_ptr<CurrentCalendar> calendar_;  // what exports and prints read
     ExportAction* export_ = nullptr;
+    ExportNote* exportNote_ = nullptr;
     PrintAction* print_ = nullptr;
     SiteExportAction* siteExport_ = nullptr;
     TeamsPage* teamsPage_;

@@ -16,7 +16,8 @@ QList<PrintKindEntry> PrintKinds(const QString& teamName) {
     };
 }
 
-QString PrintRefusalText(const PrintKind& kind, const season::Season& season) {
+QString PrintRefusalText(const PrintKind& kind, const season::Season& season,
+                         std::optional<outputs::Paper> paper) {
     if (kind.sheet == outputs::PrintSheet::kDrawRecord && !season.drawSeed) {
         return QStringLiteral(
             "Il verbale del sorteggio si stampa dopo il sorteggio: premete \"Sorteggio\" nella "
@@ -26,12 +27,15 @@ QString PrintRefusalText(const PrintKind& kind, const season::Season& season) {
         return {};
     }
     outputs::RunContext context = CurrentContext();
-    context.print.sheet = kind.sheet;
+    context.print = {kind.sheet, paper};
     if (outputs::PosterPaper(season, context)) {
         return {};
     }
-    return QString::fromStdString(outputs::PosterIllegibleReason(season, std::nullopt)) +
-           QStringLiteral(" Scegliete \"Calendario\" o \"Schede delle squadre\".");
+    return QString::fromStdString(outputs::PosterIllegibleReason(season, paper)) +
+           (paper == outputs::Paper::kA4
+                ? QStringLiteral(" Scegliete il manifesto su A3, \"Calendario\" o \"Schede delle "
+                                 "squadre\".")
+                : QStringLiteral(" Scegliete \"Calendario\" o \"Schede delle squadre\"."));
 }
 
 }  // namespace sferandi::stagione

@@ -30,6 +30,7 @@ QList<PrintKindEntry> PrintKinds(const QString& teamName);
 // The window's sentence for what `kind` cannot print of `season`: a poster
 // that no sheet holds legibly, the record of a draw never made. Nothing
 // when it can.
-QString PrintRefusalText(const PrintKind& kind, const season::Season& season);
+QString PrintRefusalText(const PrintKind& kind, const season::Season& season,
+                         std::optional<outputs::Paper> paper = std::nullopt);
 
 }  // namespace sferandi::stagione
