@@ -21,6 +21,8 @@
 #include "HelpMenu.h"
 #include "PreviewPane.h"
 #include "PrintAction.h"
+#include "PublicationActions.h"
+#include "RefusedEditBar.h"
 #include "CurrentCalendar.h"
 #include "PreviewPlanner.h"
 #include "SeasonDocument.h"
@@ -73,12 +75,18 @@ MainWindow::MainWindow(QWidget* parent)
     siteExport_ = new SiteExportAction(calendar_.get(), files_, this);
     exportNote_ = new ExportNote(this);
     statusBar()->addWidget(exportNote_);
+    publication_ = new PublicationActions(document_, calendar_.get(), this);
+    ui_.menuFile->insertActions(ui_.actionExport,
+                                {publication_->publishAction(), publication_->redrawAction()});
+    ui_.menuFile->insertSeparator(ui_.actionExport);
+    refusedBar_ = new RefusedEditBar(publication_->redrawAction(), this);
     ui_.editorTabs->addTab(teamsPage_, QStringLiteral("S&quadre"));
     // The longest page scrolls rather than setting the window's least
     // height; it is built when first shown, after the window has its size.
     ui_.editorTabs->addTab(new FormScrollArea(settingsPage_, this), QStringLiteral("S&tagione"));
     ui_.editorTabs->addTab(constraintsPage_, QStringLiteral("&Vincoli"));
     ui_.editorTabs->addTab(clubsPage_, QStringLiteral("Cam&pi"));
+    ui_.previewLayout->addWidget(refusedBar_);
     ui_.previewLayout->addWidget(previewPane_);
     ui_.splitter->setStretchFactor(1, 1);
     setUpEditMenu();
@@ -191,6 +199,10 @@ void MainWindow::connectSignals() {
     connect(document_, &SeasonDocument::filePathChanged, this, &MainWindow::showFilePath);
     connect(document_, &SeasonDocument::askedChanged, this,
             [this] { planner_->request(document_->asked()); });
+    // An edit a published calendar refuses: why, and the way to make it.
+    connect(document_, &SeasonDocument::editRefused, refusedBar_, &RefusedEditBar::showRefusal);
+    connect(document_, &SeasonDocument::pendingRedrawChanged, refusedBar_,
+            &RefusedEditBar::showPending);
 
     // The planner's results.
     connect(planner_, &PreviewPlanner::busyChanged, previewPane_, &PreviewPane::setBusy);

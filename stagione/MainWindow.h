@@ -20,6 +20,8 @@ class ExportNote;
 class PreviewPane;
 class PreviewPlanner;
 class PrintAction;
+class PublicationActions;
+class RefusedEditBar;
 class SeasonDocument;
 class SeasonFiles;
 class SettingsPage;
@@ -45,6 +47,8 @@ public:
     ConstraintsPage* constraintsPage() { return constraintsPage_; }
     ClubsPage* clubsPage() { return clubsPage_; }
     PreviewPane* previewPane() { return previewPane_; }
+    PublicationActions* publication() { return publication_; }
+    RefusedEditBar* refusedEditBar() { return refusedBar_; }
     Ui::MainWindow& ui() { return ui_; }
 
 protected:
@@ -69,6 +73,8 @@ private:
     ExportNote* exportNote_ = nullptr;
     PrintAction* print_ = nullptr;
     SiteExportAction* siteExport_ = nullptr;
+    PublicationActions* publication_ = nullptr;
+    RefusedEditBar* refusedBar_ = nullptr;
     TeamsPage* teamsPage_;
     SettingsPage* settingsPage_;
     ConstraintsPage* constraintsPage_;

@@ -9,8 +9,10 @@
 #include <QString>
 #include <QUndoStack>
 #include <functional>
+#include <optional>
 
 #include "AskedSeason.h"
+#include "PublishedEdits.h"
 
 namespace sferandi::stagione {
 
@@ -37,6 +39,17 @@ public:
     void edit(const QString& text, const std::function<void(season::SeasonSpec&)>& change,
               int mergeId = -1);
 
+    // The edit last refused because it would draw the published calendar
+    // again, and what it would change; nothing once another step is made.
+    struct PendingRedraw {
+        QString text;
+        season::SeasonSpec edited;
+        season::RedrawNeeded redraw;
+    };
+    const std::optional<PendingRedraw>& pendingRedraw() const { return pending_; }
+    // Makes the pending redraw as one undoable step, recorded at `now`.
+    void redrawPending(const QDateTime& now);
+
     // A new or opened season: the undo history starts again, unmodified.
     void reset(season::SeasonSpec asked, const QString& filePath);
     // After a save under `filePath`: the SeasonSpec as it is now is the clean one.
@@ -52,11 +65,18 @@ public:
 
 signals:
     void askedChanged();
+    // An edit was refused: `sentence` says why, for the user.
+    void editRefused(const QString& sentence);
+    void pendingRedrawChanged(bool pending);
     void filePathChanged(const QString& filePath);
     void modifiedChanged(bool modified);
 
 private:
+    void push(const QString& text, season::SeasonSpec after, int mergeId);
+    void setPending(std::optional<PendingRedraw> pending);
+
     season::SeasonSpec asked_;
+    std::optional<PendingRedraw> pending_;
     QString filePath_;
     QUndoStack undoStack_;
 };
