@@ -6,12 +6,14 @@
 #include <QTimeZone>
 #include <algorithm>
 
+#include "DateRanges.h"
 #include "Plan.h"
 #include "PrintedTexts.h"
 #include "SeasonDefaults.h"
 #include "SeasonDocument.h"
 #include "SectionTyping.h"
 #include "TeamNames.h"
+#include "Validate.h"
 #include "ValueText.h"
 
 namespace sferandi::stagione {
@@ -59,9 +61,13 @@ void SettingsPage::build() {
     ui_.cadenceSpin->setRange(1, season::kMaxCadenceDays);
     ui_.durationSpin->setRange(1, season::kMaxDurationMinutes);
     ui_.startEdit->setDate(NextSunday());
-    ui_.skipDateEdit->setDate(NextSunday());
+    for (QDateEdit* field : {ui_.skipDateEdit, ui_.pauseFromEdit, ui_.pauseToEdit}) {
+        field->setDate(NextSunday());
+    }
     for (QDateTimeEdit* field : {static_cast<QDateTimeEdit*>(ui_.startEdit),
                                  static_cast<QDateTimeEdit*>(ui_.skipDateEdit),
+                                 static_cast<QDateTimeEdit*>(ui_.pauseFromEdit),
+                                 static_cast<QDateTimeEdit*>(ui_.pauseToEdit),
                                  static_cast<QDateTimeEdit*>(ui_.kickOffEdit)}) {
         SectionTyping::InstallOn(field);
     }
@@ -112,6 +118,7 @@ void SettingsPage::connectSignals() {
     });
     connect(ui_.addSkipButton, &QPushButton::clicked, this, &SettingsPage::addSkipped);
     connect(ui_.removeSkipButton, &QPushButton::clicked, this, &SettingsPage::removeSkipped);
+    connect(ui_.addPauseButton, &QPushButton::clicked, this, &SettingsPage::addPause);
     connect(ui_.kickOffGroup, &QGroupBox::toggled, this, &SettingsPage::setKickOffOn);
     connect(ui_.kickOffEdit, &QTimeEdit::timeChanged, this, [this](QTime time) {
         document_->edit(QStringLiteral("Orario"),
@@ -197,10 +204,7 @@ void SettingsPage::refresh() {
     if (ui_.cadenceSpin->value() != cadence) {
         ui_.cadenceSpin->setValue(cadence);
     }
-    ui_.skippedList->clear();
-    for (const QDate& date : asked.skipped) {
-        ui_.skippedList->addItem(date.toString(QStringLiteral("dd/MM/yyyy")));
-    }
+    refreshSkipped(asked);
     ui_.kickOffGroup->setEnabled(asked.start.has_value());
     ui_.kickOffGroup->setChecked(asked.kickOff.has_value());
     if (asked.kickOff && ui_.kickOffEdit->time() != *asked.kickOff) {
@@ -349,13 +353,56 @@ void SettingsPage::setZone(const QString& text) {
                     [zone = text.toStdString()](season::SeasonSpec& asked) { asked.zone = zone; });
 }
 
+void SettingsPage::refreshSkipped(const season::SeasonSpec& asked) {
+    // A break shows as one line, and goes as one.
+    ui_.skippedList->clear();
+    const QString format = QStringLiteral("dd/MM/yyyy");
+    for (const season::DateRun& run : season::SkippedRuns(asked.skipped)) {
+        ui_.skippedList->addItem(run.first == run.last
+                                     ? run.first.toString(format)
+                                     : QStringLiteral("dal %1 al %2")
+                                           .arg(run.first.toString(format), run.last.toString(format)));
+    }
+    // Dates only for a season whose teams and schedule hold.
+    const bool datesHold = asked.start && season::ValidateTeams(asked).empty() &&
+                           season::ValidateScheduleOptions(asked).empty();
+    const std::optional<season::SeasonDates> dates =
+        datesHold ? season::ScheduleDates(asked) : std::nullopt;
+    if (!dates || dates->matchdays.empty()) {
+        ui_.summerLabel->clear();
+        return;
+    }
+    // The date pickers open on the season's months, not on today's.
+    for (QDateEdit* field : {ui_.skipDateEdit, ui_.pauseFromEdit, ui_.pauseToEdit}) {
+        if (field->date() < dates->matchdays.front() || field->date() > dates->matchdays.back()) {
+            field->setDate(dates->matchdays.front());
+        }
+    }
+    const std::optional<QDate> past = season::PastTheSummer(dates->matchdays);
+    ui_.summerLabel->setText(
+        past ? QStringLiteral("Attenzione: l'ultima giornata cade il %1, dopo l'estate che segue "
+                              "l'inizio. Riducete la cadenza o le date saltate, o togliete il "
+                              "ritorno.")
+                   .arg(past->toString(format))
+             : QString());
+}
+
+void SettingsPage::addPause() {
+    const season::DateRun run{ui_.pauseFromEdit->date(), ui_.pauseToEdit->date()};
+    if (run.last < run.first) {
+        ui_.summerLabel->setText(
+            QStringLiteral("La pausa finisce prima di cominciare: scegliete un ultimo giorno "
+                           "dopo il primo."));
+        return;
+    }
+    document_->edit(QStringLiteral("Aggiungi pausa"),
+                    [run](season::SeasonSpec& asked) { season::SkipRun(asked.skipped, run); });
+}
+
 void SettingsPage::addSkipped() {
     const QDate date = ui_.skipDateEdit->date();
     document_->edit(QStringLiteral("Aggiungi data saltata"), [date](season::SeasonSpec& asked) {
-        if (std::find(asked.skipped.begin(), asked.skipped.end(), date) == asked.skipped.end()) {
-            asked.skipped.push_back(date);
-            std::sort(asked.skipped.begin(), asked.skipped.end());
-        }
+        season::SkipRun(asked.skipped, {date, date});
     });
 }
 
@@ -365,9 +412,7 @@ void SettingsPage::removeSkipped() {
         return;
     }
     document_->edit(QStringLiteral("Rimuovi data saltata"), [row](season::SeasonSpec& asked) {
-        if (static_cast<std::size_t>(row) < asked.skipped.size()) {
-            asked.skipped.erase(asked.skipped.begin() + row);
-        }
+        season::UnskipRun(asked.skipped, static_cast<std::size_t>(row));
     });
 }
 

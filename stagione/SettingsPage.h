@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "AskedSeason.h"
 #include "DeferredPage.h"
 #include "Preview.h"
 #include "ui_SettingsPage.h"
@@ -56,6 +57,8 @@ private:
     void drawWith(std::uint64_t seed);
     void showNumbers();
     void addSkipped();
+    void addPause();
+    void refreshSkipped(const season::SeasonSpec& asked);
     void removeSkipped();
 
     Ui::SettingsPage ui_;

@@ -2,6 +2,7 @@
 // SeasonSpec they leave and against what the preview tabs then show.
 
 #include <QStandardPaths>
+#include <QUndoStack>
 #include <QTest>
 #include <functional>
 
@@ -63,6 +64,10 @@ private slots:
     void refusedNamesAreExplainedByTheField();
     void removingATeamAsksWhatGoesWithIt_data();
     void removingATeamAsksWhatGoesWithIt();
+    void aWinterBreakIsSkippedAndRemovedAtOnce();
+    void datePickersOpenOnTheSeasonsMonths();
+    void aSeasonPastTheSummerIsWarnedOf_data();
+    void aSeasonPastTheSummerIsWarnedOf();
 };
 
 void EditsTest::edits_data() {
@@ -332,4 +337,63 @@ void EditsTest::removingATeamAsksWhatGoesWithIt() {
         season::RemoveTeam(after, 1);
     }
     QCOMPARE(window.document()->asked(), after);
+}
+
+void EditsTest::aWinterBreakIsSkippedAndRemovedAtOnce() {
+    MainWindow window;
+    test::TypeTeams(window, kTeams);
+    auto& ui = window.settingsPage()->ui();
+    ui.datesGroup->setChecked(true);
+    ui.startEdit->setDate(QDate(2027, 1, 10));
+    ui.pauseFromEdit->setDate(QDate(2027, 1, 15));
+    ui.pauseToEdit->setDate(QDate(2027, 1, 25));
+    const int steps = window.document()->undoStack()->count();
+    ui.addPauseButton->click();
+    QCOMPARE(window.document()->undoStack()->count(), steps + 1);
+    QCOMPARE(window.document()->asked().skipped.size(), std::size_t{11});
+    QCOMPARE(ui.skippedList->count(), 1);
+    QCOMPARE(ui.skippedList->item(0)->text(), QStringLiteral("dal 15/01/2027 al 25/01/2027"));
+    // The matchdays of 17 and 24 January move past the break.
+    QVERIFY(test::WaitForPreview(window));
+    const season::SeasonDates& dates = *window.previewPane()->preview()->season->dates;
+    QCOMPARE(dates.matchdays, (std::vector<QDate>{QDate(2027, 1, 10), QDate(2027, 1, 31),
+                                                 QDate(2027, 2, 7)}));
+    ui.skippedList->setCurrentRow(0);
+    ui.removeSkipButton->click();
+    QVERIFY(window.document()->asked().skipped.empty());
+}
+
+void EditsTest::datePickersOpenOnTheSeasonsMonths() {
+    MainWindow window;
+    test::TypeTeams(window, kTeams);
+    auto& ui = window.settingsPage()->ui();
+    ui.datesGroup->setChecked(true);
+    ui.startEdit->setDate(QDate(2030, 9, 1));
+    for (const QDateEdit* field : {ui.skipDateEdit, ui.pauseFromEdit, ui.pauseToEdit}) {
+        QCOMPARE(field->date(), QDate(2030, 9, 1));
+    }
+}
+
+void EditsTest::aSeasonPastTheSummerIsWarnedOf_data() {
+    QTest::addColumn<int>("teams");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("four clubs: over by October") << 4 << QString();
+    QTest::newRow("forty clubs with both legs, weekly")
+        << 40
+        << "Attenzione: l'ultima giornata cade il 25/02/2029, dopo l'estate che segue l'inizio. "
+           "Riducete la cadenza o le date saltate, o togliete il ritorno.";
+}
+
+void EditsTest::aSeasonPastTheSummerIsWarnedOf() {
+    QFETCH(int, teams);
+    QFETCH(QString, warning);
+    season::SeasonSpec asked = SeasonDocument::nothingAsked();
+    for (int team = 1; team <= teams; ++team) {
+        asked.teams.push_back("Club " + std::to_string(team));
+    }
+    asked.returnLeg = ReturnLeg::kMirrored;
+    asked.start = QDate(2027, 9, 5);
+    MainWindow window;
+    window.document()->reset(asked, QString());
+    QCOMPARE(window.settingsPage()->ui().summerLabel->text(), warning);
 }
