@@ -255,9 +255,12 @@ void SettingsPage::setLegs(int index) {
 
 void SettingsPage::draw() {
     // The seed typed in the field is the one a public draw is repeated
-    // with; only an empty field asks for a new one.
-    const QString typed = isBuilt() ? ui_.seedEdit->text() : QString();
-    const auto seed = season::ParseWholeNumber64(typed.toStdString());
+    // with; only an empty field asks for a new one. Before the page is
+    // first shown, its field would show the season's own seed.
+    const season::SeasonSpec& asked = document_->asked();
+    const std::optional<std::uint64_t> seed =
+        isBuilt() ? season::ParseWholeNumber64(ui_.seedEdit->text().toStdString())
+                  : (asked.draw ? asked.seed : std::nullopt);
     drawWith(seed.value_or(season::PickSeed()));
 }
 

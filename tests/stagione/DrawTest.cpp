@@ -12,6 +12,7 @@
 #include "MainWindow.h"
 #include "PreviewPane.h"
 #include "SeasonDocument.h"
+#include "SeasonFiles.h"
 #include "SettingsPage.h"
 #include "WindowFixture.h"
 
@@ -39,6 +40,7 @@ class DrawTest : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void typedSeedIsTheOneTheButtonDrawsWith();
+    void menuKeepsTheSeedOfASeasonOpened();
     void emptyFieldAndNewSeedDrawANewOne();
     void pageListsEveryClubWithItsNumber();
     void recordIsExportedForADrawOnly();
@@ -54,6 +56,18 @@ void DrawTest::typedSeedIsTheOneTheButtonDrawsWith() {
     QVERIFY(window.document()->asked().draw);
     QCOMPARE(ui.seedEdit->text(), QStringLiteral("20261215"));
     // The menu's Sorteggio is the same button.
+    window.ui().actionDraw->trigger();
+    QCOMPARE(Seed(window), std::optional<std::uint64_t>(20261215));
+}
+
+void DrawTest::menuKeepsTheSeedOfASeasonOpened() {
+    MainWindow window;
+    QCOMPARE(window.files()->load(QStringLiteral(SFERANDI_SEASON_FIXTURES
+                                                 "/sorteggio/stagione.sferandi")),
+             QString());
+    // Stagione > Sorteggio before the page was ever shown: the seed the
+    // field would show is the file's.
+    QVERIFY(!window.settingsPage()->isBuilt());
     window.ui().actionDraw->trigger();
     QCOMPARE(Seed(window), std::optional<std::uint64_t>(20261215));
 }
