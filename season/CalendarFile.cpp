@@ -52,11 +52,13 @@ void WriteWhen(QJsonObject& object, const std::optional<MatchTime>& when, const 
     if (when->kickOff) object[timeKey] = Q(ClockTime(*when->kickOff));
 }
 
-QJsonObject FixtureObject(const Fixture& fixture) {
+// A fixture played when its matchday is has no date or time of its own in
+// the file: most have none, and the file stays small.
+QJsonObject FixtureObject(const Fixture& fixture, const std::optional<MatchTime>& usual) {
     QJsonObject object;
     object["casa"] = fixture.sides.home + 1;
     object["trasferta"] = fixture.sides.away + 1;
-    WriteWhen(object, fixture.When(), "data", "ora");
+    if (fixture.When() != usual) WriteWhen(object, fixture.When(), "data", "ora");
     if (!fixture.Ground().empty()) object["campo"] = Q(fixture.Ground());
     if (fixture.state != FixtureState::kPlanned) object["stato"] = Q(FixtureStateWord(fixture.state));
     WriteWhen(object, fixture.Original(), "data_originale", "ora_originale");
@@ -209,9 +211,9 @@ private:
             Fail(Field(path) + " fa giocare " + Named(asked_, fixture.sides.home) +
                  " contro sé stessa");
         }
-        const std::optional<MatchTime> when = ReadWhen(object, path, "data", "ora");
-        if (date_ && !when) Fail(Field(path + ".data") + " manca");
+        std::optional<MatchTime> when = ReadWhen(object, path, "data", "ora");
         if (!date_ && when) Fail(Field(path + ".data") + " non è previsto in una stagione senza date");
+        if (date_ && !when) when = MatchTime{*date_, asked_.kickOff};
         fixture.SetWhen(when);
         fixture.SetOriginal(ReadWhen(object, path, "data_originale", "ora_originale"));
         if (object.contains("campo")) {
@@ -280,7 +282,10 @@ QJsonObject CalendarObject(const Season& calendar) {
         day["girone"] = Q(LegName(matchday.leg));
         if (const QDate* date = calendar.DateOf(matchday.number)) day["data"] = Q(IsoDate(*date));
         QJsonArray matches;
-        for (const Fixture& fixture : matchday.matches) matches.append(FixtureObject(fixture));
+        const std::optional<MatchTime> usual = calendar.MatchdayTime(matchday.number);
+        for (const Fixture& fixture : matchday.matches) {
+            matches.append(FixtureObject(fixture, usual));
+        }
         day["partite"] = matches;
         if (matchday.resting != kNoTeam) day["riposa"] = matchday.resting + 1;
         matchdays.append(day);

@@ -2,8 +2,8 @@
 
 // The calendar in a season file (from version 3): every matchday with its
 // date, each fixture with its clubs (by their place in the list, from 1),
-// its date, time, ground, state and revision, and the Berger numbers the
-// clubs were drawn. Read back, it must be a calendar of the file's clubs:
+// its own date and time where they are not the matchday's, its ground,
+// state and revision, and the Berger numbers the clubs were drawn. Read back, it must be a calendar of the file's clubs:
 // each plays once a matchday or rests, and each pair meets once a leg.
 
 #include <QJsonObject>

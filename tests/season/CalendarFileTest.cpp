@@ -240,15 +240,21 @@ INSTANTIATE_TEST_SUITE_P(
                        Set(root, {"calendario", "giornate", 0, "girone"}, "ritorno");
                    },
                    "il campo \"calendario.giornate[1].girone\" deve essere andata"},
-        BrokenCase{"AMatchWithoutItsDate",
+        BrokenCase{"ATimeWithoutItsDate",
                    [](QJsonObject& root) {
-                       QJsonObject match =
-                           std::as_const(root)["calendario"]["giornate"][0]["partite"][0].toObject();
-                       match.remove("data");
-                       match.remove("ora");
-                       Set(root, {"calendario", "giornate", 0, "partite", 0}, match);
+                       Set(root, {"calendario", "giornate", 0, "partite", 0, "ora"}, "20:45");
                    },
-                   "il campo \"calendario.giornate[1].partite[1].data\" manca"},
+                   "il campo \"calendario.giornate[1].partite[1].ora\" non ha la sua data"},
+        BrokenCase{"ADateInASeasonWithout",
+                   [](QJsonObject& root) {
+                       root.remove("date");
+                       Set(root, {"calendario", "giornate", 0, "partite", 0, "data"}, "2027-09-05");
+                       QJsonObject day = std::as_const(root)["calendario"]["giornate"][0].toObject();
+                       day.remove("data");
+                       Set(root, {"calendario", "giornate", 0}, day);
+                   },
+                   "il campo \"calendario.giornate[1].partite[1].data\" non è previsto in una "
+                   "stagione senza date"},
         BrokenCase{"AnUnknownState",
                    [](QJsonObject& root) {
                        Set(root, {"calendario", "giornate", 0, "partite", 0, "stato"}, "sospesa");

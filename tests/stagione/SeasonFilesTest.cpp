@@ -15,7 +15,9 @@
 #include "SeasonDocument.h"
 #include "SeasonFile.h"
 #include "SeasonFiles.h"
+#include "Plan.h"
 #include "SettingsPage.h"
+#include "TeamsPage.h"
 #include "SmallDisk.h"
 #include "SpecialFiles.h"
 #include "WindowFixture.h"
@@ -33,6 +35,8 @@ private slots:
     void brokenFileIsRefused();
     void savedSeasonOpensAgain();
     void groundsAndHomeKickOffsAreKept();
+    void aClubsKickOffIsSavedWithItsZone();
+    void renamedInPlaceTheClubKeepsItsIdentity();
     void unwritableFileIsReported();
     void fullDiskKeepsTheSavedSeason();
     void specialFileIsLeftAlone_data();
@@ -184,6 +188,67 @@ void SeasonFilesTest::groundsAndHomeKickOffsAreKept() {
     QVERIFY(std::holds_alternative<season::SeasonSpec>(read));
     QCOMPARE(std::get<season::SeasonSpec>(read).grounds, asked.grounds);
     QCOMPARE(std::get<season::SeasonSpec>(read).homeKickOffs, asked.homeKickOffs);
+}
+
+// A club's own kick-off and no season kick-off: the window saves the zone
+// it planned in, as the driver does, so the file gives the same moments on
+// a machine set to another zone.
+void SeasonFilesTest::aClubsKickOffIsSavedWithItsZone() {
+    const QString path = folder_.filePath(QStringLiteral("orari.sferandi"));
+    {
+        MainWindow window;
+        test::TypeTeams(window, {"Ancona", "Bari", "Como", "Dervio"});
+        window.document()->edit(QStringLiteral("Orario di casa"), [](season::SeasonSpec& asked) {
+            asked.start = QDate(2027, 10, 17);
+            asked.homeKickOffs = {{1, {season::HomeDay::Kind::kWeekday, 6}, QTime(15, 30)}};
+        });
+        QCOMPARE(window.files()->save(path), QString());
+    }
+    // The start of Bari's first home match, read and planned under `zone`.
+    const auto firstHomeStart = [&path](const char* zone) {
+        qputenv("TZ", zone);
+        const season::SeasonFileRead read = season::ReadSeasonFile(path);
+        const season::Season planned =
+            std::get<season::Season>(season::Plan(std::get<season::SeasonSpec>(read)));
+        for (const season::SeasonMatchday& matchday : planned.matchdays) {
+            for (const season::Fixture& match : matchday.matches) {
+                if (match.sides.home == 1) {
+                    return planned.dates->StartOf(*match.When()).toUTC();
+                }
+            }
+        }
+        return QDateTime();
+    };
+    const QDateTime inRome = firstHomeStart("Europe/Rome");
+    const QDateTime inNewYork = firstHomeStart("America/New_York");
+    qputenv("TZ", "Europe/Rome");
+    QVERIFY(inRome.isValid());
+    QCOMPARE(inNewYork, inRome);
+}
+
+// Renamed in the Squadre page, a club keeps its identity, and the saved
+// season its calendar.
+void SeasonFilesTest::renamedInPlaceTheClubKeepsItsIdentity() {
+    const QString path = folder_.filePath(QStringLiteral("nomi.sferandi"));
+    MainWindow window;
+    test::TypeTeams(window, {"Ancona", "Bari", "Como", "Dervio"});
+    QCOMPARE(window.files()->save(path), QString());
+    const season::SeasonSpec before = window.document()->asked();
+    QAbstractItemModel* teams = window.teamsPage()->ui().teamList->model();
+    QVERIFY(teams->setData(teams->index(1, 0), QStringLiteral("Bergamo")));
+    QCOMPARE(window.document()->asked().teams[1], std::string("Bergamo"));
+    QCOMPARE(window.files()->save(path), QString());
+    const season::SeasonFileRead read = season::ReadSeasonFile(path);
+    const season::SeasonSpec& after = std::get<season::SeasonSpec>(read);
+    QCOMPARE(after.identity, before.identity);
+    QCOMPARE(after.clubIds, before.clubIds);
+    QVERIFY(after.saved != nullptr && before.saved != nullptr);
+    const season::Season shown = std::get<season::Season>(season::Plan(after));
+    const season::Season saved = std::get<season::Season>(season::Plan(before));
+    QCOMPARE(shown.matchdays.size(), saved.matchdays.size());
+    for (std::size_t day = 0; day < shown.matchdays.size(); ++day) {
+        QCOMPARE(shown.matchdays[day].matches, saved.matchdays[day].matches);
+    }
 }
 
 void SeasonFilesTest::unwritableFileIsReported() {
