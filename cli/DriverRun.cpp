@@ -5,7 +5,6 @@
 
 #include "CalendarOutput.h"
 #include "DriverInput.h"
-#include "DrawRecord.h"
 #include "IcsCalendar.h"
 #include "Plan.h"
 #include "SavedCalendar.h"
@@ -119,10 +118,6 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
     }
     if (request.format == OutputFormat::kPdf) {
         run.pdf = PdfJob{std::move(planned), std::move(context)};
-        return run;
-    }
-    if (request.drawRecord) {
-        run.standardOutput = outputs::DrawRecordText(planned, context);
         return run;
     }
     outputs::CalendarText calendar;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "CsvCalendar.h"
+#include "DrawRecord.h"
 #include "HtmlCalendar.h"
 #include "IcsCalendar.h"
 #include "JsonCalendar.h"
@@ -15,6 +16,11 @@ CalendarText CalendarOutput(OutputFormat format, const season::Season& season,
                             const RunContext& context) {
     switch (format) {
         case OutputFormat::kText:
+            // The one print the text has besides the report: the record of
+            // the draw.
+            if (context.print.sheet == PrintSheet::kDrawRecord) {
+                return {DrawRecordText(season, context), true};
+            }
             return TextReport(season, context);
         case OutputFormat::kCsv:
             return CsvCalendar(season, context);

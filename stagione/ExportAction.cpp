@@ -63,6 +63,12 @@ QList<Choice> ChoicesFor(const QString& teamName) {
                 const QString filter =
                     QStringLiteral("PDF – %1 (*.%2)").arg(label, ExtensionOf(format));
                 choices.push_back({filter, format, entry.kind.oneTeam, entry.kind.sheet});
+                if (entry.kind.sheet == outputs::PrintSheet::kDrawRecord) {
+                    const outputs::OutputFormat text = outputs::OutputFormat::kText;
+                    choices.push_back({QStringLiteral("Verbale del sorteggio, testo (*.%1)")
+                                           .arg(ExtensionOf(text)),
+                                       text, false, entry.kind.sheet});
+                }
                 if (entry.kind.sheet == outputs::PrintSheet::kPoster) {
                     for (const outputs::Paper paper : {outputs::Paper::kA4, outputs::Paper::kA3}) {
                         const QString sheet = QString::fromLatin1(outputs::PaperName(paper));
@@ -96,7 +102,12 @@ QString WriteExport(const CurrentCalendar::Snapshot& calendar, const QString& pa
     if (!preview->season) {
         return QStringLiteral("Il calendario non si può esportare: %1").arg(preview->problem);
     }
-    const auto format = FormatOfFile(path);
+    auto format = FormatOfFile(path);
+    // The record of the draw is also written as plain text.
+    if (!format && sheet == outputs::PrintSheet::kDrawRecord &&
+        QFileInfo(path).suffix().toLower() == ExtensionOf(outputs::OutputFormat::kText)) {
+        format = outputs::OutputFormat::kText;
+    }
     if (!format) {
         return QStringLiteral("Il file \"%1\" non ha l'estensione di un formato conosciuto.")
             .arg(name);
@@ -114,7 +125,7 @@ QString WriteExport(const CurrentCalendar::Snapshot& calendar, const QString& pa
     }
     outputs::RunContext context = CurrentContext();
     context.csvSeparator = options.csvSeparator;
-    if (*format == outputs::OutputFormat::kPdf) {
+    if (*format == outputs::OutputFormat::kPdf || *format == outputs::OutputFormat::kText) {
         context.print = {sheet, options.paper};
         const QString refusal = PrintRefusalText({sheet, false}, *preview->season, options.paper);
         if (!refusal.isEmpty()) {

@@ -141,6 +141,17 @@ void DrawTest::recordIsExportedForADrawOnly() {
     for (const QString& line : lines.mid(1)) {
         QVERIFY2(text.contains(line), qPrintable(line));
     }
+    // The same record as plain text, its numbers as the page lists them.
+    const QString textPath = folder.filePath(QStringLiteral("verbale.txt"));
+    QCOMPARE(window.exporter()->exportTo(textPath, std::nullopt, outputs::PrintSheet::kDrawRecord),
+             QString());
+    QFile file(textPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString record = QString::fromUtf8(file.readAll());
+    QVERIFY2(record.startsWith(QStringLiteral("Verbale del sorteggio\n\n")), qPrintable(record));
+    QVERIFY(record.contains(QStringLiteral("\nSeme: 7\n")));
+    QVERIFY(record.endsWith(QStringLiteral("Numeri sorteggiati:\n") + lines.mid(1).join('\n') +
+                            QLatin1Char('\n')));
 }
 
 QTEST_MAIN(DrawTest)
