@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "CalendarNames.h"
 #include "ConstraintOptions.h"
 #include "RenameOptions.h"
 #include "SeasonMessages.h"
@@ -101,28 +102,33 @@ std::optional<DriverInputError> SetName(std::optional<std::string_view> value,
 
 std::optional<DriverInputError> SetMethod(std::optional<std::string_view> value,
                                           DriverCommand& command) {
-    if (*value == "classico") {
-        command.method = Method::kClassic;
-    } else if (*value == "berger") {
-        command.method = Method::kBerger;
-    } else {
-        return UsageError("Metodo sconosciuto" + season::Quoted(*value, ": ") +
-                          ". I metodi sono classico e berger.");
+    for (const Method method : {Method::kClassic, Method::kBerger}) {
+        if (*value == MethodName(method)) {
+            command.method = method;
+            return std::nullopt;
+        }
     }
-    return std::nullopt;
+    return UsageError("Metodo sconosciuto" + season::Quoted(*value, ": ") + ". I metodi sono " +
+                      std::string(MethodName(Method::kClassic)) + " e " +
+                      std::string(MethodName(Method::kBerger)) + ".");
 }
 
 std::optional<DriverInputError> SetReturnLeg(std::optional<std::string_view> value,
                                              DriverCommand& command) {
-    if (!value || *value == "speculare") {
+    if (!value) {
         command.returnLeg = ReturnLeg::kMirrored;
-    } else if (*value == "fide") {
-        command.returnLeg = ReturnLeg::kFide;
-    } else {
-        return UsageError("Girone di ritorno sconosciuto" + season::Quoted(*value, ": ") +
-                          ". I gironi di ritorno sono speculare e fide.");
+        return std::nullopt;
     }
-    return std::nullopt;
+    for (const ReturnLeg returnLeg : {ReturnLeg::kMirrored, ReturnLeg::kFide}) {
+        if (*value == ReturnLegName(returnLeg)) {
+            command.returnLeg = returnLeg;
+            return std::nullopt;
+        }
+    }
+    return UsageError("Girone di ritorno sconosciuto" + season::Quoted(*value, ": ") +
+                      ". I gironi di ritorno sono " +
+                      std::string(ReturnLegName(ReturnLeg::kMirrored)) + " e " +
+                      std::string(ReturnLegName(ReturnLeg::kFide)) + ".");
 }
 
 std::optional<DriverInputError> SetTeamSummary(std::optional<std::string_view> /*value*/,

@@ -7,19 +7,6 @@ namespace sferandi::outputs {
 
 namespace {
 
-// A club's home day as the details read it: "sabato", "il giorno prima".
-std::string HomeDayWords(season::HomeDay day) {
-    if (day.kind == season::HomeDay::Kind::kWeekday) {
-        return season::HomeDayText(day);
-    }
-    const std::int32_t days = day.value < 0 ? -day.value : day.value;
-    if (days == 0) {
-        return "il giorno della giornata";
-    }
-    const std::string side = day.value < 0 ? " prima" : " dopo";
-    return days == 1 ? "il giorno" + side : std::to_string(days) + " giorni" + side;
-}
-
 // "Atalanta: sabato, ore 15:30; Bologna: il giorno dopo, ore 10:30 (Europe/Rome)",
 // or for one club "sabato, ore 15:30 (Europe/Rome)"; empty when none has one.
 std::string HomeKickOffsText(const season::Season& season, std::optional<std::int32_t> club) {
@@ -30,7 +17,7 @@ std::string HomeKickOffsText(const season::Season& season, std::optional<std::in
             continue;
         }
         text += (text.empty() ? "" : "; ") + (club ? std::string() : season.teams[team] + ": ") +
-                HomeDayWords(own->day) + ", ore " + ClockTime(own->time);
+                season::HomeDayWords(own->day) + ", ore " + ClockTime(own->time);
     }
     return text.empty() ? text : text + " (" + season.dates->zone.id().toStdString() + ")";
 }

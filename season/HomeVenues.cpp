@@ -48,6 +48,22 @@ std::optional<HomeDay> ParseHomeDay(std::string_view text) {
     return std::nullopt;
 }
 
+std::string_view WeekdayName(std::int32_t day) {
+    return kWeekdays.at(static_cast<std::size_t>(day - 1));
+}
+
+std::string HomeDayWords(HomeDay day) {
+    if (day.kind == HomeDay::Kind::kWeekday) {
+        return std::string(WeekdayName(day.value));
+    }
+    const std::int32_t days = day.value < 0 ? -day.value : day.value;
+    if (days == 0) {
+        return "il giorno della giornata";
+    }
+    const std::string side = day.value < 0 ? " prima" : " dopo";
+    return days == 1 ? "il giorno" + side : std::to_string(days) + " giorni" + side;
+}
+
 std::string HomeDayText(HomeDay day) {
     if (day.kind == HomeDay::Kind::kWeekday) {
         return std::string(kWeekdays.at(static_cast<std::size_t>(day.value - 1)));

@@ -55,6 +55,11 @@ std::int32_t DayShift(HomeDay day, QDate matchday);
 std::optional<HomeDay> ParseHomeDay(std::string_view text);
 // The same day written back: "lunedì", "sabato", "-1", "0", "+2".
 std::string HomeDayText(HomeDay day);
+// The name of Qt's weekday `day` (1, Monday, to 7): "lunedì".
+std::string_view WeekdayName(std::int32_t day);
+// The day as a reader sees it, in print and in the window: "sabato", "il
+// giorno della giornata", "il giorno prima", "2 giorni dopo".
+std::string HomeDayWords(HomeDay day);
 
 // A ground as it is stored: trimmed, and not empty once trimmed (kNone
 // with an empty text says so). Beyond a name's rules, no tab either.

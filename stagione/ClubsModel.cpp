@@ -3,9 +3,9 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
-#include <cstdlib>
 
 #include "ClubEdits.h"
+#include "HomeVenues.h"
 #include "SeasonDocument.h"
 #include "ValueText.h"
 
@@ -13,23 +13,11 @@ namespace sferandi::stagione {
 
 namespace {
 
-const char* const kWeekdays[] = {"lunedì", "martedì", "mercoledì", "giovedì",
-                                 "venerdì", "sabato", "domenica"};
+QString MatchdayDay() { return QString::fromStdString(season::HomeDayWords({})); }
 
-QString MatchdayDay() { return QStringLiteral("giorno della giornata"); }
-
-// A day as the table shows it; a shift in days comes from a season file.
-QString DayText(season::HomeDay day) {
-    if (day.kind == season::HomeDay::Kind::kWeekday && day.value >= 1 && day.value <= 7) {
-        return QString::fromUtf8(kWeekdays[day.value - 1]);
-    }
-    if (day.value == 0) {
-        return MatchdayDay();
-    }
-    const int days = std::abs(day.value);
-    const QString count = days == 1 ? QStringLiteral("1 giorno") : QStringLiteral("%1 giorni").arg(days);
-    return day.value < 0 ? count + QStringLiteral(" prima") : count + QStringLiteral(" dopo");
-}
+// A day as the table shows it, in the words of print; a shift in days
+// comes from a season file.
+QString DayText(season::HomeDay day) { return QString::fromStdString(season::HomeDayWords(day)); }
 
 // The day's place among dayChoices(), or -1 for a shift other than none.
 int DayChoice(season::HomeDay day) {
@@ -49,8 +37,9 @@ ClubsModel::ClubsModel(SeasonDocument* document, QObject* parent)
 
 QStringList ClubsModel::dayChoices() {
     QStringList choices{MatchdayDay()};
-    for (const char* day : kWeekdays) {
-        choices << QString::fromUtf8(day);
+    for (std::int32_t day = 1; day <= 7; ++day) {
+        const std::string_view name = season::WeekdayName(day);
+        choices << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     }
     return choices;
 }

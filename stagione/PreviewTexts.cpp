@@ -5,12 +5,15 @@
 
 #include <QLocale>
 
+#include "CalendarNames.h"
 #include "MatchNotes.h"
 
 namespace sferandi::stagione {
 
 QString LegText(Leg leg) {
-    return leg == Leg::kFirst ? QStringLiteral("Andata") : QStringLiteral("Ritorno");
+    QString name = QString::fromUtf8(LegName(leg).data(), static_cast<qsizetype>(LegName(leg).size()));
+    name[0] = name[0].toUpper();
+    return name;
 }
 
 QString MatchdayDateText(const season::Season& season, std::int32_t number) {

@@ -123,12 +123,12 @@ void ClubsTest::edits_data() {
     ground.grounds = {{0, "Stadio \"Del Conero\", via Shakespeare"}};
     QTest::newRow("ground typed is stored trimmed")
         << Set(0, ClubsModel::kGround, "  Stadio \"Del Conero\", via Shakespeare ") << ground
-        << QStringList{"Stadio \"Del Conero\", via Shakespeare", "giorno della giornata",
+        << QStringList{"Stadio \"Del Conero\", via Shakespeare", "il giorno della giornata",
                        "15:00"};
 
     QTest::newRow("ground emptied is taken away")
         << Then(Set(0, ClubsModel::kGround, "Campo 1"), Set(0, ClubsModel::kGround, "   "))
-        << Dated() << QStringList{"", "giorno della giornata", "15:00"};
+        << Dated() << QStringList{"", "il giorno della giornata", "15:00"};
 
     season::SeasonSpec saturday = Dated();
     saturday.homeKickOffs = {{0, Weekday(6), QTime(15, 0)}};
@@ -140,7 +140,7 @@ void ClubsTest::edits_data() {
     ownTime.homeKickOffs = {{0, kMatchdayDay, QTime(12, 30)}};
     QTest::newRow("a time alone keeps the matchday's day")
         << Set(0, ClubsModel::kTime, "12:30") << ownTime
-        << QStringList{"", "giorno della giornata", "12:30"};
+        << QStringList{"", "il giorno della giornata", "12:30"};
 
     season::SeasonSpec monday = Dated();
     monday.homeKickOffs = {{0, Weekday(1), QTime(20, 45)}};
@@ -150,7 +150,7 @@ void ClubsTest::edits_data() {
 
     QTest::newRow("time emptied gives the club back the season's day and time")
         << Then(Set(0, ClubsModel::kDay, 7), Set(0, ClubsModel::kTime, ""))
-        << Dated() << QStringList{"", "giorno della giornata", "15:00"};
+        << Dated() << QStringList{"", "il giorno della giornata", "15:00"};
 
     season::SeasonSpec ordered = Dated();
     ordered.grounds = {{1, "B"}, {3, "D"}};
