@@ -97,8 +97,10 @@ int WritePdf(const cli::PdfJob& job) {
 // The site's files are made whole in memory, then written one by one.
 int WriteSite(const cli::SiteJob& job) {
     const auto application = PaintingApplication();
-    const std::vector<outputs::SiteFile> files = outputs::SiteFiles(job.season, job.context);
-    if (const auto fault = outputs::WriteSiteFolder(std::filesystem::path(job.folder), files)) {
+    const std::filesystem::path folder(job.folder);
+    const std::vector<outputs::SiteFile> files =
+        outputs::SiteFiles(job.season, job.context, outputs::ReadSiteNames(folder));
+    if (const auto fault = outputs::WriteSiteFolder(folder, files)) {
         ReportError(outputs::SiteFolderMessage(job.folder, *fault));
         return cli::kExitFailure;
     }

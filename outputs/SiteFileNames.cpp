@@ -3,6 +3,7 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <set>
@@ -30,6 +31,16 @@ std::unique_ptr<icu::Transliterator> LatinLetters() {
 }
 
 bool IsStemCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// A stem as Stem() and the suffixes make them, whatever file it was read from.
+bool IsSafeStem(std::string_view stem) {
+    if (stem.empty() || stem.size() > 2 * kMostStemCharacters || stem.front() == '-' ||
+        stem.back() == '-' || stem.find("--") != std::string_view::npos) {
+        return false;
+    }
+    return std::all_of(stem.begin(), stem.end(),
+                       [](char c) { return IsStemCharacter(c) || c == '-'; });
+}
 
 // Letters and digits kept, every run of anything else one "-" between them.
 std::string Stem(std::string_view name, const icu::Transliterator* latin) {
@@ -66,20 +77,40 @@ std::string Stem(std::string_view name, const icu::Transliterator* latin) {
 }  // namespace
 
 std::vector<std::string> ClubFileStems(const std::vector<std::string>& teams) {
-    const std::unique_ptr<icu::Transliterator> latin = LatinLetters();
+    return ClubFileStems(teams, {}, {});
+}
+
+std::vector<std::string> ClubFileStems(const std::vector<std::string>& teams,
+                                       const std::vector<QUuid>& clubIds,
+                                       const SiteNameMemory& kept) {
     std::set<std::string, std::less<>> taken(kDeviceNames.begin(), kDeviceNames.end());
     taken.insert(std::string(kSiteCalendarStem));
     taken.insert(std::string(kSiteIndexPage.substr(0, kSiteIndexPage.find('.'))));
-    std::vector<std::string> stems;
-    stems.reserve(teams.size());
-    for (const std::string& name : teams) {
-        const std::string stem = Stem(name, latin.get());
+    std::vector<std::string> stems(teams.size());
+    // First the stems remembered, which no other club may take.
+    std::set<std::string, std::less<>> remembered;
+    for (std::size_t team = 0; team < teams.size() && team < clubIds.size(); ++team) {
+        const auto found = kept.find(clubIds[team]);
+        if (found != kept.end() && IsSafeStem(found->second) && !taken.contains(found->second) &&
+            remembered.insert(found->second).second) {
+            stems[team] = found->second;
+        }
+    }
+    for (const auto& [identity, stem] : kept) {
+        taken.insert(stem);
+    }
+    const std::unique_ptr<icu::Transliterator> latin = LatinLetters();
+    for (std::size_t team = 0; team < teams.size(); ++team) {
+        if (!stems[team].empty()) {
+            continue;
+        }
+        const std::string stem = Stem(teams[team], latin.get());
         std::string unique = stem;
         for (int suffix = 2; taken.contains(unique); ++suffix) {
             unique = stem + "-" + std::to_string(suffix);
         }
         taken.insert(unique);
-        stems.push_back(std::move(unique));
+        stems[team] = std::move(unique);
     }
     return stems;
 }

@@ -5,9 +5,12 @@
 // share, so that a phone subscribed to a club's address keeps it from one
 // export to the next.
 
+#include <QUuid>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "SiteNameMemory.h"
 
 namespace sferandi::outputs {
 
@@ -25,5 +28,13 @@ inline constexpr std::string_view kSiteCalendarStem = "calendario";
 // gets the first free "-2", "-3", ... The same names in the same order
 // always give the same stems.
 std::vector<std::string> ClubFileStems(const std::vector<std::string>& teams);
+
+// The same, but a club whose identity (`clubIds`, by team) `kept` holds
+// keeps the stem it had, renamed or not, when that stem is still a safe
+// one and no other kept club holds it; every stem `kept` holds stays taken
+// for the others, the stems of clubs no longer in the season too.
+std::vector<std::string> ClubFileStems(const std::vector<std::string>& teams,
+                                       const std::vector<QUuid>& clubIds,
+                                       const SiteNameMemory& kept);
 
 }  // namespace sferandi::outputs

@@ -85,10 +85,11 @@ private:
 
 class Site {
 public:
-    Site(const season::Season& season, const RunContext& context)
+    Site(const season::Season& season, const RunContext& context, const SiteNameMemory& kept)
         : season_(season),
           context_(context),
-          stems_(ClubFileStems(season.teams)),
+          kept_(kept),
+          stems_(ClubFileStems(season.teams, season.clubIds, kept)),
           phoneFiles_(season.dates.has_value()) {
         context_.print = PrintChoice{};
         for (const std::string& stem : stems_) {
@@ -112,11 +113,23 @@ public:
         }
         files.push_back({FileName(kSiteCalendarStem, "pdf"),
                          Bytes(PdfCalendar(season_, context_).text)});
+        files.push_back({std::string(kSiteNamesFile), SiteNamesBytes(Memory())});
         files.push_back({std::string(kSiteIndexPage), Bytes(IndexPage())});
         return files;
     }
 
 private:
+    // What the folder remembers, with each club of the season as named now.
+    SiteNameMemory Memory() const {
+        SiteNameMemory memory = kept_;
+        for (std::size_t team = 0; team < season_.clubIds.size() && team < stems_.size(); ++team) {
+            if (!season_.clubIds[team].isNull()) {
+                memory[season_.clubIds[team]] = stems_[team];
+            }
+        }
+        return memory;
+    }
+
     std::string IndexPage() const {
         Navigation navigation;
         navigation.Open().OpenList().Item(FileName(kSiteCalendarStem, "pdf"),
@@ -163,6 +176,7 @@ private:
 
     const season::Season& season_;
     RunContext context_;
+    const SiteNameMemory& kept_;
     std::vector<std::string> stems_;
     std::vector<std::string> teamLinks_;
     bool phoneFiles_;
@@ -170,8 +184,9 @@ private:
 
 }  // namespace
 
-std::vector<SiteFile> SiteFiles(const season::Season& season, const RunContext& context) {
-    return Site(season, context).Files();
+std::vector<SiteFile> SiteFiles(const season::Season& season, const RunContext& context,
+                                const SiteNameMemory& kept) {
+    return Site(season, context, kept).Files();
 }
 
 }  // namespace sferandi::outputs

@@ -12,6 +12,7 @@
 
 #include "RunContext.h"
 #include "Season.h"
+#include "SiteNameMemory.h"
 
 namespace sferandi::outputs {
 
@@ -22,10 +23,13 @@ struct SiteFile {
 
 // Every file of the site, index.html last, so that when they are written in
 // this order the first page links only to files already there. The club
-// files are named by ClubFileStems; a season without dates has no calendar
-// file, and its pages say so. The PDF is the calendar print, whatever the
-// context's print; it needs a QGuiApplication. The same season and context
-// give the same bytes.
-std::vector<SiteFile> SiteFiles(const season::Season& season, const RunContext& context);
+// files are named by ClubFileStems, keeping the names `kept` (what the
+// folder remembers) gives each club, and the site's memory of them, with
+// those of `kept`, comes just before index.html (kSiteNamesFile). A season
+// without dates has no calendar file, and its pages say so. The PDF is the
+// calendar print, whatever the context's print; it needs a
+// QGuiApplication. The same season, context and memory give the same bytes.
+std::vector<SiteFile> SiteFiles(const season::Season& season, const RunContext& context,
+                                const SiteNameMemory& kept = {});
 
 }  // namespace sferandi::outputs

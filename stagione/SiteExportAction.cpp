@@ -42,13 +42,15 @@ SiteOutcome WriteSite(const CurrentCalendar::Snapshot& calendar, const QString& 
     if (!outputs::CalendarFileHolds(season)) {
         return Refused(CalendarFileTooLateText());
     }
-    const std::vector<outputs::SiteFile> files = outputs::SiteFiles(season, CurrentContext());
+    const std::filesystem::path path = season::OsPath(folder);
+    const std::vector<outputs::SiteFile> files =
+        outputs::SiteFiles(season, CurrentContext(), outputs::ReadSiteNames(path));
     if (stop) {
         return {};
     }
     SiteOutcome outcome;
     outcome.writing = true;
-    if (const auto fault = outputs::WriteSiteFolder(season::OsPath(folder), files)) {
+    if (const auto fault = outputs::WriteSiteFolder(path, files)) {
         outcome.error =
             QString::fromStdString(outputs::SiteFolderMessage(folder.toStdString(), *fault));
     } else if (!season.dates) {

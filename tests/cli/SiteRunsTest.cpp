@@ -58,7 +58,8 @@ TEST(SiteRun, WritesTheSameFilesAsTheFormats) {
     EXPECT_EQ(Entries(folder),
               (std::set<std::string>{"atalanta.html", "atalanta.ics", "bologna.html", "bologna.ics",
                                      "citta.html", "citta.ics", "genoa.html", "genoa.ics",
-                                     "calendario.ics", "calendario.pdf", "index.html"}));
+                                     "calendario.ics", "calendario.pdf", ".sferandi-sito.json",
+                                     "index.html"}));
     EXPECT_EQ(FileBytes(folder + "/calendario.ics"),
               RunProcess(kProgram, With({"--formato", "ics"}, kLeague), {}).standardOutput);
     EXPECT_EQ(FileBytes(folder + "/citta.ics"),
@@ -79,8 +80,36 @@ TEST(SiteRun, WithoutDatesLeavesOutTheCalendarFilesAndSaysSo) {
               ".ics per il calendario del telefono; la pagina index.html lo dice.\n");
     EXPECT_EQ(Entries(folder), (std::set<std::string>{"atalanta.html", "bologna.html",
                                                       "citta.html", "calendario.pdf",
-                                                      "index.html"}));
+                                                      ".sferandi-sito.json", "index.html"}));
     EXPECT_NE(FileBytes(folder + "/index.html").find("non hanno ancora date"), std::string::npos);
+}
+
+// Phones subscribed to a club's address keep following it when it is
+// renamed: its files keep their names and hold its new name.
+TEST(SiteRun, ARenamedClubKeepsItsFiles) {
+    const QTemporaryDir work;
+    const std::string folder = work.path().toStdString() + "/sito";
+    const std::string season = work.path().toStdString() + "/lega.sferandi";
+    ASSERT_EQ(RunProcess(kProgram, With({"--salva-stagione", season, "--sito", folder}, kLeague), {})
+                  .exitStatus,
+              0);
+    const std::set<std::string> before = Entries(folder);
+    const ProcessOutcome renamed =
+        RunProcess(kProgram,
+                   {"--stagione", season, "--rinomina", "Bologna=Bergamo", "--salva-stagione",
+                    season, "--stamp", "16/12/2026 10:00:00", "--sito", folder},
+                   {});
+    ASSERT_EQ(renamed.exitStatus, 0) << renamed.standardError;
+    EXPECT_EQ(Entries(folder), before);
+    EXPECT_EQ(FileBytes(folder + "/bologna.ics"),
+              RunProcess(kProgram,
+                         {"--stagione", season, "--squadra", "Bergamo", "--formato", "ics",
+                          "--stamp", "16/12/2026 10:00:00"},
+                         {})
+                  .standardOutput);
+    EXPECT_NE(FileBytes(folder + "/bologna.html").find("Bergamo"), std::string::npos);
+    EXPECT_NE(FileBytes(folder + "/index.html").find("<a href=\"bologna.html\"><bdi>Bergamo"),
+              std::string::npos);
 }
 
 TEST(SiteRun, RefusesAFileWhereTheFolderShouldBe) {

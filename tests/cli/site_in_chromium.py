@@ -87,7 +87,8 @@ def check_site(driver, chromium, dated, failures):
             notice = "non hanno ancora date" in dom
             if notice == dated:
                 failures.append(f"{page}: the no-dates notice is {'shown' if notice else 'missing'}")
-        if reached | {"index.html"} != files:
+        # The folder's memory of the names is no page.
+        if reached | {"index.html", ".sferandi-sito.json"} != files:
             failures.append(f"files no page leads to: {sorted(files - reached)}")
 
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QUuid>
 #include <regex>
 #include <set>
 #include <string>
@@ -11,12 +13,14 @@
 
 #include "CaseName.h"
 #include "SiteFileNames.h"
+#include "SiteNameMemory.h"
 
 namespace {
 
 using sferandi::testing::operator<<;
 
 using sferandi::outputs::ClubFileStems;
+using sferandi::outputs::SiteNameMemory;
 
 struct StemCase {
     std::string name;
@@ -70,6 +74,50 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Associazione Sportiva Dilettantistica Polisportiva Giovanile Salesiana",
                   kLong},
                  {"associazione-sportiva-dilettantistica", std::string(40, 'a')}}),
+    sferandi::testing::CaseName{});
+
+// What the folder remembers of an earlier export: club 1 was "Bologna",
+// club 9 has left the league, and a memory file edited by hand.
+QUuid Club(int number) {
+    return QUuid(QStringLiteral("00000000-0000-0000-0000-%1").arg(number, 12, 10, QChar('0')));
+}
+
+struct KeptCase {
+    std::string name;
+    std::vector<std::string> teams;  // clubs 1, 2, ... in order
+    SiteNameMemory kept;
+    std::vector<std::string> stems;
+};
+
+class KeptStems : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(KeptStems, FollowTheClubNotItsName) {
+    std::vector<QUuid> clubIds;
+    for (std::size_t i = 1; i <= GetParam().teams.size(); ++i) {
+        clubIds.push_back(Club(static_cast<int>(i)));
+    }
+    EXPECT_EQ(ClubFileStems(GetParam().teams, clubIds, GetParam().kept), GetParam().stems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Site, KeptStems,
+    ::testing::Values(
+        KeptCase{"RenamedClubKeepsItsFiles",
+                 {"Bergamo", "Como"},
+                 {{Club(1), "bologna"}, {Club(2), "como"}},
+                 {"bologna", "como"}},
+        KeptCase{"ANewClubOfTheOldNameTakesAnother",
+                 {"Bergamo", "Bologna"},
+                 {{Club(1), "bologna"}},
+                 {"bologna", "bologna-2"}},
+        KeptCase{"AClubGoneKeepsItsNameTaken",
+                 {"Atalanta", "Bari"},
+                 {{Club(9), "bari"}},
+                 {"atalanta", "bari-2"}},
+        KeptCase{"AnUnsafeNameReadIsNotKept",
+                 {"Bologna", "Como", "Genoa"},
+                 {{Club(1), "../index"}, {Club(2), ".como"}, {Club(3), "calendario"}},
+                 {"bologna", "como", "genoa"}}),
     sferandi::testing::CaseName{});
 
 }  // namespace

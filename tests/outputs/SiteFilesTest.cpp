@@ -72,7 +72,9 @@ TEST_P(SiteFilesOf, AreExactlyTheLeaguesAndLinkOnlyToEachOther) {
     const std::vector<SiteFile> files = outputs::SiteFiles(
         Planned(League(row.teams, row.dates)), outputs::StampedContext("16/12/2026 10:00:00"));
     ASSERT_EQ(Names(files), row.files);
-    const std::set<std::string> names(row.files.begin(), row.files.end());
+    // Every file but the folder's memory of the names, which is no page.
+    std::set<std::string> names(row.files.begin(), row.files.end());
+    names.erase(".sferandi-sito.json");
     std::set<std::string> linked;
     for (const SiteFile& file : files) {
         EXPECT_FALSE(file.bytes.isEmpty()) << file.name;
@@ -96,16 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Atalanta", "Bologna", "Città"},
                  true,
                  {"atalanta.html", "atalanta.ics", "bologna.html", "bologna.ics", "citta.html",
-                  "citta.ics", "calendario.ics", "calendario.pdf", "index.html"}},
+                  "citta.ics", "calendario.ics", "calendario.pdf", ".sferandi-sito.json", "index.html"}},
         SiteCase{"WithoutDates",
                  {"Atalanta", "Bologna", "Città"},
                  false,
-                 {"atalanta.html", "bologna.html", "citta.html", "calendario.pdf", "index.html"}},
+                 {"atalanta.html", "bologna.html", "citta.html", "calendario.pdf", ".sferandi-sito.json",
+                  "index.html"}},
         SiteCase{"EqualNamesAndTheCalendarsName",
                  {"Roma", "Roma", "Calendario"},
                  true,
                  {"roma.html", "roma.ics", "roma-2.html", "roma-2.ics", "calendario-2.html",
-                  "calendario-2.ics", "calendario.ics", "calendario.pdf", "index.html"}}),
+                  "calendario-2.ics", "calendario.ics", "calendario.pdf", ".sferandi-sito.json", "index.html"}}),
     sferandi::testing::CaseName{});
 
 }  // namespace
