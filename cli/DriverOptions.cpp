@@ -175,6 +175,7 @@ constexpr std::array kOptions = {
     OptionRow{"--inizio", Value::kRequired, SetStart},
     OptionRow{"--cadenza", Value::kRequired, SetCadence},
     OptionRow{"--salta", Value::kRequired, AddSkipped},
+    OptionRow{"--ritorno-dal", Value::kRequired, SetReturnFrom},
     OptionRow{"--ora", Value::kRequired, SetKickOff},
     OptionRow{"--fuso", Value::kRequired, SetZone},
     OptionRow{"--durata", Value::kRequired, SetDuration},

@@ -31,6 +31,7 @@ void Override(const DriverCommand& command, season::SeasonSpec& asked) {
     if (season.start) asked.start = season.start;
     if (season.cadenceDays) asked.cadenceDays = season.cadenceDays;
     if (!season.skipped.empty()) asked.skipped = season.skipped;
+    if (season.returnFrom) asked.returnFrom = season.returnFrom;
     if (season.kickOff) asked.kickOff = season.kickOff;
     if (season.zone) asked.zone = season.zone;
     if (season.durationMinutes) asked.durationMinutes = season.durationMinutes;

@@ -24,6 +24,15 @@ std::optional<DriverInputError> SetStart(std::optional<std::string_view> value,
     return std::nullopt;
 }
 
+std::optional<DriverInputError> SetReturnFrom(std::optional<std::string_view> value,
+                                              DriverCommand& command) {
+    command.season.returnFrom = season::ParseIsoDate(*value);
+    if (!command.season.returnFrom) {
+        return Invalid(season::Field::kReturnFrom, *value);
+    }
+    return std::nullopt;
+}
+
 std::optional<DriverInputError> SetCadence(std::optional<std::string_view> value,
                                            DriverCommand& command) {
     command.season.cadenceDays = season::ParseWholeNumber(*value, 1, season::kMaxCadenceDays);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The date options' values, checked as they are read: --inizio, --cadenza,
-// --salta, --ora, --fuso and --durata. Each has the shape of a row's action
+// --salta, --ritorno-dal, --ora, --fuso and --durata. Each has the shape of a row's action
 // in the driver's option table.
 
 #include <optional>
@@ -13,6 +13,8 @@ namespace sferandi::cli {
 
 std::optional<DriverInputError> SetStart(std::optional<std::string_view> value,
                                          DriverCommand& command);
+std::optional<DriverInputError> SetReturnFrom(std::optional<std::string_view> value,
+                                              DriverCommand& command);
 std::optional<DriverInputError> SetCadence(std::optional<std::string_view> value,
                                            DriverCommand& command);
 // A comma-separated list; the option may be repeated and the lists add up.

@@ -16,6 +16,7 @@ struct SeasonOptions {
     std::optional<QDate> start;              // --inizio
     std::optional<std::int32_t> cadenceDays; // --cadenza
     std::vector<QDate> skipped;              // every --salta, in the order given
+    std::optional<QDate> returnFrom;         // --ritorno-dal
     std::optional<QTime> kickOff;            // --ora
     std::optional<std::string> zone;         // --fuso, a zone Qt knows
     std::optional<std::int32_t> durationMinutes;  // --durata

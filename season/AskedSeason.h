@@ -47,6 +47,9 @@ struct SeasonSpec {
     std::optional<QDate> start;
     std::optional<std::int32_t> cadenceDays;  // kDefaultCadenceDays
     std::vector<QDate> skipped;
+    // With a return leg: its first matchday is on the first date of the
+    // cadence from this one on, past the first leg's last matchday.
+    std::optional<QDate> returnFrom;
     std::optional<QTime> kickOff;
     std::optional<std::string> zone;               // IANA name; the machine's own
     std::optional<std::int32_t> durationMinutes;  // kDefaultDurationMinutes

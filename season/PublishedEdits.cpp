@@ -17,7 +17,7 @@ std::optional<CalendarField> FirstChangedField(const SeasonSpec& a, const Season
     if (a.returnLeg != b.returnLeg) return CalendarField::kLegs;
     if (a.start != b.start) return CalendarField::kStart;
     if (a.cadenceDays != b.cadenceDays) return CalendarField::kCadence;
-    if (a.skipped != b.skipped) return CalendarField::kSkipped;
+    if (a.skipped != b.skipped || a.returnFrom != b.returnFrom) return CalendarField::kSkipped;
     if (a.kickOff != b.kickOff || a.zone != b.zone) return CalendarField::kKickOff;
     if (a.grounds != b.grounds || a.homeKickOffs != b.homeKickOffs) return CalendarField::kGrounds;
     if (a.draw != b.draw || a.seed != b.seed) return CalendarField::kDraw;

@@ -66,6 +66,7 @@ QJsonObject ScheduleObject(const SeasonSpec& asked) {
         for (const QDate date : asked.skipped) skipped.append(IsoText(date));
         schedule["salta"] = skipped;
     }
+    if (asked.returnFrom) schedule["ritorno_dal"] = IsoText(*asked.returnFrom);
     if (asked.kickOff) schedule["ora"] = Q(ClockTime(*asked.kickOff));
     if (asked.zone) schedule["fuso"] = Q(*asked.zone);
     if (asked.durationMinutes) schedule["durata"] = *asked.durationMinutes;
@@ -141,7 +142,8 @@ void ReadTeams(const QJsonObject& root, SeasonSpec& asked) {
 void ReadSchedule(const QJsonObject& root, SeasonSpec& asked) {
     if (!root.contains("date")) return;
     const QJsonObject schedule = Object(root["date"], "date");
-    OnlyKeys(schedule, {"inizio", "cadenza", "salta", "ora", "fuso", "durata"}, "date.");
+    OnlyKeys(schedule, {"inizio", "cadenza", "salta", "ritorno_dal", "ora", "fuso", "durata"},
+             "date.");
     if (!schedule.contains("inizio")) Fail(Field("date.inizio") + " manca");
     asked.start = Date(schedule["inizio"], "date.inizio");
     if (schedule.contains("cadenza")) {
@@ -153,6 +155,9 @@ void ReadSchedule(const QJsonObject& root, SeasonSpec& asked) {
         for (qsizetype i = 0; i < skipped.size(); ++i) {
             asked.skipped.push_back(Date(skipped[i], "date.salta[" + std::to_string(i + 1) + "]"));
         }
+    }
+    if (schedule.contains("ritorno_dal")) {
+        asked.returnFrom = Date(schedule["ritorno_dal"], "date.ritorno_dal");
     }
     if (schedule.contains("ora")) {
         const std::optional<QTime> time = ParseClockTime(Text(schedule["ora"], "date.ora"));

@@ -28,6 +28,8 @@ std::string_view OptionName(Field field) {
             return "--cadenza";
         case Field::kSkipped:
             return "--salta";
+        case Field::kReturnFrom:
+            return "--ritorno-dal";
         case Field::kKickOff:
             return "--ora";
         case Field::kZone:
@@ -255,6 +257,9 @@ std::string InvalidValueMessage(Field field, std::string_view written) {
         case Field::kSkipped:
             return "Data di --salta non valida" + quoted +
                    ". Scrivere date esistenti nella forma AAAA-MM-GG, separate da virgole.";
+        case Field::kReturnFrom:
+            return "Data di --ritorno-dal non valida" + quoted +
+                   ". Scrivere una data esistente nella forma AAAA-MM-GG.";
         case Field::kKickOff:
             return "Ora non valida" + quoted +
                    ". Scrivere l'ora nella forma HH:MM, da 00:00 a 23:59.";
@@ -310,6 +315,9 @@ std::string ProblemMessage(const Problem& problem, const SeasonSpec& asked,
                           : team + " ha un nome vuoto o con spazi all'inizio o alla fine.";
         case ProblemCode::kNeedsStart:
             return "L'opzione " + std::string(OptionName(problem.field)) + " richiede --inizio.";
+        case ProblemCode::kNeedsReturnLeg:
+            return "L'opzione " + std::string(OptionName(problem.field)) +
+                   " richiede --andata-ritorno.";
         case ProblemCode::kNeedsKickOff:
             return "L'opzione " + std::string(OptionName(problem.field)) +
                    " richiede --ora o --orario-casa.";

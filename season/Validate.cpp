@@ -82,6 +82,7 @@ std::vector<Problem> ValidateScheduleOptions(const SeasonSpec& asked) {
         for (const auto& [given, field] :
              {std::pair{asked.cadenceDays.has_value(), Field::kCadence},
               std::pair{!asked.skipped.empty(), Field::kSkipped},
+              std::pair{asked.returnFrom.has_value(), Field::kReturnFrom},
               std::pair{asked.kickOff.has_value(), Field::kKickOff},
               std::pair{asked.zone.has_value(), Field::kZone},
               std::pair{asked.durationMinutes.has_value(), Field::kDuration},
@@ -90,6 +91,9 @@ std::vector<Problem> ValidateScheduleOptions(const SeasonSpec& asked) {
                 problems.push_back({ProblemCode::kNeedsStart, field});
             }
         }
+    }
+    if (asked.returnFrom && asked.returnLeg == ReturnLeg::kNone) {
+        problems.push_back({ProblemCode::kNeedsReturnLeg, Field::kReturnFrom});
     }
     // A club's own kick-off is a kick-off too: its zone and duration count.
     if (!asked.kickOff && asked.homeKickOffs.empty()) {
@@ -117,8 +121,21 @@ std::optional<SeasonDates> ScheduleDates(const SeasonSpec& asked) {
         return std::nullopt;
     }
     SeasonDates dates;
-    dates.matchdays = MatchdayDates(*asked.start, asked.cadenceDays.value_or(kDefaultCadenceDays),
-                                    asked.skipped, MatchdayCount(asked));
+    const std::int32_t cadence = asked.cadenceDays.value_or(kDefaultCadenceDays);
+    const std::int32_t count = MatchdayCount(asked);
+    if (asked.returnFrom && asked.returnLeg != ReturnLeg::kNone && count > 0) {
+        // The first leg as usual; the return from the cadence's first date
+        // on or after returnFrom, as if every date between were skipped.
+        dates.matchdays = MatchdayDates(*asked.start, cadence, asked.skipped, count / 2);
+        QDate next = dates.matchdays.back().addDays(cadence);
+        while (next.isValid() && next < *asked.returnFrom) {
+            next = next.addDays(cadence);
+        }
+        const std::vector<QDate> returnLeg = MatchdayDates(next, cadence, asked.skipped, count / 2);
+        dates.matchdays.insert(dates.matchdays.end(), returnLeg.begin(), returnLeg.end());
+    } else {
+        dates.matchdays = MatchdayDates(*asked.start, cadence, asked.skipped, count);
+    }
     dates.kickOff = asked.kickOff;
     const std::optional<QTimeZone> zone = asked.zone ? ParseTimeZone(*asked.zone) : std::nullopt;
     dates.zone = zone.value_or(QTimeZone::systemTimeZone());

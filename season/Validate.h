@@ -30,6 +30,7 @@ enum class Field {
     kConstraints,
     kGrounds,
     kHomeKickOffs,
+    kReturnFrom,
 };
 
 enum class ProblemCode {
@@ -43,6 +44,7 @@ enum class ProblemCode {
     kNameEmpty,             // blank (a team's), or blanks at its ends
     kNeedsStart,            // `field` is set without a start date
     kNeedsKickOff,          // `field` (zone, duration) is set without any kick-off
+    kNeedsReturnLeg,        // `field` (the return's first date) without a return leg
     kOutOfRange,            // `field` (cadence, duration) beyond its limits
     kUnknownZone,
     kDatesOutOfRange,       // a matchday before year 1 or past year 9999

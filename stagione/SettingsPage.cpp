@@ -28,6 +28,7 @@ enum MergeId {
     kDurationMerge,
     kSeedMerge,
     kNameMerge,
+    kReturnFromMerge,
 };
 
 constexpr ReturnLeg kLegs[] = {ReturnLeg::kNone, ReturnLeg::kMirrored, ReturnLeg::kFide};
@@ -61,13 +62,15 @@ void SettingsPage::build() {
     ui_.cadenceSpin->setRange(1, season::kMaxCadenceDays);
     ui_.durationSpin->setRange(1, season::kMaxDurationMinutes);
     ui_.startEdit->setDate(NextSunday());
-    for (QDateEdit* field : {ui_.skipDateEdit, ui_.pauseFromEdit, ui_.pauseToEdit}) {
+    for (QDateEdit* field :
+         {ui_.skipDateEdit, ui_.pauseFromEdit, ui_.pauseToEdit, ui_.returnFromEdit}) {
         field->setDate(NextSunday());
     }
     for (QDateTimeEdit* field : {static_cast<QDateTimeEdit*>(ui_.startEdit),
                                  static_cast<QDateTimeEdit*>(ui_.skipDateEdit),
                                  static_cast<QDateTimeEdit*>(ui_.pauseFromEdit),
                                  static_cast<QDateTimeEdit*>(ui_.pauseToEdit),
+                                 static_cast<QDateTimeEdit*>(ui_.returnFromEdit),
                                  static_cast<QDateTimeEdit*>(ui_.kickOffEdit)}) {
         SectionTyping::InstallOn(field);
     }
@@ -119,6 +122,12 @@ void SettingsPage::connectSignals() {
     connect(ui_.addSkipButton, &QPushButton::clicked, this, &SettingsPage::addSkipped);
     connect(ui_.removeSkipButton, &QPushButton::clicked, this, &SettingsPage::removeSkipped);
     connect(ui_.addPauseButton, &QPushButton::clicked, this, &SettingsPage::addPause);
+    connect(ui_.returnFromCheck, &QCheckBox::toggled, this, &SettingsPage::setReturnFrom);
+    connect(ui_.returnFromEdit, &QDateEdit::dateChanged, this, [this] {
+        if (ui_.returnFromCheck->isChecked()) {
+            setReturnFrom(true);
+        }
+    });
     connect(ui_.kickOffGroup, &QGroupBox::toggled, this, &SettingsPage::setKickOffOn);
     connect(ui_.kickOffEdit, &QTimeEdit::timeChanged, this, [this](QTime time) {
         document_->edit(QStringLiteral("Orario"),
@@ -205,6 +214,16 @@ void SettingsPage::refresh() {
         ui_.cadenceSpin->setValue(cadence);
     }
     refreshSkipped(asked);
+    ui_.returnFromCheck->setEnabled(asked.returnLeg != ReturnLeg::kNone);
+    ui_.returnFromEdit->setEnabled(asked.returnLeg != ReturnLeg::kNone);
+    {
+        const QSignalBlocker checkBlocker(ui_.returnFromCheck);
+        const QSignalBlocker editBlocker(ui_.returnFromEdit);
+        ui_.returnFromCheck->setChecked(asked.returnFrom.has_value());
+        if (asked.returnFrom && ui_.returnFromEdit->date() != *asked.returnFrom) {
+            ui_.returnFromEdit->setDate(*asked.returnFrom);
+        }
+    }
     ui_.kickOffGroup->setEnabled(asked.start.has_value());
     ui_.kickOffGroup->setChecked(asked.kickOff.has_value());
     if (asked.kickOff && ui_.kickOffEdit->time() != *asked.kickOff) {
@@ -249,8 +268,12 @@ void SettingsPage::setLegs(int index) {
         return;
     }
     const ReturnLeg legs = kLegs[index];
-    document_->edit(QStringLiteral("Gironi"),
-                    [legs](season::SeasonSpec& asked) { asked.returnLeg = legs; });
+    document_->edit(QStringLiteral("Gironi"), [legs](season::SeasonSpec& asked) {
+        asked.returnLeg = legs;
+        if (legs == ReturnLeg::kNone) {
+            asked.returnFrom.reset();  // no return to start
+        }
+    });
 }
 
 void SettingsPage::draw() {
@@ -322,6 +345,7 @@ void SettingsPage::setDatesOn(bool on) {
         asked.start.reset();
         asked.cadenceDays.reset();
         asked.skipped.clear();
+        asked.returnFrom.reset();
         asked.kickOff.reset();
         asked.zone.reset();
         asked.durationMinutes.reset();
@@ -376,7 +400,11 @@ void SettingsPage::refreshSkipped(const season::SeasonSpec& asked) {
         return;
     }
     // The date pickers open on the season's months, not on today's.
-    for (QDateEdit* field : {ui_.skipDateEdit, ui_.pauseFromEdit, ui_.pauseToEdit}) {
+    for (QDateEdit* field :
+         {ui_.skipDateEdit, ui_.pauseFromEdit, ui_.pauseToEdit, ui_.returnFromEdit}) {
+        if (field == ui_.returnFromEdit && asked.returnFrom) {
+            continue;  // it shows the season's own
+        }
         if (field->date() < dates->matchdays.front() || field->date() > dates->matchdays.back()) {
             field->setDate(dates->matchdays.front());
         }
@@ -388,6 +416,20 @@ void SettingsPage::refreshSkipped(const season::SeasonSpec& asked) {
                               "ritorno.")
                    .arg(past->toString(format))
              : QString());
+}
+
+void SettingsPage::setReturnFrom(bool on) {
+    const QDate date = ui_.returnFromEdit->date();
+    document_->edit(
+        QStringLiteral("Ritorno dal"),
+        [on, date](season::SeasonSpec& asked) {
+            if (on && asked.start && asked.returnLeg != ReturnLeg::kNone) {
+                asked.returnFrom = date;
+            } else {
+                asked.returnFrom.reset();
+            }
+        },
+        kReturnFromMerge);
 }
 
 void SettingsPage::addPause() {

@@ -58,6 +58,7 @@ private:
     void showNumbers();
     void addSkipped();
     void addPause();
+    void setReturnFrom(bool on);
     void refreshSkipped(const season::SeasonSpec& asked);
     void removeSkipped();
 

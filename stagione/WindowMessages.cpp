@@ -18,6 +18,8 @@ QString FieldName(Field field) {
             return QStringLiteral("la cadenza");
         case Field::kSkipped:
             return QStringLiteral("le date saltate");
+        case Field::kReturnFrom:
+            return QStringLiteral("la data del ritorno");
         case Field::kKickOff:
             return QStringLiteral("l'orario");
         case Field::kZone:
@@ -146,6 +148,8 @@ QString ProblemText(const season::Problem& problem, const season::SeasonSpec& as
             return QStringLiteral("Per %1 serve la data d'inizio.").arg(FieldName(problem.field));
         case ProblemCode::kNeedsKickOff:
             return QStringLiteral("Per %1 serve l'orario.").arg(FieldName(problem.field));
+        case ProblemCode::kNeedsReturnLeg:
+            return QStringLiteral("Per %1 serve il girone di ritorno.").arg(FieldName(problem.field));
         case ProblemCode::kOutOfRange:
             return QStringLiteral("Il valore del campo %1 è fuori dai limiti.")
                 .arg(FieldName(problem.field));

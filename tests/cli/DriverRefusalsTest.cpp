@@ -214,6 +214,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--inizio", "2027-01-10", "--salta", "2027-01-17,", "A", "B"}, "",
                     "Data di --salta non valida: \"\". Scrivere date esistenti nella forma "
                     "AAAA-MM-GG, separate da virgole."},
+        RefusalCase{"ReturnFromNotADate",
+                    {"--andata-ritorno", "--inizio", "2027-01-10", "--ritorno-dal", "2027-02-30",
+                     "A", "B"},
+                    "",
+                    "Data di --ritorno-dal non valida: \"2027-02-30\". Scrivere una data esistente "
+                    "nella forma AAAA-MM-GG."},
+        RefusalCase{"ReturnFromWithoutReturnLeg",
+                    {"--inizio", "2027-01-10", "--ritorno-dal", "2027-03-07", "A", "B"}, "",
+                    "L'opzione --ritorno-dal richiede --andata-ritorno."},
+        RefusalCase{"ReturnFromWithoutStart",
+                    {"--andata-ritorno", "--ritorno-dal", "2027-03-07", "A", "B"}, "",
+                    "L'opzione --ritorno-dal richiede --inizio."},
         RefusalCase{"KickOffOutOfRange", {"--inizio", "2027-01-10", "--ora", "24:00", "A", "B"}, "",
                     "Ora non valida: \"24:00\". Scrivere l'ora nella forma HH:MM, da 00:00 a "
                     "23:59."},

@@ -31,6 +31,7 @@ SeasonSpec FullSeason() {
     asked.start = QDate(2027, 9, 5);
     asked.cadenceDays = 14;
     asked.skipped = {QDate(2027, 12, 26), QDate(2027, 10, 3)};
+    asked.returnFrom = QDate(2028, 1, 9);
     asked.kickOff = QTime(15, 30);
     asked.zone = "Europe/Rome";
     asked.durationMinutes = 105;

@@ -152,7 +152,20 @@ INSTANTIATE_TEST_SUITE_P(
                          s.constraints = {{Kind::kHome, 0, 0, QDate(2027, 1, 17)},
                                           {Kind::kHome, 0, 0, QDate(2027, 1, 18)}};
                      },
-                     {{ProblemCode::kNoMatchdayOnDate, Field::kConstraints, 1}}}),
+                     {{ProblemCode::kNoMatchdayOnDate, Field::kConstraints, 1}}},
+        // The return's first date needs dates and a return leg.
+        ValidateCase{"ReturnFromWithoutStart",
+                     [](SeasonSpec& s) {
+                         s.returnLeg = ReturnLeg::kMirrored;
+                         s.returnFrom = QDate(2027, 3, 7);
+                     },
+                     {{ProblemCode::kNeedsStart, Field::kReturnFrom}}},
+        ValidateCase{"ReturnFromWithoutReturnLeg",
+                     [](SeasonSpec& s) {
+                         WithStart(s);
+                         s.returnFrom = QDate(2027, 3, 7);
+                     },
+                     {{ProblemCode::kNeedsReturnLeg, Field::kReturnFrom}}}),
     sferandi::testing::CaseName());
 
 TEST(ScheduleDates, SkippedDatesMoveTheMatchdaysAndZoneDefaultsToTheMachine) {
@@ -168,6 +181,49 @@ TEST(ScheduleDates, SkippedDatesMoveTheMatchdaysAndZoneDefaultsToTheMachine) {
     EXPECT_EQ(dates->durationMinutes, 120);
     EXPECT_EQ(ConstraintMatchday({Kind::kAway, 0, 0, QDate(2027, 1, 24)}, dates), 2);
 }
+
+struct ReturnFromCase {
+    std::string name;
+    std::optional<QDate> returnFrom;
+    std::vector<QDate> skipped;
+    std::vector<QDate> returnLeg;  // the dates of matchdays 4 to 6
+};
+
+class ReturnFrom : public ::testing::TestWithParam<ReturnFromCase> {};
+
+// Four teams with both legs, Sundays from 10 January 2027: the first leg
+// on 10, 17 and 24 January whatever the return's first date.
+TEST_P(ReturnFrom, StartsTheReturnLegOnTheCadencesFirstDateFromIt) {
+    SeasonSpec asked = sferandi::testing::BergerSeason(4);
+    asked.returnLeg = ReturnLeg::kMirrored;
+    asked.start = QDate(2027, 1, 10);
+    asked.returnFrom = GetParam().returnFrom;
+    asked.skipped = GetParam().skipped;
+    ASSERT_EQ(Validate(asked), std::vector<Problem>{});
+    const auto dates = ScheduleDates(asked);
+    ASSERT_TRUE(dates);
+    std::vector<QDate> expected = {QDate(2027, 1, 10), QDate(2027, 1, 17), QDate(2027, 1, 24)};
+    expected.insert(expected.end(), GetParam().returnLeg.begin(), GetParam().returnLeg.end());
+    EXPECT_EQ(dates->matchdays, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Season, ReturnFrom,
+    ::testing::Values(
+        ReturnFromCase{"None", std::nullopt, {},
+                       {QDate(2027, 1, 31), QDate(2027, 2, 7), QDate(2027, 2, 14)}},
+        ReturnFromCase{"OnASunday", QDate(2027, 3, 7), {},
+                       {QDate(2027, 3, 7), QDate(2027, 3, 14), QDate(2027, 3, 21)}},
+        // A Wednesday: the next Sunday, the cadence's day.
+        ReturnFromCase{"MidWeek", QDate(2027, 3, 3), {},
+                       {QDate(2027, 3, 7), QDate(2027, 3, 14), QDate(2027, 3, 21)}},
+        // Before the first leg ends: it changes nothing.
+        ReturnFromCase{"TooEarly", QDate(2027, 1, 12), {},
+                       {QDate(2027, 1, 31), QDate(2027, 2, 7), QDate(2027, 2, 14)}},
+        // Skipped dates still move the return's matchdays.
+        ReturnFromCase{"OnASkippedDate", QDate(2027, 3, 7), {QDate(2027, 3, 7), QDate(2027, 3, 21)},
+                       {QDate(2027, 3, 14), QDate(2027, 3, 28), QDate(2027, 4, 4)}}),
+    sferandi::testing::CaseName());
 
 struct KickOffCase {
     std::string name;

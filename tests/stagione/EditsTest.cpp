@@ -66,6 +66,7 @@ private slots:
     void removingATeamAsksWhatGoesWithIt();
     void aWinterBreakIsSkippedAndRemovedAtOnce();
     void datePickersOpenOnTheSeasonsMonths();
+    void theReturnLegStartsFromItsDate();
     void aSeasonPastTheSummerIsWarnedOf_data();
     void aSeasonPastTheSummerIsWarnedOf();
 };
@@ -396,4 +397,27 @@ void EditsTest::aSeasonPastTheSummerIsWarnedOf() {
     MainWindow window;
     window.document()->reset(asked, QString());
     QCOMPARE(window.settingsPage()->ui().summerLabel->text(), warning);
+}
+
+void EditsTest::theReturnLegStartsFromItsDate() {
+    MainWindow window;
+    test::TypeTeams(window, kTeams);
+    auto& ui = window.settingsPage()->ui();
+    QVERIFY(!ui.returnFromCheck->isEnabled());  // one leg: no return to start
+    ui.legsCombo->setCurrentIndex(1);
+    ui.datesGroup->setChecked(true);
+    ui.startEdit->setDate(QDate(2027, 1, 10));
+    QVERIFY(ui.returnFromCheck->isEnabled());
+    ui.returnFromEdit->setDate(QDate(2027, 3, 3));
+    ui.returnFromCheck->setChecked(true);
+    QCOMPARE(window.document()->asked().returnFrom, std::optional<QDate>(QDate(2027, 3, 3)));
+    QVERIFY(test::WaitForPreview(window));
+    const auto& calendar = *window.previewPane()->calendarModel();
+    // Matchday 4, the return's first, on the Sunday from 3 March on.
+    QCOMPARE(test::Cell(calendar, 6, calendar.placeOf(CalendarModel::kDate)),
+             QStringLiteral("dom 07/03/2027"));
+    // Back to one leg: the return's date goes with the return.
+    ui.legsCombo->setCurrentIndex(0);
+    QCOMPARE(window.document()->asked().returnFrom, std::nullopt);
+    QVERIFY(!ui.returnFromCheck->isChecked());
 }
