@@ -34,6 +34,9 @@ void CalendarModel::setPreview(PreviewPtr preview) {
     shown_ = {kMatchday, kDate, kHome, kAway};
     if (preview_ && preview_->season) {
         const season::Season& season = *preview_->season;
+        if (!season.dates) {
+            shown_.erase(std::find(shown_.begin(), shown_.end(), kDate));
+        }
         const auto& matchdays = season.matchdays;
         bool rests = false;
         for (std::size_t day = 0; day < matchdays.size(); ++day) {

@@ -6,8 +6,9 @@
 // and the home club's ground. The matchday's number (with its leg, when
 // the season has two), date and resting team are written on its first row
 // only. So that a whole row fits a laptop's screen, a column no row fills
-// is left out: the resting team with an even number of clubs, the own
-// times and grounds of a season without them.
+// is left out: the date of a season without dates, the resting team with
+// an even number of clubs, the own times and grounds of a season without
+// them.
 
 #include <QAbstractTableModel>
 #include <vector>

@@ -394,14 +394,14 @@ void ClubsTest::calendarLeavesOutWhatNoRowFills_data() {
     // The first row's matchday and date, and the last row's matchday.
     QTest::addColumn<QStringList>("cells");
     season::SeasonSpec even = Undated();
-    QTest::newRow("even, one leg, no dates: no rest, no leg")
-        << even << QStringList{"Giornata", "Data", "Casa", "Trasferta"}
+    QTest::newRow("even, one leg, no dates: no date, no rest, no leg")
+        << even << QStringList{"Giornata", "Casa", "Trasferta"}
         << QStringList{"1", "", "3"};
     season::SeasonSpec odd = Undated();
     odd.teams.push_back("Empoli");
     odd.returnLeg = ReturnLeg::kMirrored;
     QTest::newRow("odd, both legs: who rests, the leg with the matchday")
-        << odd << QStringList{"Giornata", "Data", "Casa", "Trasferta", "Riposa"}
+        << odd << QStringList{"Giornata", "Casa", "Trasferta", "Riposa"}
         << QStringList{"1 (andata)", "", "10 (ritorno)"};
     QTest::newRow("the season's kick-off with the date")
         << Dated() << QStringList{"Giornata", "Data", "Casa", "Trasferta"}
