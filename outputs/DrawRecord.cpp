@@ -9,10 +9,10 @@ namespace {
 
 // How the seed gives the numbers, in words a meeting can be read.
 constexpr std::string_view kDrawMethod =
-    "le squadre, nell'ordine dell'elenco, sono mescolate con l'algoritmo di Fisher-Yates "
-    "sui numeri del generatore mt19937_64 della libreria standard del C++, avviato con il "
-    "seme; la prima squadra estratta prende il numero più basso che i vincoli le lasciano, "
-    "poi la seconda, e così via.";
+    "le squadre, nell'ordine dell'elenco, sono mescolate con i numeri del generatore "
+    "pseudocasuale mt19937_64 della libreria standard del C++, avviato con il seme; la "
+    "prima squadra estratta prende il numero più basso che i vincoli le lasciano, poi la "
+    "seconda, e così via.";
 
 std::string RepeatText(std::uint64_t seed) {
     const std::string text = std::to_string(seed);

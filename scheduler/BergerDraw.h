@@ -17,7 +17,8 @@ namespace sferandi {
 std::uint64_t UniformBelow(std::mt19937_64& generator, std::uint64_t bound);
 
 // The teams 0..teamCount-1 in drawn order: the team at position k draws
-// number k + 1. A Fisher-Yates shuffle from the last position down.
+// number k + 1. Each position, from the last down, is swapped with a
+// position at or before it.
 std::vector<std::int32_t> DrawOrder(std::int32_t teamCount, std::uint64_t seed);
 
 }  // namespace sferandi
