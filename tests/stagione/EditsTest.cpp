@@ -51,6 +51,17 @@ void SetKickOff(MainWindow& w) {
     ui.kickOffGroup->setChecked(true);
 }
 
+// Dates from 10/01/2027; Como away on 24/01/2027, typed in a new row.
+void AwayOnTheTwentyFourth(MainWindow& w) {
+    w.settingsPage()->ui().datesGroup->setChecked(true);
+    w.settingsPage()->ui().startEdit->setDate(QDate(2027, 1, 10));
+    w.constraintsPage()->ui().kindCombo->setCurrentIndex(1);  // In trasferta
+    w.constraintsPage()->addConstraint();
+    auto* model = w.constraintsPage()->model();
+    model->setData(model->index(0, ConstraintsModel::kTeam), 2);
+    model->setData(model->index(0, ConstraintsModel::kValue), "24/01/2027");
+}
+
 }  // namespace
 
 class EditsTest : public QObject {
@@ -185,28 +196,14 @@ void EditsTest::edits_data() {
     byDate.skipped.clear();
     byDate.constraints = {{Kind::kAway, 2, 0, QDate(2027, 1, 24)}};
     QTest::newRow("away on a matchday given by date")
-        << Edit([](MainWindow& w) {
-               w.settingsPage()->ui().datesGroup->setChecked(true);
-               w.settingsPage()->ui().startEdit->setDate(QDate(2027, 1, 10));
-               w.constraintsPage()->ui().kindCombo->setCurrentIndex(1);  // In trasferta
-               w.constraintsPage()->addConstraint();
-               auto* model = w.constraintsPage()->model();
-               model->setData(model->index(0, ConstraintsModel::kTeam), 2);
-               model->setData(model->index(0, ConstraintsModel::kValue), "24/01/2027");
-           })
-        << byDate << 6 << "dom 10/01/2027" << "3";
+        << Edit(AwayOnTheTwentyFourth) << byDate << 6 << "dom 10/01/2027" << "3";
 
     season::SeasonSpec kindChanged = byDate;
     kindChanged.constraints.front().kind = Kind::kHome;
     QTest::newRow("a day away made a day at home keeps its date")
         << Edit([](MainWindow& w) {
-               w.settingsPage()->ui().datesGroup->setChecked(true);
-               w.settingsPage()->ui().startEdit->setDate(QDate(2027, 1, 10));
-               w.constraintsPage()->ui().kindCombo->setCurrentIndex(1);  // In trasferta
-               w.constraintsPage()->addConstraint();
+               AwayOnTheTwentyFourth(w);
                auto* model = w.constraintsPage()->model();
-               model->setData(model->index(0, ConstraintsModel::kTeam), 2);
-               model->setData(model->index(0, ConstraintsModel::kValue), "24/01/2027");
                model->setData(model->index(0, ConstraintsModel::kKind), 2);  // In casa
            })
         << kindChanged << 6 << "dom 10/01/2027" << "3";
