@@ -3,6 +3,7 @@
 #include <array>
 
 #include "CalendarNames.h"
+#include "ChangeOptions.h"
 #include "ConstraintOptions.h"
 #include "RenameOptions.h"
 #include "SeasonMessages.h"
@@ -191,6 +192,16 @@ constexpr std::array kOptions = {
     OptionRow{"--salva-stagione", Value::kRequired, SetSaveSeasonFile},
     OptionRow{"--sito", Value::kRequired, SetSiteFolder},
     OptionRow{"--rinomina", Value::kRequired, AddRename},
+    OptionRow{"--pubblica", Value::kNone, SetPublish},
+    OptionRow{"--ridisegna", Value::kNone, SetRedraw},
+    OptionRow{"--rinvia", Value::kRequired, AddPostponed},
+    OptionRow{"--sposta", Value::kRequired, AddMoved},
+    OptionRow{"--inverti", Value::kRequired, AddVenueSwap},
+    OptionRow{"--campo-gara", Value::kRequired, AddMatchGround},
+    OptionRow{"--rinvia-giornata", Value::kRequired, AddMatchdayChange},
+    OptionRow{"--ritira", Value::kRequired, AddWithdrawal},
+    OptionRow{"--motivo", Value::kRequired, SetReason},
+    OptionRow{"--variazioni", Value::kOptional, SetNotice, IsIsoDateValue},
 };
 
 const OptionRow* FindOption(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "ChangeRequest.h"
 #include "ConstraintRequest.h"
 #include "OutputFormat.h"
 #include "PrintChoice.h"
@@ -59,6 +60,8 @@ struct DriverCommand {
         std::string name;
     };
     std::vector<Rename> renames;
+    // --pubblica, the changes, --ridisegna and --variazioni.
+    ChangeRequest changes;
 };
 
 // A run the driver can make: the season asked for, valid but for the draw's
@@ -82,6 +85,15 @@ struct DriverRequest {
     std::optional<std::string> saveSeasonFile;
     // The folder of the league's website, written in place of the calendar.
     std::optional<std::string> siteFolder;
+    // The season as its file holds it, before the options: a published one
+    // changes only by recorded changes.
+    std::optional<season::SeasonSpec> fromFile;
+    bool publish = false;
+    bool redraw = false;
+    std::vector<ResolvedChange> changes;
+    // The notice of changes instead of the calendar, from a date or of all.
+    bool notice = false;
+    std::optional<QDate> noticeSince;
 };
 
 struct DriverInputError {

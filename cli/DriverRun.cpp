@@ -4,6 +4,8 @@
 #include <variant>
 
 #include "CalendarOutput.h"
+#include "ChangeNotice.h"
+#include "DriverChanges.h"
 #include "DriverInput.h"
 #include "IcsCalendar.h"
 #include "Plan.h"
@@ -60,6 +62,17 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
         run.standardError = DriverMessage("seme del sorteggio " + text +
                                           " (per ripeterlo: --sorteggio=" + text + ")");
     }
+    // The moment every change of this run is recorded at: the stamp's, so
+    // that a stamped run saves the same file each time.
+    const QDateTime now = request.stamp ? outputs::StampedContext(*request.stamp).generated
+                                        : QDateTime::currentDateTimeUtc();
+    std::string notes;
+    if (const auto refused = PrepareChanges(request, now, notes)) {
+        return Refused(std::move(run.standardError), *refused, false, kExitUsage);
+    }
+    if (!notes.empty()) {
+        run.standardError += DriverMessage(notes);
+    }
     season::PlanResult plan = season::Plan(request.asked);
     if (const auto* conflict = std::get_if<season::Conflict>(&plan)) {
         return Refused(std::move(run.standardError),
@@ -73,6 +86,9 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
                        false, kExitUsage);
     }
     season::Season planned = std::get<season::Season>(std::move(plan));
+    if (const auto refused = RecordChanges(request, planned, now)) {
+        return Refused(std::move(run.standardError), *refused, false, kExitUsage);
+    }
     if ((request.format == OutputFormat::kIcs || request.siteFolder) &&
         !outputs::CalendarFileHolds(planned)) {
         const QDate last = *planned.DateOf(planned.matchdays.back().number);
@@ -115,6 +131,10 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
         }
         run.site = SiteJob{std::move(planned), std::move(context), *request.siteFolder};
         return run;
+    }
+    if (request.notice) {
+        context.print.sheet = outputs::PrintSheet::kChangeNotice;
+        context.noticeSince = request.noticeSince;
     }
     if (request.format == OutputFormat::kPdf) {
         run.pdf = PdfJob{std::move(planned), std::move(context)};

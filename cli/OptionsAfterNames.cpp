@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ChangeOptions.h"
 #include "ConstraintOptions.h"
 #include "DriverOptions.h"
 #include "RenameOptions.h"
@@ -125,6 +126,9 @@ DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonS
     request.teamSummary = command.teamSummary;
     request.saveSeasonFile = command.saveSeasonFile;
     season::SeasonSpec& asked = request.asked;
+    if (command.seasonFile) {
+        request.fromFile = base;
+    }
     asked = std::move(base);
     Override(command, asked);
     if (auto error = ResolveRenames(command, asked)) {
@@ -196,6 +200,13 @@ DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonS
     } else if (auto error = ResolveConstraints(command.constraints.entries, asked, labels)) {
         return *error;
     }
+    if (auto error = ResolveChanges(command, asked.teams, request.changes)) {
+        return *error;
+    }
+    request.publish = command.changes.publish;
+    request.redraw = command.changes.redraw;
+    request.notice = command.changes.notice;
+    request.noticeSince = command.changes.noticeSince;
     return request;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ChangeNotice.h"
 #include "CsvCalendar.h"
 #include "DrawRecord.h"
 #include "HtmlCalendar.h"
@@ -16,10 +17,13 @@ CalendarText CalendarOutput(OutputFormat format, const season::Season& season,
                             const RunContext& context) {
     switch (format) {
         case OutputFormat::kText:
-            // The one print the text has besides the report: the record of
-            // the draw.
+            // The prints the text has besides the report: the record of the
+            // draw, and the notice of changes.
             if (context.print.sheet == PrintSheet::kDrawRecord) {
                 return {DrawRecordText(season, context), true};
+            }
+            if (context.print.sheet == PrintSheet::kChangeNotice) {
+                return {ChangeNoticeText(season, context.noticeSince, context), true};
             }
             return TextReport(season, context);
         case OutputFormat::kCsv:

@@ -6,6 +6,7 @@
 #include "CalendarNames.h"
 #include "CsvField.h"
 #include "DateText.h"
+#include "MatchNotes.h"
 
 namespace sferandi::outputs {
 
@@ -17,11 +18,15 @@ constexpr std::string_view kHeadings[] = {"Giornata", "Girone",    "Partita",
                                           "Casa",     "Trasferta", "Riposa"};
 constexpr std::string_view kDateHeadings[] = {"Data", "Ora"};
 constexpr std::string_view kGroundHeading = "Campo";
+// Once the published calendar has changed: each match's state, and where
+// it moved, when it was planned.
+constexpr std::string_view kStateHeading = "Stato";
+constexpr std::string_view kOriginalHeadings[] = {"Data originale", "Ora originale"};
 
 class CsvWriter {
 public:
     CsvWriter(const season::Season& season, char separator)
-        : season_(season), separator_(separator) {
+        : season_(season), separator_(separator), changed_(!season.changeLog.empty()) {
         if (season_.dates && season_.dates->kickOff) {
             kickOff_ = ClockTime(*season_.dates->kickOff);
         }
@@ -44,6 +49,16 @@ public:
         if (season_.HasGrounds()) {
             text_.push_back(separator_);
             text_.append(kGroundHeading);
+        }
+        if (changed_) {
+            text_.push_back(separator_);
+            text_.append(kStateHeading);
+            for (const std::string_view heading : kOriginalHeadings) {
+                if (season_.dates) {
+                    text_.push_back(separator_);
+                    text_.append(heading);
+                }
+            }
         }
         text_.append(kRecordEnd);
         for (const season::SeasonMatchday& matchday : season_.matchdays) {
@@ -72,7 +87,7 @@ private:
             text_.push_back(separator_);
             // One team's calendar gives its rest a record of its own.
             AppendCsvText(text_, season_.onlyTeam ? std::string_view() : resting);
-            EndRecord(match.When(), match.Ground());
+            EndRecord(match.When(), match.Ground(), &match);
         }
         if (season_.onlyTeam && matchday.resting != kNoTeam) {
             DayAndLeg(matchday.number, matchday.leg);
@@ -101,10 +116,10 @@ private:
     // A match's record carries its own date and time, which the home club's
     // kick-off may move off the matchday's; other records the matchday's.
     void EndRecord(const std::optional<season::MatchTime>& when = std::nullopt,
-                   std::string_view ground = {}) {
+                   std::string_view ground = {}, const season::Fixture* match = nullptr) {
         if (season_.dates) {
             text_.push_back(separator_);
-            if (when && !season_.dates->homeKickOffs.empty()) {
+            if (when && (changed_ || !season_.dates->homeKickOffs.empty())) {
                 text_.append(IsoDate(when->date));
                 text_.push_back(separator_);
                 if (when->kickOff) text_.append(ClockTime(*when->kickOff));
@@ -118,13 +133,32 @@ private:
             text_.push_back(separator_);
             AppendCsvText(text_, ground);
         }
+        if (changed_) {
+            StateFields(match);
+        }
         text_.append(kRecordEnd);
+    }
+
+    void StateFields(const season::Fixture* match) {
+        text_.push_back(separator_);
+        if (match != nullptr) {
+            text_.append(StateWord(match->state));
+        }
+        if (!season_.dates) {
+            return;
+        }
+        const auto original = match != nullptr ? match->Original() : std::nullopt;
+        text_.push_back(separator_);
+        if (original) text_.append(IsoDate(original->date));
+        text_.push_back(separator_);
+        if (original && original->kickOff) text_.append(ClockTime(*original->kickOff));
     }
 
     std::string_view Name(std::int32_t team) const { return season_.Name(team); }
 
     const season::Season& season_;
     char separator_;
+    bool changed_;  // the published calendar has changes
     std::string kickOff_;     // empty without a kick-off time
     std::string date_;        // matchday dateOf_'s
     std::int32_t dateOf_ = 0;

@@ -149,7 +149,7 @@ private:
 
     // The match's own day and time in brackets, and its ground under it.
     void MatchDetails(const season::Fixture& match) {
-        if (const auto note = MatchWhenNote(season_, match)) {
+        if (const auto note = MatchNote(season_, match)) {
             html_.append(" (");
             Text(*note);
             html_.push_back(')');

@@ -8,14 +8,18 @@
 #include <tuple>
 #include <vector>
 
+#include "ApplyChanges.h"
 #include "CalendarNames.h"
 #include "EventUid.h"
+#include "MatchNotes.h"
 
 namespace sferandi::outputs {
 
 namespace {
 
 constexpr const char* kProductId = "-//Sferandi//sferandi-calendario//IT";
+// How often a subscribed calendar should read a published one again.
+constexpr int kRefreshHours = 12;
 
 struct ComponentFree {
     void operator()(icalcomponent* component) const { icalcomponent_free(component); }
@@ -80,7 +84,7 @@ public:
               const QDateTime& generated)
         : season_(season),
           dates_(dates),
-          stamp_(Utc(generated)),
+          stamp_(Utc(season.published ? *season.published : generated)),
           uids_(season),
           name_(IcalText(season.name)) {
         names_.reserve(season.teams.size());
@@ -111,6 +115,9 @@ public:
             icalproperty* name = icalproperty_new_x(calendarName.c_str());
             icalproperty_set_x_name(name, "X-WR-CALNAME");
             icalcomponent_add_property(calendar.get(), name);
+        }
+        if (season_.published) {
+            AddRefresh(calendar.get());
         }
         // The matches already placed stay in the file; a failed matchday has
         // none. A team's own file also holds its rests.
@@ -146,9 +153,21 @@ private:
         const season::MatchTime when = *match.When();
         const auto [start, end] =
             when != usual_ ? EventSpan(dates_, when) : std::pair(start_, end_);
+        const bool off = !season::Active(match);
+        const std::string_view title =
+            match.state == season::FixtureState::kPostponed ? kPostponedTitle : kCancelledTitle;
+        const std::string summary = (off ? std::string(title) + ": " : std::string()) +
+                                    Name(sides.home) + " - " + Name(sides.away);
+        // A changed match is revised in place: the same UID, a higher
+        // sequence, stamped when it last changed.
+        const std::optional<QDateTime> changed =
+            match.revision != 0 ? season::LastChangeOf(season_, match) : std::nullopt;
         icalcomponent* event =
-            AddEvent(calendar, uids_.Match(sides, match.leg), match.revision, start, end,
-                     Name(sides.home) + " - " + Name(sides.away), description_);
+            AddEvent(calendar, uids_.Match(sides, match.leg), start, end, summary, description_,
+                     match.revision, changed ? Utc(*changed) : stamp_);
+        if (off) {
+            icalcomponent_add_property(event, icalproperty_new_status(ICAL_STATUS_CANCELLED));
+        }
         if (!match.Ground().empty()) {
             const std::string location = IcalText(match.Ground());
             icalcomponent_add_property(event, icalproperty_new_location(location.c_str()));
@@ -158,25 +177,40 @@ private:
     // A rest takes the whole day, kick-off or not, and keeps the time free.
     void AddRest(icalcomponent* calendar, std::int32_t team, Leg leg, std::int32_t ordinal) {
         icalcomponent* event =
-            AddEvent(calendar, uids_.Rest(team, leg, ordinal), 0, WholeDay(usual_.date),
+            AddEvent(calendar, uids_.Rest(team, leg, ordinal), WholeDay(usual_.date),
                      WholeDay(usual_.date.addDays(1)), "Riposa: " + Name(team),
                      description_ + " - Riposo");
         icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     }
 
-    icalcomponent* AddEvent(icalcomponent* calendar, const std::string& uid, int sequence,
-                            icaltimetype start, icaltimetype end, const std::string& summary,
-                            const std::string& description) {
+    // A published calendar tells the programs that subscribe to it to read
+    // it again, in the standard property and in the one older programs read.
+    static void AddRefresh(icalcomponent* calendar) {
+        icaldurationtype every = icaldurationtype_null_duration();
+        every.hours = kRefreshHours;
+        icalproperty* refresh = icalproperty_new_refreshinterval(every);
+        icalproperty_add_parameter(refresh, icalparameter_new_value(ICAL_VALUE_DURATION));
+        icalcomponent_add_property(calendar, refresh);
+        const std::string ttl = "PT" + std::to_string(kRefreshHours) + "H";
+        icalproperty* published = icalproperty_new_x(ttl.c_str());
+        icalproperty_set_x_name(published, "X-PUBLISHED-TTL");
+        icalcomponent_add_property(calendar, published);
+    }
+
+    icalcomponent* AddEvent(icalcomponent* calendar, const std::string& uid, icaltimetype start,
+                            icaltimetype end, const std::string& summary,
+                            const std::string& description, std::int32_t sequence = 0,
+                            std::optional<icaltimetype> stamp = std::nullopt) {
         if (!icaltime_is_valid_time(start) || !icaltime_is_valid_time(end)) {
             // libical writes a time it cannot hold as zeros.
             throw std::invalid_argument("an event of the calendar file is past the year 3000");
         }
         icalcomponent* event = icalcomponent_new_vevent();
         icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
-        // A match changed after the draw is a revision of its event: the
-        // phone that has it takes the new one in its place.
+        // The sequence is the match's revision: 0 as drawn, one more with
+        // each change of the published calendar.
         icalcomponent_add_property(event, icalproperty_new_sequence(sequence));
-        icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp_));
+        icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp.value_or(stamp_)));
         icalcomponent_add_property(event, icalproperty_new_dtstart(start));
         icalcomponent_add_property(event, icalproperty_new_dtend(end));
         icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));

@@ -4,6 +4,7 @@
 #include "CalendarNames.h"
 #include "DateText.h"
 #include "JsonString.h"
+#include "MatchNotes.h"
 
 namespace sferandi::outputs {
 
@@ -85,6 +86,23 @@ private:
         text_.push_back(']');
     }
 
+    // What the changes of the published calendar made of a match: keys
+    // that a match as drawn does not have.
+    void Changed(const season::Fixture& match) {
+        if (const std::string_view state = StateWord(match.state); !state.empty()) {
+            text_.append(", \"stato\": \"");
+            text_.append(state);
+            text_.push_back('"');
+        }
+        if (const std::optional<season::MatchTime> original = match.Original()) {
+            text_.append(", \"inizio_originale\": \"");
+            text_.append(MatchStart(*original));
+            text_.push_back('"');
+        }
+        text_.append(", \"revisione\": ");
+        AppendNumber(text_, match.revision);
+    }
+
     void Matchday(const season::SeasonMatchday& matchday) {
         text_.append(matchday.number == 1 ? "\n    {\n      \"giornata\": "
                                           : ",\n    {\n      \"giornata\": ");
@@ -113,6 +131,9 @@ private:
             if (!match.Ground().empty()) {
                 text_.append(", \"campo\": ");
                 AppendJsonString(text_, match.Ground());
+            }
+            if (match.revision != 0) {
+                Changed(match);
             }
             text_.push_back('}');
         }

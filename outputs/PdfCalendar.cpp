@@ -12,6 +12,7 @@
 
 #include "ClubSheets.h"
 #include "DateText.h"
+#include "ChangeNoticeLayout.h"
 #include "DrawRecordLayout.h"
 #include "PageFlow.h"
 #include "PdfCreationDate.h"
@@ -98,6 +99,12 @@ std::vector<LaidOutPage> LayOut(const season::Season& season, const RunContext& 
         case PrintSheet::kDrawRecord: {
             PageFlow flow(device, body);
             LayOutDrawRecord(flow, dotsPerInch, season, compiled);
+            pages = std::move(flow.Pages());
+            break;
+        }
+        case PrintSheet::kChangeNotice: {
+            PageFlow flow(device, body);
+            LayOutChangeNotice(flow, dotsPerInch, season, context.noticeSince, compiled);
             pages = std::move(flow.Pages());
             break;
         }

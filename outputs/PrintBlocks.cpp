@@ -40,7 +40,7 @@ std::vector<TextRun> MatchRuns(const season::Season& season, const season::Fixtu
 std::vector<TextRun> NotedMatchRuns(const season::Season& season, const season::Fixture& match,
                                     const QFont& font) {
     std::vector<TextRun> runs = MatchRuns(season, match, font);
-    if (const auto note = MatchWhenNote(season, match)) {
+    if (const auto note = MatchNote(season, match)) {
         runs.push_back({QUtf8(" (" + *note + ")"), font});
     }
     return runs;

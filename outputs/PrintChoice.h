@@ -14,6 +14,7 @@ enum class PrintSheet {
     kClubs,     // one A4 page per club with its matches and rests
     kPoster,    // the whole calendar on one landscape sheet
     kDrawRecord,  // the record of the draw: its seed and every club's number
+    kChangeNotice,  // the notice of the published calendar's changes
 };
 
 enum class Paper { kA4, kA3 };

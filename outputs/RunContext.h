@@ -5,7 +5,9 @@
 // part, the CSV's separator and what the printed calendar prints. Writers
 // read no clock: the same season and context give the same bytes.
 
+#include <QDate>
 #include <QDateTime>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,8 @@ struct RunContext {
     char csvSeparator = ',';
     // What the printed calendar prints (the other formats ignore it).
     PrintChoice print;
+    // The notice of changes: those recorded since this day, or all.
+    std::optional<QDate> noticeSince;
 };
 
 // A run made now, on the machine's clock and in its time zone: `stamp` is

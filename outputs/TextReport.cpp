@@ -51,13 +51,16 @@ CalendarText TextReport(const season::Season& season, const RunContext& context)
     ReportComposer report(sink, season.teams);
     report.Header({context.stamp, season.plan, season.matchesPerMatchday, season.onlyTeam,
                    season.drawSeed, season.calendar.numbering, season.name});
-    // Only a club's own kick-off moves a match off its matchday's time.
+    // Only a club's own kick-off, or a change, moves a match off its
+    // matchday's time.
     const bool ownTimes = season.HasOwnTimes();
     for (const season::SeasonMatchday& matchday : season.matchdays) {
         OpenMatchday(report, season, matchday.number, matchday.leg);
         for (const season::Fixture& match : matchday.matches) {
             const std::optional<std::string> note =
-                ownTimes ? MatchWhenNote(season, match) : std::nullopt;
+                ownTimes || match.state != season::FixtureState::kPlanned
+                    ? MatchNote(season, match)
+                    : std::nullopt;
             if (note) {
                 report.Match(match.sides, *note);
             } else {

@@ -5,6 +5,7 @@
 
 #include "CalendarNames.h"
 #include "FixtureGrid.h"
+#include "MatchNotes.h"
 #include "PrintedTexts.h"
 #include "XlsxWorkbook.h"
 
@@ -20,6 +21,9 @@ constexpr std::string_view kCalendarHeadings[] = {"Giornata", "Girone",    "Part
                                                   "Casa",     "Trasferta", "Riposa"};
 constexpr std::string_view kDateHeadings[] = {"Data", "Ora"};
 constexpr std::string_view kGroundHeading = "Campo";
+// As in the CSV, once the published calendar has changed.
+constexpr std::string_view kStateHeading = "Stato";
+constexpr std::string_view kOriginalHeading = "Data originale";
 constexpr std::string_view kSummaryHeadings[] = {"Squadra", "Casa",  "Trasferta",
                                                  "Riposi",  "Break", "Serie massima"};
 constexpr std::string_view kTotalLabel = "Totale";
@@ -44,6 +48,14 @@ public:
         if (season_.HasGrounds()) {
             sheet_.Heading(0, groundColumn_, kGroundHeading);
         }
+        changed_ = !season_.changeLog.empty();
+        stateColumn_ = static_cast<Column>(groundColumn_ + (season_.HasGrounds() ? 1 : 0));
+        if (changed_) {
+            sheet_.Heading(0, stateColumn_, kStateHeading);
+            if (season_.dates) {
+                sheet_.Heading(0, static_cast<Column>(stateColumn_ + 1), kOriginalHeading);
+            }
+        }
         sheet_.Freeze(1, 0);
         for (const season::SeasonMatchday& matchday : season_.matchdays) {
             Matchday(matchday);
@@ -67,6 +79,9 @@ private:
             }
             sheet_.Text(row_, 3, season_.Name(match.sides.home));
             sheet_.Text(row_, 4, season_.Name(match.sides.away));
+            if (changed_) {
+                State(match);
+            }
             // One team's calendar gives its rest a row of its own.
             if (!season_.onlyTeam) {
                 sheet_.Text(row_, 5, resting);
@@ -87,7 +102,7 @@ private:
         sheet_.Number(row_, 0, day);
         sheet_.Text(row_, 1, LegName(leg));
         if (const QDate* date = season_.DateOf(day)) {
-            const bool own = match && !season_.dates->homeKickOffs.empty();
+            const bool own = match && (changed_ || !season_.dates->homeKickOffs.empty());
             sheet_.Date(row_, 6, own ? match->date : *date);
             if (const std::optional<QTime> time = own ? match->kickOff : season_.dates->kickOff) {
                 sheet_.Time(row_, 7, *time);
@@ -95,10 +110,21 @@ private:
         }
     }
 
+    void State(const season::Fixture& match) {
+        if (const std::string_view state = StateWord(match.state); !state.empty()) {
+            sheet_.Text(row_, stateColumn_, state);
+        }
+        if (const std::optional<season::MatchTime> original = match.Original()) {
+            sheet_.Date(row_, static_cast<Column>(stateColumn_ + 1), original->date);
+        }
+    }
+
     const season::Season& season_;
     XlsxSheet& sheet_;
     Row row_ = 1;
     Column groundColumn_ = 0;
+    Column stateColumn_ = 0;
+    bool changed_ = false;
 };
 
 void WriteGrid(const season::Season& season, XlsxSheet& sheet) {

@@ -33,7 +33,7 @@ QString TeamText(const season::Season& season, std::int32_t team) {
 }
 
 QString MatchWhenText(const season::Season& season, const season::Fixture& match) {
-    const std::optional<std::string> note = outputs::MatchWhenNote(season, match);
+    const std::optional<std::string> note = outputs::MatchNote(season, match);
     return note ? QString::fromStdString(*note) : QString();
 }
 
@@ -44,7 +44,10 @@ QString GroundText(const season::Fixture& match) {
 
 QSize GroundCellSize() { return {0, 0}; }
 
-bool HasOwnTimes(const season::Season& season) { return season.HasOwnTimes(); }
+// A changed match says so in the same column as a club's own day and time.
+bool HasOwnTimes(const season::Season& season) {
+    return season.HasOwnTimes() || !season.changeLog.empty();
+}
 
 namespace {
 
