@@ -1,0 +1,148 @@
+// One change to a published calendar and every format written again: 40
+// clubs with the return leg, Sundays at 15:00 in Rome, each grounds'
+// clubs at home on the calendar as drawn. The change is checked, applied
+// and logged (RecordChange), then the text, CSV, JSON, iCalendar, HTML,
+// spreadsheet and PDF are written from the season it leaves.
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <string>
+#include <variant>
+
+#include "ChangeChecks.h"
+#include "PublishedEdits.h"
+#include "Plan.h"
+#include "WriteCalendar.h"
+
+namespace {
+
+using namespace sferandi::season;
+using sferandi::outputs::OutputFormat;
+
+SeasonSpec FortyPublished() {
+    SeasonSpec asked;
+    for (int i = 1; i <= 40; ++i) {
+        asked.teams.push_back("Squadra " + std::to_string(i));
+        asked.grounds.push_back({i - 1, "Campo " + std::to_string(i)});
+    }
+    asked.method = sferandi::Method::kBerger;
+    asked.returnLeg = sferandi::ReturnLeg::kMirrored;
+    asked.start = QDate(2027, 9, 5);
+    asked.kickOff = QTime(15, 0);
+    asked.zone = "Europe/Rome";
+    Publish(asked, QDateTime(QDate(2027, 8, 1), QTime(10, 0), QTimeZone::utc()));
+    return asked;
+}
+
+void BM_OneChangeEveryFormatFortyTeamsBothLegs(benchmark::State& state) {
+    const SeasonSpec published = FortyPublished();
+    const Season current = std::get<Season>(Plan(published));
+    const auto context = sferandi::outputs::StampedContext("2027-10-01T10:00:00");
+    const QDateTime now(QDate(2027, 10, 1), QTime(10, 0), QTimeZone::utc());
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        SeasonSpec asked = published;
+        CalendarChange change;
+        change.kind = ChangeKind::kMoved;
+        change.fixture = std::get<FixtureKey>(FindFixture(current, 5, 0));
+        change.date = QDate(2027, 10, 6);
+        change.time = QTime(20, 30);
+        auto changed = RecordChange(asked, current, change, now);
+        const Season& season = std::get<Season>(changed);
+        bytes = 0;
+        for (const OutputFormat format :
+             {OutputFormat::kText, OutputFormat::kCsv, OutputFormat::kJson, OutputFormat::kIcs,
+              OutputFormat::kHtml, OutputFormat::kXlsx, OutputFormat::kPdf}) {
+            QByteArray out;
+            QBuffer buffer(&out);
+            buffer.open(QIODevice::WriteOnly);
+            sferandi::outputs::WriteCalendar(format, season, context, buffer);
+            bytes += static_cast<std::size_t>(out.size());
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_OneChangeEveryFormatFortyTeamsBothLegs)->Unit(benchmark::kMillisecond);
+
+// The same without the PDF, painted by Qt's graphical module.
+void BM_OneChangeTextFormatsFortyTeamsBothLegs(benchmark::State& state) {
+    const SeasonSpec published = FortyPublished();
+    const Season current = std::get<Season>(Plan(published));
+    const auto context = sferandi::outputs::StampedContext("2027-10-01T10:00:00");
+    const QDateTime now(QDate(2027, 10, 1), QTime(10, 0), QTimeZone::utc());
+    for (auto _ : state) {
+        SeasonSpec asked = published;
+        CalendarChange change;
+        change.kind = ChangeKind::kPostponed;
+        change.fixture = std::get<FixtureKey>(FindFixture(current, 5, 0));
+        auto changed = RecordChange(asked, current, change, now);
+        const Season& season = std::get<Season>(changed);
+        for (const OutputFormat format : {OutputFormat::kText, OutputFormat::kCsv,
+                                          OutputFormat::kJson, OutputFormat::kIcs,
+                                          OutputFormat::kHtml, OutputFormat::kXlsx}) {
+            QByteArray out;
+            QBuffer buffer(&out);
+            buffer.open(QIODevice::WriteOnly);
+            sferandi::outputs::WriteCalendar(format, season, context, buffer);
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+}
+BENCHMARK(BM_OneChangeTextFormatsFortyTeamsBothLegs)->Unit(benchmark::kMillisecond);
+
+// The change alone: checked, applied to a copy of the season and logged.
+void BM_RecordOneChangeFortyTeamsBothLegs(benchmark::State& state) {
+    const SeasonSpec published = FortyPublished();
+    const Season current = std::get<Season>(Plan(published));
+    const QDateTime now(QDate(2027, 10, 1), QTime(10, 0), QTimeZone::utc());
+    for (auto _ : state) {
+        SeasonSpec asked = published;
+        CalendarChange change;
+        change.kind = ChangeKind::kMoved;
+        change.fixture = std::get<FixtureKey>(FindFixture(current, 5, 0));
+        change.date = QDate(2027, 10, 6);
+        change.time = QTime(20, 30);
+        auto changed = RecordChange(asked, current, change, now);
+        benchmark::DoNotOptimize(changed);
+    }
+}
+BENCHMARK(BM_RecordOneChangeFortyTeamsBothLegs)->Unit(benchmark::kMillisecond);
+
+// Each format alone, after the change.
+void BM_FormatAfterOneChange(benchmark::State& state) {
+    SeasonSpec asked = FortyPublished();
+    const Season current = std::get<Season>(Plan(asked));
+    CalendarChange change;
+    change.kind = ChangeKind::kPostponed;
+    change.fixture = std::get<FixtureKey>(FindFixture(current, 5, 0));
+    const QDateTime now(QDate(2027, 10, 1), QTime(10, 0), QTimeZone::utc());
+    const Season season = std::get<Season>(RecordChange(asked, current, change, now));
+    const auto context = sferandi::outputs::StampedContext("2027-10-01T10:00:00");
+    const auto format = static_cast<OutputFormat>(state.range(0));
+    for (auto _ : state) {
+        QByteArray out;
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        sferandi::outputs::WriteCalendar(format, season, context, buffer);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_FormatAfterOneChange)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // As in the driver: painting needs an application, not a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static char programName[] = "sferandi_change_bench";
+    static char* qtArguments[] = {programName, nullptr};
+    int qtArgumentCount = 1;
+    const QGuiApplication application(qtArgumentCount, qtArguments);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
