@@ -223,8 +223,6 @@ std::string UsageText() {
            "      --orario-casa Atalanta=sabato,15:30 --campo Atalanta=Stadio \\\n"
            "      --formato ics < squadre.txt > calendario.ics\n"
            "  " + program + " --stagione serie.sferandi --formato html > calendario.html\n"
-           "  " + program + " --stagione serie.sferandi --rinvia 5:Bologna \\\n"
-           "      --motivo \"campo innevato\" --salva-stagione serie.sferandi\n"
            "  " + program + " --stagione serie.sferandi --inizio 2027-09-05 \\\n"
            "      --sito sito\n"
            "  " + program + " --formato pdf --stampa squadre --inizio 2027-01-10 \\\n"
