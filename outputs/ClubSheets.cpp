@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "DateText.h"
+#include "MatchNotes.h"
 #include "PrintBlocks.h"
 #include "PrintStyle.h"
 #include "PrintTable.h"
@@ -105,7 +106,15 @@ private:
                                const std::int32_t opponent = day.match->sides.home == club_
                                                                  ? day.match->sides.away
                                                                  : day.match->sides.home;
-                               return Runs(QUtf8(season_.Name(opponent)), fonts.match);
+                               std::vector<TextRun> runs =
+                                   Runs(QUtf8(season_.Name(opponent)), fonts.match);
+                               // A changed match says what became of it.
+                               if (const std::string_view state = StateWord(day.match->state);
+                                   !state.empty()) {
+                                   runs.push_back({QUtf8(" (" + std::string(state) + ")"),
+                                                   fonts.detail});
+                               }
+                               return runs;
                            },
                            true});
         if (season_.HasGrounds()) {
