@@ -14,6 +14,9 @@
 #include "CalendarFile.h"
 #include "Identity.h"
 #include "SavedCalendar.h"
+#include "ApplyChanges.h"
+#include "ChangeMessages.h"
+#include "PublicationFile.h"
 #include "StrictJson.h"
 #include "TeamNames.h"
 #include "ValueText.h"
@@ -313,6 +316,24 @@ QJsonObject IdentitiesObject(const SeasonSpec& asked) {
     return ids;
 }
 
+// Every change of a published calendar holds on the calendar saved with
+// it, as it did when it was recorded: a file whose changes do not is
+// refused whole.
+void CheckChangesHold(const SeasonSpec& asked) {
+    std::optional<Season> calendar = SavedSeason(asked);
+    if (!calendar) {
+        return;
+    }
+    if (const auto problem = ApplyChanges(*calendar, asked.publication)) {
+        ChangeProblem named = *problem;
+        named.change = 0;
+        std::string sentence = ChangeProblemMessage(named, *calendar);
+        sentence.pop_back();  // its full stop: the reason goes on
+        Fail(Field("pubblicazione.variazioni[" + std::to_string(problem->change) + "]") +
+             " non vale sul calendario salvato: " + sentence);
+    }
+}
+
 SeasonSpec ReadRoot(const QJsonObject& root) {
     if (root["formato"] != QLatin1String(kFormatName)) {
         Fail("non è un file di stagione di Sferandi");
@@ -331,7 +352,8 @@ SeasonSpec ReadRoot(const QJsonObject& root) {
                  "");
     } else {
         OnlyKeys(root, {"formato", "versione", "nome", "squadre", "metodo", "ritorno", "date",
-                        "sorteggio", "vincoli", "campi", "orari_casa", "identita", "calendario"},
+                        "sorteggio", "vincoli", "campi", "orari_casa", "identita", "calendario",
+                        "pubblicazione"},
                  "");
     }
     SeasonSpec asked;
@@ -358,6 +380,10 @@ SeasonSpec ReadRoot(const QJsonObject& root) {
             asked.saved = std::make_shared<const SavedCalendar>(
                 SavedCalendar{std::move(request), std::move(calendar)});
         }
+        if (root.contains("pubblicazione")) {
+            asked.publication = ReadPublication(root["pubblicazione"], asked.teams.size());
+            CheckChangesHold(asked);
+        }
     }
     return asked;
 }
@@ -370,7 +396,7 @@ QByteArray SeasonFileBytes(const SeasonSpec& asked) {
     // The oldest version that holds the season, so that a file without
     // identities, a name, grounds or home kick-offs still opens in the
     // releases before them.
-    const bool needsThree = !asked.identity.isNull();
+    const bool needsThree = !asked.identity.isNull() || asked.publication.Published();
     const bool needsTwo =
         !asked.name.empty() || !asked.grounds.empty() || !asked.homeKickOffs.empty();
     root["versione"] = needsThree ? 3 : needsTwo ? 2 : 1;
@@ -400,6 +426,9 @@ QByteArray SeasonFileBytes(const SeasonSpec& asked) {
         // The calendar only while it is the one the request asks for.
         if (const std::optional<Season> calendar = SavedSeason(asked)) {
             root["calendario"] = CalendarObject(*calendar);
+        }
+        if (asked.publication.Published()) {
+            root["pubblicazione"] = PublicationObject(asked.publication);
         }
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);

@@ -25,7 +25,9 @@ namespace sferandi::season {
 // 1, which earlier releases read.
 // Version 3 adds the identities of the season and of its clubs
 // ("identita") and the calendar as planned ("calendario"), which is shown
-// as saved when the file is opened again.
+// as saved when the file is opened again, and, once it is published, the
+// moment and every change recorded since ("pubblicazione", see
+// PublicationFile.h), which must hold on that calendar.
 inline constexpr std::int32_t kSeasonFileVersion = 3;
 // Far above any season (40 names, a thousand constraints): a larger file is
 // not one, and is refused before it is read.

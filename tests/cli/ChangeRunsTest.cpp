@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
@@ -161,6 +162,51 @@ TEST_F(ChangeRuns, TheNoticeGroupsTheChangesByMatchdayAndListsThoseToRecover) {
                                         "Nessuna variazione.\n"),
               std::string::npos)
         << later.standardOutput;
+}
+
+QByteArray Contents(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(ChangeRuns, APublishedSeasonFileRefusesARedrawUntilItIsAskedFor) {
+    ASSERT_EQ(RunInProcess(Published(File(), {"--rinvia", "2:Atalanta"})).exitStatus, 0);
+    const QByteArray saved = Contents(File());
+    ASSERT_FALSE(saved.isEmpty());
+    const std::vector<std::string> later = {"--stagione", File(), "--inizio", "2027-01-17",
+                                            "--stamp", "x", "--salva-stagione", File()};
+    const cli::DriverRun refused = RunInProcess(later);
+    EXPECT_EQ(refused.exitStatus, kExitUsage);
+    EXPECT_EQ(refused.standardError,
+              kMessagePrefix +
+                  "Il calendario è pubblicato: cambiare la data d'inizio lo disegnerebbe di nuovo "
+                  "e cambierebbe 12 partite su 12. Le partite si cambiano una per una con le "
+                  "variazioni, o si ridisegna il calendario. Per disegnarlo di nuovo aggiungere "
+                  "--ridisegna.\n");
+    EXPECT_EQ(Contents(File()), saved);
+
+    // A change refused leaves the file as it was too.
+    const cli::DriverRun clash = RunInProcess(
+        {"--stagione", File(), "--sposta", "3:Atalanta=2027-01-10", "--salva-stagione", File()});
+    EXPECT_EQ(clash.exitStatus, kExitUsage);
+    EXPECT_EQ(Contents(File()), saved);
+
+    // A rename is no redraw.
+    EXPECT_EQ(RunInProcess({"--stagione", File(), "--rinomina", "Empoli=Empoli FC"}).exitStatus, 0);
+
+    std::vector<std::string> redraw = later;
+    redraw.push_back("--ridisegna");
+    const cli::DriverRun redrawn = RunInProcess(redraw);
+    ASSERT_EQ(redrawn.exitStatus, 0) << redrawn.standardError;
+    EXPECT_EQ(redrawn.standardError,
+              kMessagePrefix + "Il calendario è stato disegnato di nuovo: cambiano 12 partite su 12.\n");
+    // The postponement was made on the calendar before: it no longer holds.
+    EXPECT_EQ(redrawn.standardOutput.find("rinviata"), std::string::npos);
+    const cli::DriverRun notice = RunInProcess({"--stagione", File(), "--variazioni"});
+    EXPECT_NE(notice.standardOutput.find("Calendario\nCalendario disegnato di nuovo: cambiano 12 "
+                                         "partite\n"),
+              std::string::npos)
+        << notice.standardOutput;
 }
 
 }  // namespace

@@ -31,12 +31,9 @@ STEPS = [
 ]
 
 
-def events_of(driver, changes, folder):
+def events_of(driver, arguments, stamp):
     run = subprocess.run(
-        [driver, "--metodo", "berger", "--andata-ritorno", "--inizio", "2027-01-10",
-         "--ora", "15:00", "--fuso", "Europe/Rome", "--stamp", "2026-09-01T10:00:00",
-         "--pubblica", "--salva-stagione", os.path.join(folder, "stagione.sferandi"),
-         *changes, "--formato", "ics", *TEAMS],
+        [driver, *arguments, "--stamp", stamp, "--formato", "ics"],
         capture_output=True, check=True)
     calendar = icalendar.Calendar.from_ical(run.stdout)
     return calendar, {str(e["UID"]): e for e in calendar.walk("VEVENT")}
@@ -51,11 +48,19 @@ def main():
 
     store = {}
     with tempfile.TemporaryDirectory() as folder:
-        changes = []
+        season = os.path.join(folder, "stagione.sferandi")
         previous = None
         for number, step in enumerate(STEPS):
-            changes += step
-            calendar, events = events_of(sys.argv[1], changes, folder)
+            # Published on the first day, then one change a day, each saved
+            # in the season file and read back from it the next day.
+            stamp = f"2026-09-{number + 1:02d}T10:00:00"
+            if number == 0:
+                arguments = ["--metodo", "berger", "--andata-ritorno", "--inizio", "2027-01-10",
+                             "--ora", "15:00", "--fuso", "Europe/Rome", "--pubblica", *TEAMS]
+            else:
+                arguments = ["--stagione", season, *step]
+            calendar, events = events_of(sys.argv[1], arguments + ["--salva-stagione", season],
+                                         stamp)
             check("REFRESH-INTERVAL" in calendar, f"step {number}: the file asks to be read again")
             check(str(calendar.get("X-PUBLISHED-TTL")) == "PT12H",
                   f"step {number}: X-PUBLISHED-TTL")
@@ -88,6 +93,8 @@ def main():
               "at 20:30 in Rome")
         check(int(event["SEQUENCE"]) == 2, "postponed, then recovered: sequence 2")
         check("STATUS" not in event, "a recovered match is not cancelled")
+        check(event["DTSTAMP"].dt == datetime.datetime(2026, 9, 3, 10, 0, tzinfo=datetime.timezone.utc),
+              "stamped when it was recovered, on the third day")
     postponed = [e for e in store.values() if str(e.get("STATUS", "")) == "CANCELLED"]
     check(len(postponed) == 6, f"matchday 7's six matches cancelled, not {len(postponed)}")
     check(all(str(e["SUMMARY"]).startswith("RINVIATA: ") for e in postponed),
@@ -95,7 +102,11 @@ def main():
 
     for failure in failures:
         print("FAIL:", failure)
-    print(f"{len(STEPS)} files replayed into {len(store)} events keyed by UID")
+    unchanged = [e for e in store.values() if int(e["SEQUENCE"]) == 0]
+    check(all(e["DTSTAMP"].dt.date() == datetime.date(2026, 9, 1) for e in unchanged),
+          "a match never changed keeps the publication's stamp")
+    print(f"{len(STEPS)} files replayed into {len(store)} events keyed by UID: "
+          f"{len(store) - len(unchanged)} revised, {len(unchanged)} as published")
     return 1 if failures else 0
 
 
