@@ -4,7 +4,6 @@
 #include <variant>
 
 #include "CalendarOutput.h"
-#include "ChangeNotice.h"
 #include "DriverChanges.h"
 #include "DriverInput.h"
 #include "IcsCalendar.h"
