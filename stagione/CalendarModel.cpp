@@ -125,6 +125,18 @@ QVariant CalendarModel::headerData(int section, Qt::Orientation orientation, int
                : QVariant();
 }
 
+MatchPlace CalendarModel::matchAt(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const season::Season& season = *preview_->season;
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    const season::SeasonMatchday& matchday = season.matchdays[row.matchday];
+    const MatchSides& sides = matchday.matches[row.match].sides;
+    const bool away = index.column() == placeOf(kAway);
+    return {matchday.number, away ? sides.away : sides.home, true};
+}
+
 int CalendarModel::placeOf(Column column) const {
     const auto found = std::find(shown_.begin(), shown_.end(), column);
     return found == shown_.end() ? -1 : static_cast<int>(found - shown_.begin());

@@ -13,6 +13,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+#include "MatchPlace.h"
 #include "Preview.h"
 
 namespace sferandi::stagione {
@@ -34,6 +35,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     // Where `column` is shown, or -1 when it is left out.
     int placeOf(Column column) const;
+    // The match of the row, for its home club or, in the away column, its
+    // away club.
+    MatchPlace matchAt(const QModelIndex& index) const;
 
 private:
     struct Row {

@@ -58,6 +58,16 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
+MatchPlace GridModel::matchAt(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= matchdays_) {
+        return {};
+    }
+    const season::TeamFixture& fixture =
+        fixtures_[static_cast<std::size_t>(index.row() * matchdays_ + index.column())];
+    return {preview_->season->matchdays[static_cast<std::size_t>(index.column())].number,
+            index.row(), fixture.opponent != kNoTeam};
+}
+
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (!preview_ || !preview_->season) {
         return {};

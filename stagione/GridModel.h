@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+#include "MatchPlace.h"
 #include "Preview.h"
 
 namespace sferandi::stagione {
@@ -23,6 +24,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The row's club on the column's matchday.
+    MatchPlace matchAt(const QModelIndex& index) const;
 
 private:
     PreviewPtr preview_;

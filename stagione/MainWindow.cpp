@@ -21,6 +21,8 @@
 #include "HelpMenu.h"
 #include "PreviewPane.h"
 #include "PrintAction.h"
+#include "MatchChanges.h"
+#include "MatchMenu.h"
 #include "PublicationActions.h"
 #include "RefusedEditBar.h"
 #include "CurrentCalendar.h"
@@ -80,6 +82,8 @@ MainWindow::MainWindow(QWidget* parent)
                                 {publication_->publishAction(), publication_->redrawAction()});
     ui_.menuFile->insertSeparator(ui_.actionExport);
     refusedBar_ = new RefusedEditBar(publication_->redrawAction(), this);
+    matchChanges_ = new MatchChanges(document_, calendar_.get(), this);
+    matchMenu_ = new MatchMenu(matchChanges_, this);
     ui_.editorTabs->addTab(teamsPage_, QStringLiteral("S&quadre"));
     // The longest page scrolls rather than setting the window's least
     // height; it is built when first shown, after the window has its size.
@@ -203,6 +207,11 @@ void MainWindow::connectSignals() {
     connect(document_, &SeasonDocument::editRefused, refusedBar_, &RefusedEditBar::showRefusal);
     connect(document_, &SeasonDocument::pendingRedrawChanged, refusedBar_,
             &RefusedEditBar::showPending);
+    // A match's changes, from its menu in the preview.
+    connect(previewPane_, &PreviewPane::matchMenuRequested, matchMenu_,
+            [this](const MatchPlace& place, const QPoint& where) {
+                matchMenu_->popUp(previewPane_->preview(), place, where);
+            });
 
     // The planner's results.
     connect(planner_, &PreviewPlanner::busyChanged, previewPane_, &PreviewPane::setBusy);

@@ -20,6 +20,8 @@ class ExportNote;
 class PreviewPane;
 class PreviewPlanner;
 class PrintAction;
+class MatchChanges;
+class MatchMenu;
 class PublicationActions;
 class RefusedEditBar;
 class SeasonDocument;
@@ -48,6 +50,8 @@ public:
     ClubsPage* clubsPage() { return clubsPage_; }
     PreviewPane* previewPane() { return previewPane_; }
     PublicationActions* publication() { return publication_; }
+    MatchChanges* matchChanges() { return matchChanges_; }
+    MatchMenu* matchMenu() { return matchMenu_; }
     RefusedEditBar* refusedEditBar() { return refusedBar_; }
     Ui::MainWindow& ui() { return ui_; }
 
@@ -75,6 +79,8 @@ private:
     SiteExportAction* siteExport_ = nullptr;
     PublicationActions* publication_ = nullptr;
     RefusedEditBar* refusedBar_ = nullptr;
+    MatchChanges* matchChanges_ = nullptr;
+    MatchMenu* matchMenu_ = nullptr;
     TeamsPage* teamsPage_;
     SettingsPage* settingsPage_;
     ConstraintsPage* constraintsPage_;

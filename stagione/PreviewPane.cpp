@@ -56,6 +56,11 @@ PreviewPane::PreviewPane(QWidget* parent)
 }
 
 void PreviewPane::connectSignals() {
+    for (QTableView* view : {ui_.calendarView, ui_.gridView, ui_.teamView}) {
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [this, view](const QPoint& at) { requestMatchMenu(view, at); });
+    }
     connect(ui_.teamCombo, &QComboBox::currentIndexChanged, team_, &TeamSeasonModel::setTeam);
     connect(ui_.previewTabs, &QTabWidget::currentChanged, this, &PreviewPane::showModelOfTab);
 }
@@ -79,6 +84,25 @@ void PreviewPane::showModelOfTab(int tab) {
         if (ui_.previewTabs->indexOf(shown.tab) == tab && shown.view->model() != shown.model) {
             shown.view->setModel(shown.model);
         }
+    }
+}
+
+void PreviewPane::requestMatchMenu(QTableView* view, const QPoint& at) {
+    // The menu key asks at the current cell.
+    QModelIndex index = view->indexAt(at);
+    if (!index.isValid()) {
+        index = view->currentIndex();
+    }
+    MatchPlace place;
+    if (view == ui_.calendarView) {
+        place = calendar_->matchAt(index);
+    } else if (view == ui_.gridView) {
+        place = grid_->matchAt(index);
+    } else {
+        place = team_->matchAt(index);
+    }
+    if (place.matchday != 0) {
+        emit matchMenuRequested(place, view->viewport()->mapToGlobal(view->visualRect(index).center()));
     }
 }
 

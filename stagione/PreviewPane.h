@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "MatchPlace.h"
 #include "Preview.h"
 #include "ui_PreviewPane.h"
 
@@ -29,6 +30,11 @@ public:
     TeamSeasonModel* teamModel() { return team_; }
     const PreviewPtr& preview() const { return preview_; }
 
+signals:
+    // A match's menu asked for (right-click, the menu key) at `where`, on
+    // the screen.
+    void matchMenuRequested(const sferandi::stagione::MatchPlace& place, const QPoint& where);
+
 public slots:
     void showPreview(const sferandi::stagione::PreviewPtr& preview);
     void setBusy(bool busy);
@@ -37,6 +43,7 @@ private:
     void connectSignals();
     void showModelOfTab(int tab);
     void fillTeamCombo();
+    void requestMatchMenu(QTableView* view, const QPoint& at);
 
     Ui::PreviewPane ui_;
     PreviewPtr preview_;

@@ -97,6 +97,14 @@ QVariant TeamSeasonModel::headerData(int section, Qt::Orientation orientation, i
     return column >= 0 && column < kColumnCount ? QString::fromUtf8(kTitles[column]) : QVariant();
 }
 
+MatchPlace TeamSeasonModel::matchAt(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const auto row = static_cast<std::size_t>(index.row());
+    return {preview_->season->matchdays[row].number, team_, fixtures_[row].opponent != kNoTeam};
+}
+
 int TeamSeasonModel::placeOf(Column column) const { return PlaceOf(preview_, kWhen, column); }
 
 }  // namespace sferandi::stagione

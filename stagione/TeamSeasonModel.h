@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+#include "MatchPlace.h"
 #include "Preview.h"
 
 namespace sferandi::stagione {
@@ -31,6 +32,8 @@ public:
     // Where `column` is shown: the match's own time and its ground are left
     // out when no match has one (-1).
     int placeOf(Column column) const;
+    // The team shown on the row's matchday.
+    MatchPlace matchAt(const QModelIndex& index) const;
 
 private:
     void collect();

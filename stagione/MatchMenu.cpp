@@ -1,0 +1,143 @@
+#include "MatchMenu.h"
+
+#include <QMenu>
+#include <memory>
+#include <variant>
+
+#include "ApplyChanges.h"
+#include "ChangeChecks.h"
+#include "ChangeDialog.h"
+#include "ChangeMessages.h"
+#include "MatchChanges.h"
+#include "PreviewTexts.h"
+
+namespace sferandi::stagione {
+
+namespace {
+
+using season::CalendarChange;
+using season::ChangeKind;
+using Asks = ChangeDialog::Asks;
+
+// What one entry of the menu asks and records.
+struct Entry {
+    QString title;     // the menu's entry and the dialog's title
+    QString question;  // the dialog's sentence
+    QString step;      // the undo step's name
+    Asks asks = Asks::kNothing;
+    CalendarChange change;  // filled in from the dialog's fields
+};
+
+// Asks `entry`'s dialog and records what it gives.
+void Ask(MatchChanges& changes, const Entry& entry, const std::optional<season::MatchTime>& when,
+         QWidget* window) {
+    ChangeDialog dialog(entry.title, entry.question, entry.asks, window);
+    dialog.startAt(when);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    CalendarChange change = entry.change;
+    change.reason = dialog.reason();
+    if (entry.asks == Asks::kWhen) {
+        change.date = dialog.date();
+        change.time = dialog.time();
+    } else if (entry.asks == Asks::kMatchdayDate) {
+        change.date = dialog.date();
+        change.kind = change.date ? ChangeKind::kMatchdayMoved : ChangeKind::kMatchdayPostponed;
+    } else if (entry.asks == Asks::kGround) {
+        change.ground = dialog.ground();
+    }
+    changes.record(entry.step, change);
+}
+
+std::vector<Entry> MatchEntries(const season::Season& season, const season::Fixture& match) {
+    const QString label = QString::fromStdString(season::MatchLabel(season, match));
+    const season::FixtureKey key = season::KeyOf(season, match);
+    auto of = [&key](ChangeKind kind) {
+        CalendarChange change;
+        change.kind = kind;
+        change.fixture = key;
+        return change;
+    };
+    return {
+        {QStringLiteral("Rinvia"), QStringLiteral("Rinviare %1 a data da destinarsi?").arg(label),
+         QStringLiteral("Rinvia %1").arg(label), Asks::kNothing, of(ChangeKind::kPostponed)},
+        {QStringLiteral("Sposta…"), QStringLiteral("Quando si gioca %1:").arg(label),
+         QStringLiteral("Sposta %1").arg(label), Asks::kWhen, of(ChangeKind::kMoved)},
+        {QStringLiteral("Inverti campo"),
+         QStringLiteral("Scambiare casa e trasferta per %1, per questa partita sola?").arg(label),
+         QStringLiteral("Inverti il campo per %1").arg(label), Asks::kNothing,
+         of(ChangeKind::kVenueSwap)},
+        {QStringLiteral("Cambia campo…"),
+         QStringLiteral("Il campo su cui si gioca %1, per questa partita sola:").arg(label),
+         QStringLiteral("Cambia il campo per %1").arg(label), Asks::kGround,
+         of(ChangeKind::kGround)},
+    };
+}
+
+}  // namespace
+
+MatchMenu::MatchMenu(MatchChanges* changes, QWidget* window)
+    : QObject(window), changes_(changes), window_(window) {}
+
+QMenu* MatchMenu::menuFor(const PreviewPtr& preview, const MatchPlace& place,
+                          QWidget* parent) const {
+    auto* menu = new QMenu(parent);
+    if (!preview || !preview->season || place.matchday == 0) {
+        return menu;
+    }
+    const season::Season& season = *preview->season;
+    auto add = [this, menu](const Entry& entry, std::optional<season::MatchTime> when) {
+        // A club's name is shown as typed, an ampersand too.
+        QAction* action = menu->addAction(QString(entry.title).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        connect(action, &QAction::triggered, menu, [this, entry, when] {
+            Ask(*changes_, entry, when, window_);
+        });
+    };
+    if (place.match) {
+        const auto key = season::FindFixture(season, place.matchday, place.club);
+        const season::Fixture* match =
+            std::holds_alternative<season::FixtureKey>(key)
+                ? season::FindByKey(season, std::get<season::FixtureKey>(key))
+                : nullptr;
+        if (match != nullptr) {
+            for (const Entry& entry : MatchEntries(season, *match)) {
+                add(entry, match->When());
+            }
+            menu->addSeparator();
+        }
+    }
+    CalendarChange matchday;
+    matchday.kind = ChangeKind::kMatchdayPostponed;
+    matchday.matchday = place.matchday;
+    add({QStringLiteral("Rinvia giornata %1…").arg(place.matchday),
+         QStringLiteral("Rinviare tutte le partite della giornata %1? Senza una nuova data, la "
+                        "giornata è rinviata a data da destinarsi.")
+             .arg(place.matchday),
+         QStringLiteral("Rinvia la giornata %1").arg(place.matchday), Asks::kMatchdayDate, matchday},
+        season.MatchdayTime(place.matchday));
+    if (place.club >= 0 && place.club < season.TeamCount()) {
+        const QString club = TeamText(season, place.club);
+        CalendarChange withdrawn;
+        withdrawn.kind = ChangeKind::kWithdrawn;
+        withdrawn.club = place.club;
+        withdrawn.matchday = place.matchday;
+        add({QStringLiteral("Ritira %1…").arg(club),
+             QStringLiteral("Ritirare %1 dalla giornata %2 in poi? Le sue partite da lì sono "
+                            "annullate, e ogni avversaria riposa quel giorno.")
+                 .arg(club)
+                 .arg(place.matchday),
+             QStringLiteral("Ritira %1").arg(club), Asks::kNothing, withdrawn},
+            std::nullopt);
+    }
+    return menu;
+}
+
+void MatchMenu::popUp(const PreviewPtr& preview, const MatchPlace& place, const QPoint& where) {
+    std::unique_ptr<QMenu> menu(menuFor(preview, place, window_));
+    if (!menu->isEmpty()) {
+        menu->exec(where);
+    }
+}
+
+}  // namespace sferandi::stagione
