@@ -31,7 +31,7 @@ struct Choice {
     outputs::OutputFormat format;
     bool oneTeam = false;
     outputs::PrintSheet sheet = outputs::PrintSheet::kCalendar;
-    std::optional<outputs::Paper> paper;  // the poster's sheet; unset, the smaller that holds it
+    std::optional<outputs::Paper> paper = std::nullopt;  // the poster's sheet; unset, the smaller that holds it
     char csvSeparator = DefaultCsvSeparator();
 };
 

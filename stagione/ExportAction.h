@@ -26,7 +26,7 @@ class SeasonFiles;
 // poster's paper (unset, the smaller that holds it), the CSV's separator.
 struct ExportOptions {
     outputs::PrintSheet sheet = outputs::PrintSheet::kCalendar;
-    std::optional<outputs::Paper> paper;
+    std::optional<outputs::Paper> paper = std::nullopt;
     char csvSeparator = ',';
 };
 
