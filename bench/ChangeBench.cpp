@@ -2,12 +2,12 @@
 // clubs with the return leg, Sundays at 15:00 in Rome, each grounds'
 // clubs at home on the calendar as drawn. The change is checked, applied
 // and logged (RecordChange), then the text, CSV, JSON, iCalendar, HTML,
-// spreadsheet and PDF are written from the season it leaves.
+// spreadsheet and PDF are written from the season it leaves. Built into
+// sferandi_print_bench, whose main() gives the PDF its application.
 
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <string>
 #include <variant>
 
@@ -36,21 +36,27 @@ SeasonSpec FortyPublished() {
     return asked;
 }
 
+const QDateTime kNow(QDate(2027, 10, 1), QTime(10, 0), QTimeZone::utc());
+
+// The first club's match of matchday 5 recovered on a Wednesday evening,
+// recorded on `current`, the season `published` stands as.
+Season Recovered(const SeasonSpec& published, const Season& current) {
+    SeasonSpec asked = published;
+    CalendarChange change;
+    change.kind = ChangeKind::kMoved;
+    change.fixture = std::get<FixtureKey>(FindFixture(current, 5, 0));
+    change.date = QDate(2027, 10, 6);
+    change.time = QTime(20, 30);
+    return std::get<Season>(RecordChange(asked, current, change, kNow));
+}
+
 void BM_OneChangeEveryFormatFortyTeamsBothLegs(benchmark::State& state) {
     const SeasonSpec published = FortyPublished();
     const Season current = std::get<Season>(Plan(published));
     const auto context = sferandi::outputs::StampedContext("2027-10-01T10:00:00");
-    const QDateTime now(QDate(2027, 10, 1), QTime(10, 0), QTimeZone::utc());
     std::size_t bytes = 0;
     for (auto _ : state) {
-        SeasonSpec asked = published;
-        CalendarChange change;
-        change.kind = ChangeKind::kMoved;
-        change.fixture = std::get<FixtureKey>(FindFixture(current, 5, 0));
-        change.date = QDate(2027, 10, 6);
-        change.time = QTime(20, 30);
-        auto changed = RecordChange(asked, current, change, now);
-        const Season& season = std::get<Season>(changed);
+        const Season season = Recovered(published, current);
         bytes = 0;
         for (const OutputFormat format :
              {OutputFormat::kText, OutputFormat::kCsv, OutputFormat::kJson, OutputFormat::kIcs,
@@ -72,14 +78,8 @@ void BM_OneChangeTextFormatsFortyTeamsBothLegs(benchmark::State& state) {
     const SeasonSpec published = FortyPublished();
     const Season current = std::get<Season>(Plan(published));
     const auto context = sferandi::outputs::StampedContext("2027-10-01T10:00:00");
-    const QDateTime now(QDate(2027, 10, 1), QTime(10, 0), QTimeZone::utc());
     for (auto _ : state) {
-        SeasonSpec asked = published;
-        CalendarChange change;
-        change.kind = ChangeKind::kPostponed;
-        change.fixture = std::get<FixtureKey>(FindFixture(current, 5, 0));
-        auto changed = RecordChange(asked, current, change, now);
-        const Season& season = std::get<Season>(changed);
+        const Season season = Recovered(published, current);
         for (const OutputFormat format : {OutputFormat::kText, OutputFormat::kCsv,
                                           OutputFormat::kJson, OutputFormat::kIcs,
                                           OutputFormat::kHtml, OutputFormat::kXlsx}) {
@@ -97,29 +97,17 @@ BENCHMARK(BM_OneChangeTextFormatsFortyTeamsBothLegs)->Unit(benchmark::kMilliseco
 void BM_RecordOneChangeFortyTeamsBothLegs(benchmark::State& state) {
     const SeasonSpec published = FortyPublished();
     const Season current = std::get<Season>(Plan(published));
-    const QDateTime now(QDate(2027, 10, 1), QTime(10, 0), QTimeZone::utc());
     for (auto _ : state) {
-        SeasonSpec asked = published;
-        CalendarChange change;
-        change.kind = ChangeKind::kMoved;
-        change.fixture = std::get<FixtureKey>(FindFixture(current, 5, 0));
-        change.date = QDate(2027, 10, 6);
-        change.time = QTime(20, 30);
-        auto changed = RecordChange(asked, current, change, now);
-        benchmark::DoNotOptimize(changed);
+        benchmark::DoNotOptimize(Recovered(published, current));
     }
 }
 BENCHMARK(BM_RecordOneChangeFortyTeamsBothLegs)->Unit(benchmark::kMillisecond);
 
-// Each format alone, after the change.
+// Each format alone, after the change, in OutputFormat's order: text, CSV,
+// JSON, iCalendar, PDF, HTML, spreadsheet.
 void BM_FormatAfterOneChange(benchmark::State& state) {
-    SeasonSpec asked = FortyPublished();
-    const Season current = std::get<Season>(Plan(asked));
-    CalendarChange change;
-    change.kind = ChangeKind::kPostponed;
-    change.fixture = std::get<FixtureKey>(FindFixture(current, 5, 0));
-    const QDateTime now(QDate(2027, 10, 1), QTime(10, 0), QTimeZone::utc());
-    const Season season = std::get<Season>(RecordChange(asked, current, change, now));
+    const SeasonSpec published = FortyPublished();
+    const Season season = Recovered(published, std::get<Season>(Plan(published)));
     const auto context = sferandi::outputs::StampedContext("2027-10-01T10:00:00");
     const auto format = static_cast<OutputFormat>(state.range(0));
     for (auto _ : state) {
@@ -133,16 +121,3 @@ void BM_FormatAfterOneChange(benchmark::State& state) {
 BENCHMARK(BM_FormatAfterOneChange)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // As in the driver: painting needs an application, not a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static char programName[] = "sferandi_change_bench";
-    static char* qtArguments[] = {programName, nullptr};
-    int qtArgumentCount = 1;
-    const QGuiApplication application(qtArgumentCount, qtArguments);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
