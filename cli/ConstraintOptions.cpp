@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DriverOptions.h"
+#include "ProblemMessages.h"
 #include "SeasonMessages.h"
 #include "TeamNames.h"
 #include "TeamReference.h"
@@ -60,7 +61,7 @@ std::optional<DriverInputError> ReadOther(const Entry& entry, const season::Seas
         case Kind::kNumber: {
             const auto number = season::ParseInteger(entry.other);
             if (!number) {
-                return UsageError(season::NumberRangeMessage(Describe(entry), teamCount));
+                return UsageError(NumberRangeMessage(Describe(entry), teamCount));
             }
             constraint.value = *number;
             return std::nullopt;
@@ -84,7 +85,7 @@ std::optional<DriverInputError> ReadOther(const Entry& entry, const season::Seas
     }
     if (IsWholeNumber(entry.other)) {
         // Too large even to be read: out of range all the same.
-        return UsageError(season::MatchdayRangeMessage(Describe(entry), season::MatchdayCount(asked)));
+        return UsageError(MatchdayRangeMessage(Describe(entry), season::MatchdayCount(asked)));
     }
     constraint.date = season::ParseIsoDate(entry.other);
     if (!constraint.date) {
@@ -105,7 +106,7 @@ std::optional<DriverInputError> SetDraw(std::optional<std::string_view> value,
     }
     command.constraints.seed = season::ParseWholeNumber64(*value);
     if (!command.constraints.seed) {
-        return UsageError(season::InvalidValueMessage(season::Field::kDraw, *value));
+        return UsageError(InvalidValueMessage(season::Field::kDraw, *value));
     }
     return std::nullopt;
 }
@@ -151,7 +152,7 @@ std::optional<DriverInputError> ResolveConstraints(const std::vector<Entry>& ent
         labels.push_back(Describe(entry));
         const std::size_t index = asked.constraints.size() - 1;
         if (const auto problem = season::ValidateConstraint(asked, index, dates)) {
-            return UsageError(season::ProblemMessage(*problem, asked, labels));
+            return UsageError(ProblemMessage(*problem, asked, labels));
         }
     }
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include "DriverInput.h"
 #include "IcsCalendar.h"
 #include "Plan.h"
+#include "ProblemMessages.h"
 #include "SavedCalendar.h"
 #include "SeasonFile.h"
 #include "SeasonMessages.h"
@@ -76,11 +77,11 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
     if (const auto* conflict = std::get_if<season::Conflict>(&plan)) {
         return Refused(std::move(run.standardError),
                        conflict->undecided == Undecided::kSearchSpent
-                           ? season::UndecidedMessage(request.asked, request.constraintLabels)
+                           ? UndecidedMessage(request.asked, request.constraintLabels)
                        : conflict->undecided == Undecided::kGuardFired
-                           ? season::GuardFiredMessage(kNumberingDeadline.count(), request.asked,
+                           ? GuardFiredMessage(kNumberingDeadline.count(), request.asked,
                                                        request.constraintLabels)
-                           : season::ConflictMessage(conflict->constraints, request.asked,
+                           : ConflictMessage(conflict->constraints, request.asked,
                                                      request.constraintLabels),
                        false, kExitUsage);
     }
@@ -100,7 +101,7 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
     // that a reader would notice: standard error says so.
     if (!planned.Complete()) {
         run.standardError += DriverMessage(
-            season::IncompleteCalendarMessage(planned.failedDay, planned.plan.matchdayCount));
+            IncompleteCalendarMessage(planned.failedDay, planned.plan.matchdayCount));
     }
     if (request.saveSeasonFile) {
         // The bytes given, so that a name that is not UTF-8 is kept.

@@ -6,6 +6,7 @@
 #include "ChangeOptions.h"
 #include "ConstraintOptions.h"
 #include "DriverOptions.h"
+#include "ProblemMessages.h"
 #include "RenameOptions.h"
 #include "SeasonMessages.h"
 #include "SiteOption.h"
@@ -48,7 +49,7 @@ std::optional<DriverInputError> FirstProblem(const std::vector<season::Problem>&
     if (problems.empty()) {
         return std::nullopt;
     }
-    return UsageError(season::ProblemMessage(problems.front(), asked, labels));
+    return UsageError(ProblemMessage(problems.front(), asked, labels));
 }
 
 std::optional<DriverInputError> ResolveOnlyTeam(const DriverCommand& command,
@@ -186,15 +187,15 @@ DriverInput ApplyOptionsAfterNames(const DriverCommand& command, season::SeasonS
         problem || (typed && asked.method != Method::kBerger)) {
         const season::Problem needsBerger{season::ProblemCode::kConstraintsNeedBerger,
                                           season::Field::kMethod};
-        return UsageError(season::ProblemMessage(problem.value_or(needsBerger), asked, labels));
+        return UsageError(ProblemMessage(problem.value_or(needsBerger), asked, labels));
     }
     if (command.constraints.entries.empty()) {
         // The season file's own constraints, checked as a whole.
         const std::optional<season::SeasonDates> dates = season::ScheduleDates(asked);
         for (std::size_t i = 0; i < asked.constraints.size(); ++i) {
-            labels.push_back(season::ConstraintLabel(asked, i));
+            labels.push_back(ConstraintLabel(asked, i));
             if (const auto problem = season::ValidateConstraint(asked, i, dates)) {
-                return UsageError(season::ProblemMessage(*problem, asked, labels));
+                return UsageError(ProblemMessage(*problem, asked, labels));
             }
         }
     } else if (auto error = ResolveConstraints(command.constraints.entries, asked, labels)) {

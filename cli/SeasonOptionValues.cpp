@@ -1,6 +1,7 @@
 #include "SeasonOptionValues.h"
 
 #include "DriverOptions.h"
+#include "ProblemMessages.h"
 #include "SeasonDefaults.h"
 #include "SeasonMessages.h"
 #include "ValueText.h"
@@ -10,7 +11,7 @@ namespace sferandi::cli {
 namespace {
 
 DriverInputError Invalid(season::Field field, std::string_view written) {
-    return UsageError(season::InvalidValueMessage(field, written));
+    return UsageError(InvalidValueMessage(field, written));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "TeamReference.h"
 
 #include "DriverOptions.h"
+#include "ProblemMessages.h"
 #include "SeasonMessages.h"
 #include "TeamNames.h"
 #include "ValueText.h"
@@ -24,7 +25,7 @@ std::optional<std::int32_t> ResolveTeamReference(std::string_view described,
         if (position && *position >= 1 && *position <= teamCount) {
             return *position - 1;
         }
-        error = UsageError(season::UnknownTeamNumberMessage(where, text.name, teamCount));
+        error = UsageError(UnknownTeamNumberMessage(where, text.name, teamCount));
         return std::nullopt;
     }
     std::optional<std::int32_t> found;

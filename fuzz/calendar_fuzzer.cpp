@@ -32,6 +32,7 @@
 #include "IcsCalendar.h"
 #include "JsonReader.h"
 #include "Plan.h"
+#include "ProblemMessages.h"
 #include "ReportFromRecord.h"
 #include "Require.h"
 #include "SeasonFile.h"
@@ -267,7 +268,7 @@ void CheckPlanned(season::SeasonSpec asked, std::span<const std::string> labels,
         for (const std::size_t index : conflict->constraints) {
             Require(index < asked.constraints.size(), "a conflict names the constraints asked for");
         }
-        const std::string message = season::ConflictMessage(conflict->constraints, asked, labels);
+        const std::string message = cli::ConflictMessage(conflict->constraints, asked, labels);
         Require(fuzz::IsWellFormedUtf8(message) && !HoldsLineBreak(message),
                 "a conflict is told in one line");
         return;
@@ -296,7 +297,7 @@ void CheckSeasonFile(std::string_view bytes) {
             "a season file reads back as the season written");
     const std::vector<season::Problem> problems = season::Validate(asked);
     for (const season::Problem& problem : problems) {
-        const std::string message = season::ProblemMessage(problem, asked);
+        const std::string message = cli::ProblemMessage(problem, asked);
         Require(fuzz::IsWellFormedUtf8(message) && !HoldsLineBreak(message),
                 "a problem is told in one line");
     }

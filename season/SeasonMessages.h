@@ -1,8 +1,9 @@
 #pragma once
 
-// The Italian words for what is wrong with a season: the problems Validate
-// finds, the values a front end could not read, and a set of constraints
-// that cannot hold together. One sentence each, without the program's name.
+// The Italian words about a season that every front end shares: quoting a
+// text, what keeps a name or a ground from being one, a club's kick-off
+// that does not exist. They name no option of the driver: the sentences
+// that do are the driver's (cli/ProblemMessages.h), the window has its own.
 
 #include <cstdint>
 #include <span>
@@ -21,16 +22,6 @@ bool Quotable(std::string_view text);
 // Quoted("x", ": ") is `: "x"`.
 std::string Quoted(std::string_view text, std::string_view before = " ");
 
-// How a constraint is named in the messages: as the driver's option with
-// the value the user typed, or, for a constraint that comes from a season
-// file, as that option with the team's place in the list ("#3").
-std::string ConstraintLabel(const SeasonSpec& asked, std::size_t index);
-
-// The sentence for one problem of `SeasonSpec`. `labels` names the constraints
-// (ConstraintLabel for those it leaves out).
-std::string ProblemMessage(const Problem& problem, const SeasonSpec& asked,
-                           std::span<const std::string> labels = {});
-
 // How the messages name the championship's name, wherever it comes from.
 inline constexpr std::string_view kChampionshipNameSubject = "Il nome del campionato";
 
@@ -45,33 +36,5 @@ std::string GroundFaultText(std::string_view ground);
 // The first day on which homeKickOffs[index] does not exist, as a sentence
 // without its closing stop, so that each front end may add where to fix it.
 std::string HomeKickOffMissingText(const SeasonSpec& asked, std::size_t index);
-
-// A value that could not be read, as it was written.
-std::string InvalidValueMessage(Field field, std::string_view written);
-
-// "In --numero "A=50" il numero deve essere da 1 a 20.", and the other
-// sentences about one constraint's value.
-std::string NumberRangeMessage(std::string_view label, std::int32_t teamCount);
-std::string MatchdayRangeMessage(std::string_view label, std::int32_t matchdayCount);
-std::string UnknownTeamNumberMessage(std::string_view label, std::string_view reference,
-                                     std::int32_t teamCount);
-
-// The constraints, named by their labels, of a set that cannot hold
-// together.
-std::string ConflictMessage(std::span<const std::size_t> conflict, const SeasonSpec& asked,
-                            std::span<const std::string> labels = {});
-
-// The draw and constraints could not be decided within the solver's
-// budget of search: every constraint is named, or the draw alone.
-std::string UndecidedMessage(const SeasonSpec& asked, std::span<const std::string> labels = {});
-
-// The same, when the guard on the clock, `milliseconds`, fired first: a
-// fault, which the message says.
-std::string GuardFiredMessage(std::int64_t milliseconds, const SeasonSpec& asked,
-                              std::span<const std::string> labels = {});
-
-// A calendar of the classic method that stops at matchday `failedDay` of
-// `matchdayCount`, and the method that completes every count.
-std::string IncompleteCalendarMessage(std::int32_t failedDay, std::int32_t matchdayCount);
 
 }  // namespace sferandi::season

@@ -120,7 +120,9 @@ QString VenueText(const season::Problem& problem, const season::SeasonSpec& aske
         default:
             break;
     }
-    return QString::fromStdString(season::ProblemMessage(problem, asked));
+    // Every problem of a venue is worded above; the driver's sentences name
+    // its options, which the window has not.
+    return QStringLiteral("Un campo o un orario di casa della stagione non è valido.");
 }
 
 QString ProblemText(const season::Problem& problem, const season::SeasonSpec& asked) {
@@ -196,7 +198,7 @@ QString ProblemText(const season::Problem& problem, const season::SeasonSpec& as
         case ProblemCode::kHomeKickOffMissing:
             break;
     }
-    return QString::fromStdString(season::ProblemMessage(problem, asked));
+    return QStringLiteral("Un valore della stagione non è valido.");
 }
 
 }  // namespace sferandi::stagione

@@ -14,6 +14,7 @@
 #include "ConstraintOptions.h"
 #include "DriverInput.h"
 #include "Plan.h"
+#include "ProblemMessages.h"
 #include "SeasonMessages.h"
 #include "Validate.h"
 
@@ -165,7 +166,7 @@ TEST(ConstraintPlan, NamesTheConflictAsGivenOrPutsTheSeedInTheSeason) {
     auto& refused = std::get<DriverRequest>(input);
     const auto conflict = sferandi::season::Plan(refused.asked);
     ASSERT_TRUE(std::holds_alternative<sferandi::season::Conflict>(conflict));
-    EXPECT_EQ(sferandi::season::ConflictMessage(
+    EXPECT_EQ(sferandi::cli::ConflictMessage(
                   std::get<sferandi::season::Conflict>(conflict).constraints, refused.asked,
                   refused.constraintLabels),
               "Nessuna numerazione rispetta insieme questi vincoli: --stesso-campo \"A,B\"; "
@@ -194,8 +195,8 @@ TEST(ConstraintPlan, NamesTheWholeSetWhenUndecided) {
         const auto& conflict = std::get<sferandi::season::Conflict>(plan);
         EXPECT_NE(conflict.undecided, Undecided::kNo);
         return conflict.undecided == Undecided::kGuardFired
-                   ? sferandi::season::GuardFiredMessage(0, request.asked, request.constraintLabels)
-                   : sferandi::season::UndecidedMessage(request.asked, request.constraintLabels);
+                   ? sferandi::cli::GuardFiredMessage(0, request.asked, request.constraintLabels)
+                   : sferandi::cli::UndecidedMessage(request.asked, request.constraintLabels);
     };
     const std::vector<std::string_view> constrained{
         "--metodo=berger", "--stesso-campo=A,B", "--in-casa", "#3:2", "--sorteggio=5",

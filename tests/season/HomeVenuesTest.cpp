@@ -12,6 +12,7 @@
 
 #include "CaseName.h"
 #include "Plan.h"
+#include "ProblemMessages.h"
 #include "SeasonFile.h"
 #include "SeasonMessages.h"
 #include "SmallSeasons.h"
@@ -127,7 +128,7 @@ TEST_P(VenuesChecked, FindsTheseProblemsAndWordsTheFirst) {
     const std::vector<Problem> problems = Validate(asked);
     EXPECT_EQ(problems, GetParam().problems);
     if (!problems.empty()) {
-        EXPECT_EQ(ProblemMessage(problems.front(), asked), GetParam().message);
+        EXPECT_EQ(sferandi::cli::ProblemMessage(problems.front(), asked), GetParam().message);
     }
 }
 

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "CaseName.h"
+#include "ProblemMessages.h"
 #include "SeasonMessages.h"
 #include "SmallSeasons.h"
 
 namespace {
 
 using namespace sferandi::season;
+using namespace sferandi::cli;
 using Kind = SeasonConstraint::Kind;
 
 struct MessageCase {
