@@ -3,6 +3,7 @@
 #include <QFont>
 #include <algorithm>
 
+#include "MatchStates.h"
 #include "PreviewTexts.h"
 
 namespace sferandi::stagione {
@@ -39,11 +40,17 @@ void CalendarModel::setPreview(PreviewPtr preview) {
         }
         const auto& matchdays = season.matchdays;
         bool rests = false;
+        bool changed = false;
         for (std::size_t day = 0; day < matchdays.size(); ++day) {
             rests = rests || matchdays[day].resting != kNoTeam;
             for (std::size_t match = 0; match < matchdays[day].matches.size(); ++match) {
                 rows_.push_back({day, match});
+                changed = changed ||
+                          matchdays[day].matches[match].state != season::FixtureState::kPlanned;
             }
+        }
+        if (changed) {
+            shown_.push_back(kState);
         }
         if (rests) {
             shown_.push_back(kResting);
@@ -82,6 +89,19 @@ QVariant CalendarModel::data(const QModelIndex& index, int role) const {
     const season::Fixture& match = matchday.matches[row.match];
     const int column = index.column() < columnCount() ? shown_[static_cast<std::size_t>(index.column())]
                                                        : -1;
+    // A changed match: its colour on its own cells, how it was on hovering.
+    const bool own = column != kMatchday && column != kDate && column != kResting;
+    if (own && role == Qt::BackgroundRole) {
+        if (const auto colour = StateColour(match)) {
+            return *colour;
+        }
+    }
+    if (own && role == Qt::ForegroundRole && StateColour(match)) {
+        return TextOnVenueColour();
+    }
+    if (own && role == Qt::ToolTipRole && column != kGround && !StateToolTip(match).isEmpty()) {
+        return StateToolTip(match);
+    }
     // A long ground is cut to the column: the whole of it on hovering.
     if (role == Qt::ToolTipRole && column == kGround) {
         return GroundText(match);
@@ -108,6 +128,8 @@ QVariant CalendarModel::data(const QModelIndex& index, int role) const {
             return GroundText(match);
         case kResting:
             return first ? TeamText(season, matchday.resting) : QString();
+        case kState:
+            return StateWord(match);
         default:
             break;
     }
@@ -119,7 +141,8 @@ QVariant CalendarModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     }
     static const char* const kTitles[kColumnCount] = {"Giornata", "Data",         "Casa", "Trasferta",
-                                                      "Riposa",   "Giorno e ora", "Campo"};
+                                                      "Riposa",   "Giorno e ora", "Campo",
+                                                      "Stato"};
     return section >= 0 && section < columnCount()
                ? QString::fromUtf8(kTitles[shown_[static_cast<std::size_t>(section)]])
                : QVariant();

@@ -8,7 +8,9 @@
 // only. So that a whole row fits a laptop's screen, a column no row fills
 // is left out: the date of a season without dates, the resting team with
 // an even number of clubs, the own times and grounds of a season without
-// them.
+// them. Once a published calendar's changes touch a match, a "Stato"
+// column after the sides says how, and the changed match's cells are
+// coloured, with its earlier date on hovering.
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -23,7 +25,7 @@ class CalendarModel : public QAbstractTableModel {
 
 public:
     // The columns in the order shown; placeOf() says where each one is.
-    enum Column { kMatchday, kDate, kHome, kAway, kResting, kWhen, kGround, kColumnCount };
+    enum Column { kMatchday, kDate, kHome, kAway, kResting, kWhen, kGround, kState, kColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
 

@@ -1,5 +1,6 @@
 #include "GridModel.h"
 
+#include "MatchStates.h"
 #include "PreviewTexts.h"
 
 namespace sferandi::stagione {
@@ -47,11 +48,16 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
         case Qt::ToolTipRole:
-        case Qt::AccessibleTextRole:
-            return venue == Venue::kRest
-                       ? VenueWord(venue)
-                       : QStringLiteral("%1 contro %2")
-                             .arg(VenueWord(venue), TeamText(season, fixture.opponent));
+        case Qt::AccessibleTextRole: {
+            if (venue == Venue::kRest) {
+                return VenueWord(venue);
+            }
+            const QString text = QStringLiteral("%1 contro %2")
+                                     .arg(VenueWord(venue), TeamText(season, fixture.opponent));
+            // A changed match says how, and how it was.
+            const QString state = StateToolTip(*fixture.fixture);
+            return state.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, state);
+        }
         default:
             break;
     }

@@ -1,5 +1,6 @@
 #include "TeamSeasonModel.h"
 
+#include "MatchStates.h"
 #include "PreviewTexts.h"
 
 namespace sferandi::stagione {
@@ -50,8 +51,18 @@ QVariant TeamSeasonModel::data(const QModelIndex& index, int role) const {
                         : fixture.home              ? Venue::kHome
                                                     : Venue::kAway;
     const int column = ColumnAt(preview_, kWhen, index.column());
+    // A changed match: its state's colour and word where it plays, how it
+    // was on hovering.
+    const season::Fixture* match = venue == Venue::kRest ? nullptr : fixture.fixture;
+    const std::optional<QColor> changed = match ? StateColour(*match) : std::nullopt;
     if (column == kVenue && role == Qt::BackgroundRole) {
-        return VenueColour(venue);
+        return changed ? *changed : VenueColour(venue);
+    }
+    if (changed && role == Qt::ToolTipRole && column != kGround) {
+        return StateToolTip(*match);
+    }
+    if (changed && column == kVenue && role == Qt::DisplayRole) {
+        return QStringLiteral("%1 · %2").arg(VenueWord(venue), StateWord(*match));
     }
     if (column == kVenue && role == Qt::ForegroundRole) {
         return TextOnVenueColour();

@@ -70,7 +70,9 @@ MatchPlace PlaceAt(MainWindow& window, Tab tab, int row, int column) {
     PreviewPane& pane = *window.previewPane();
     switch (tab) {
         case Tab::kCalendar:
-            return pane.calendarModel()->matchAt(pane.calendarModel()->index(row, column));
+            // `column` names the column, wherever it is shown.
+            return pane.calendarModel()->matchAt(pane.calendarModel()->index(
+                row, pane.calendarModel()->placeOf(CalendarModel::Column(column))));
         case Tab::kGrid:
             return pane.gridModel()->matchAt(pane.gridModel()->index(row, column));
         case Tab::kTeam:

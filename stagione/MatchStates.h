@@ -1,0 +1,23 @@
+#pragma once
+
+// How the preview shows a match a published calendar's changes have
+// touched: a word ("spostata", "rinviata", "annullata"), a light background
+// (dark text on it, so that it reads in a dark theme too) and, on
+// hovering, where and when it was before.
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+#include "Season.h"
+
+namespace sferandi::stagione {
+
+// Nothing for a match played as planned.
+QString StateWord(const season::Fixture& match);
+std::optional<QColor> StateColour(const season::Fixture& match);
+// "Rinviata a data da destinarsi; era in calendario dom 12/09/2027 15:00",
+// or nothing for a match played as planned.
+QString StateToolTip(const season::Fixture& match);
+
+}  // namespace sferandi::stagione
