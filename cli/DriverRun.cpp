@@ -129,6 +129,8 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
         if (!planned.dates) {
             run.standardError += DriverMessage(kSiteWithoutDates);
         }
+        // With --variazioni DATA the first page tells the changes since then.
+        context.noticeSince = request.noticeSince;
         run.site = SiteJob{std::move(planned), std::move(context), *request.siteFolder};
         return run;
     }

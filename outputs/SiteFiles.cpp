@@ -3,7 +3,9 @@
 #include "HtmlCalendar.h"
 #include "HtmlText.h"
 #include "IcsCalendar.h"
+#include "DateText.h"
 #include "PdfCalendar.h"
+#include "SiteChanges.h"
 #include "SiteFileNames.h"
 
 namespace sferandi::outputs {
@@ -14,6 +16,9 @@ constexpr std::string_view kSiteStyle = R"(nav.sito { margin: 0 0 1.2em; padding
 nav.sito p { margin: 0.35em 0; }
 nav.sito ul { margin: 0.35em 0; padding-left: 1.3em; }
 nav.sito p.squadra { font-size: 1.3em; font-weight: bold; }
+section.variazioni { margin: 1.2em 0; padding: 0.1em 0.9em 0.4em; border-left: 4px solid #c0392b; background: #fdf3f2; }
+section.variazioni h3 { font-size: 1em; margin: 0.7em 0 0.2em; }
+ul.variazioni { margin: 0.2em 0; padding-left: 1.3em; }
 ol.squadre a { color: inherit; }
 @media print { nav.sito { display: none; } }
 )";
@@ -142,7 +147,9 @@ private:
             "Ogni squadra ha la sua pagina con le sue partite: si apre dal suo nome "
             "nell'elenco delle squadre.");
         PhoneNote(navigation);
-        return Page(season_, navigation.Close());
+        return Page(season_, navigation.Close(),
+                    SiteChangesSection(season_, context_.noticeSince,
+                                       ItalianDateTime(context_.generated)));
     }
 
     std::string ClubPage(const season::Season& club, std::int32_t team) const {
@@ -166,10 +173,12 @@ private:
         navigation.Paragraph(phoneFiles_ ? kSubscribeHint : kNoDatesNotice);
     }
 
-    std::string Page(const season::Season& shown, std::string opening) const {
+    std::string Page(const season::Season& shown, std::string opening,
+                     std::string afterDetails = {}) const {
         HtmlAdditions additions;
         additions.style = kSiteStyle;
         additions.opening = std::move(opening);
+        additions.afterDetails = std::move(afterDetails);
         additions.teamLinks = teamLinks_;
         return HtmlCalendar(shown, context_, additions).text;
     }

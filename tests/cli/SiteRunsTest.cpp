@@ -112,6 +112,40 @@ TEST(SiteRun, ARenamedClubKeepsItsFiles) {
               std::string::npos);
 }
 
+// The first page tells the changes of the published calendar in the
+// notice's words, since the date of --variazioni when given; the clubs'
+// pages and an unchanged calendar's do not.
+TEST(SiteRun, TheFirstPageTellsTheChanges) {
+    const QTemporaryDir work;
+    const std::string season = work.path().toStdString() + "/lega.sferandi";
+    const std::string all = work.path().toStdString() + "/tutte";
+    const std::string since = work.path().toStdString() + "/recenti";
+    ASSERT_EQ(RunProcess(kProgram, With({"--pubblica", "--salva-stagione", season}, kLeague), {})
+                  .exitStatus,
+              0);
+    const auto change = [&](std::vector<std::string> options, const std::string& stamp) {
+        const ProcessOutcome run = RunProcess(
+            kProgram, With({"--stagione", season, "--salva-stagione", season, "--stamp", stamp},
+                           options),
+            {});
+        EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    };
+    change({"--rinvia", "1:Atalanta", "--motivo", "neve"}, "06/09/2027 10:00:00");
+    change({"--inverti", "2:Genoa", "--sito", all}, "13/09/2027 10:00:00");
+    change({"--variazioni=2027-09-10", "--sito", since}, "13/09/2027 10:00:00");
+    const std::string postponed = "Gara rinviata a data da destinarsi (motivo: neve)";
+    const std::string swapped = "Inversione di campo";
+    const std::string index = FileBytes(all + "/index.html");
+    EXPECT_NE(index.find("<h2>Variazioni al calendario</h2>"), std::string::npos);
+    EXPECT_NE(index.find(postponed), std::string::npos);
+    EXPECT_NE(index.find(swapped), std::string::npos);
+    EXPECT_NE(index.find("<h3>Gare da recuperare</h3>"), std::string::npos);
+    EXPECT_EQ(FileBytes(all + "/genoa.html").find(swapped), std::string::npos);
+    const std::string recent = FileBytes(since + "/index.html");
+    EXPECT_EQ(recent.find(postponed), std::string::npos);
+    EXPECT_NE(recent.find(swapped), std::string::npos);
+}
+
 TEST(SiteRun, RefusesAFileWhereTheFolderShouldBe) {
     const QTemporaryDir work;
     const std::string path = work.path().toStdString() + "/sito";

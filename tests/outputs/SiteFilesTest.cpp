@@ -86,6 +86,8 @@ TEST_P(SiteFilesOf, AreExactlyTheLeaguesAndLinkOnlyToEachOther) {
         linked.insert(links.begin(), links.end());
         EXPECT_EQ(file.bytes.contains("calendario del telefono (.ics)"), row.dates) << file.name;
         EXPECT_EQ(file.bytes.contains("non hanno ancora date"), !row.dates) << file.name;
+        // A calendar never published has no changes to tell.
+        EXPECT_FALSE(file.bytes.contains("Variazioni al calendario")) << file.name;
     }
     // Every file is reached from the pages, the index from every club's.
     EXPECT_EQ(linked, names);
