@@ -132,9 +132,10 @@ std::string NumberedTeam(const season::Season& season, std::int32_t team) {
 
 std::string FixtureCell(const season::Season& season, const season::TeamFixture& fixture) {
     if (fixture.opponent == kNoTeam) {
-        return "R";
+        return std::string(kRestLetter);
     }
-    return (fixture.home ? "C " : "T ") + std::to_string(season.NumberOf(fixture.opponent));
+    return std::string(fixture.home ? kHomeLetter : kAwayLetter) + " " +
+           std::to_string(season.NumberOf(fixture.opponent));
 }
 
 }  // namespace sferandi::outputs

@@ -34,6 +34,10 @@ inline constexpr std::string_view kGroundColumn = "Campo";
 inline constexpr std::string_view kHome = "Casa";
 inline constexpr std::string_view kAway = "Trasferta";
 inline constexpr std::string_view kRest = "Riposo";
+// The same in a grid's cell, in print and in the window's preview.
+inline constexpr std::string_view kHomeLetter = "C";
+inline constexpr std::string_view kAwayLetter = "T";
+inline constexpr std::string_view kRestLetter = "R";
 
 // The calendar's title: the championship's name, or kPrintTitle when it
 // has none.

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include <QLocale>
 
 #include "CalendarNames.h"
+#include "DateText.h"
 #include "MatchNotes.h"
+#include "PrintedTexts.h"
 
 namespace sferandi::stagione {
 
@@ -21,8 +22,7 @@ QString MatchdayDateText(const season::Season& season, std::int32_t number) {
     if (date == nullptr) {
         return {};
     }
-    static const QLocale italian(QLocale::Italian, QLocale::Italy);
-    return italian.toString(*date, QStringLiteral("ddd dd/MM/yyyy"));
+    return QString::fromStdString(outputs::ItalianMediumDate(*date));
 }
 
 QString TeamText(const season::Season& season, std::int32_t team) {
@@ -90,28 +90,37 @@ int PlaceOf(const PreviewPtr& preview, int whenColumn, int column) {
                                   : whenColumn + static_cast<int>(found - columns.begin());
 }
 
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+// The letters and words of print.
 QString VenueLetter(Venue venue) {
     switch (venue) {
         case Venue::kHome:
-            return QStringLiteral("C");
+            return Q(outputs::kHomeLetter);
         case Venue::kAway:
-            return QStringLiteral("T");
+            return Q(outputs::kAwayLetter);
         case Venue::kRest:
             break;
     }
-    return QStringLiteral("R");
+    return Q(outputs::kRestLetter);
 }
 
 QString VenueWord(Venue venue) {
     switch (venue) {
         case Venue::kHome:
-            return QStringLiteral("Casa");
+            return Q(outputs::kHome);
         case Venue::kAway:
-            return QStringLiteral("Trasferta");
+            return Q(outputs::kAway);
         case Venue::kRest:
             break;
     }
-    return QStringLiteral("Riposo");
+    return Q(outputs::kRest);
 }
 
 QColor VenueColour(Venue venue) {
