@@ -207,7 +207,13 @@ void MainWindow::connectSignals() {
     connect(document_, &SeasonDocument::editRefused, refusedBar_, &RefusedEditBar::showRefusal);
     connect(document_, &SeasonDocument::pendingRedrawChanged, refusedBar_,
             &RefusedEditBar::showPending);
-    // A match's changes, from its menu in the preview.
+    // A match's changes, from its menu in the preview, and taking one back.
+    connect(previewPane_, &PreviewPane::takeBackRequested, matchChanges_, [this](int number) {
+        season::CalendarChange change;
+        change.kind = season::ChangeKind::kTakenBack;
+        change.target = static_cast<std::size_t>(number);
+        matchChanges_->record(QStringLiteral("Revoca la variazione %1").arg(number), change);
+    });
     connect(previewPane_, &PreviewPane::matchMenuRequested, matchMenu_,
             [this](const MatchPlace& place, const QPoint& where) {
                 matchMenu_->popUp(previewPane_->preview(), place, where);

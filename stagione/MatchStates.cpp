@@ -6,17 +6,18 @@ namespace sferandi::stagione {
 
 namespace {
 QString WhenText(const std::optional<season::MatchTime>& when) {
-    if (!when) {
-        return {};
-    }
+    return when ? MatchTimeText(*when) : QString();
+}
+}  // namespace
+
+QString MatchTimeText(const season::MatchTime& when) {
     static const QLocale italian(QLocale::Italian, QLocale::Italy);
-    QString text = italian.toString(when->date, QStringLiteral("ddd dd/MM/yyyy"));
-    if (when->kickOff) {
-        text += QLatin1Char(' ') + when->kickOff->toString(QStringLiteral("HH:mm"));
+    QString text = italian.toString(when.date, QStringLiteral("ddd dd/MM/yyyy"));
+    if (when.kickOff) {
+        text += QLatin1Char(' ') + when.kickOff->toString(QStringLiteral("HH:mm"));
     }
     return text;
 }
-}  // namespace
 
 QString StateWord(const season::Fixture& match) {
     switch (match.state) {

@@ -13,6 +13,9 @@
 
 namespace sferandi::stagione {
 
+// "dom 12/09/2027 15:00".
+QString MatchTimeText(const season::MatchTime& when);
+
 // Nothing for a match played as planned.
 QString StateWord(const season::Fixture& match);
 std::optional<QColor> StateColour(const season::Fixture& match);

@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "CalendarModel.h"
+#include "ChangesModel.h"
 #include "GridModel.h"
 #include "PreviewTexts.h"
 #include "SummaryModel.h"
@@ -34,9 +35,10 @@ PreviewPane::PreviewPane(QWidget* parent)
       calendar_(new CalendarModel(this)),
       grid_(new GridModel(this)),
       summary_(new SummaryModel(this)),
-      team_(new TeamSeasonModel(this)) {
+      team_(new TeamSeasonModel(this)),
+      changes_(new ChangesModel(this)) {
     ui_.setupUi(this);
-    for (QTableView* view : {ui_.calendarView, ui_.summaryView, ui_.teamView}) {
+    for (QTableView* view : {ui_.calendarView, ui_.summaryView, ui_.teamView, ui_.changesView}) {
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         view->setAlternatingRowColors(true);
     }
@@ -48,6 +50,7 @@ PreviewPane::PreviewPane(QWidget* parent)
     }
     ui_.calendarView->verticalHeader()->hide();
     ui_.teamView->verticalHeader()->hide();
+    ui_.changesView->verticalHeader()->hide();
     ui_.gridView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_.gridView->horizontalHeader()->setMinimumSectionSize(12);
     ui_.busyLabel->setVisible(false);
@@ -56,6 +59,14 @@ PreviewPane::PreviewPane(QWidget* parent)
 }
 
 void PreviewPane::connectSignals() {
+    connect(ui_.changesView, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& index) { showMatchOfChange(index.row(), true); });
+    connect(ui_.takeBackButton, &QPushButton::clicked, this, [this] {
+        const int row = ui_.changesView->currentIndex().row();
+        if (changes_->holds(row)) {
+            emit takeBackRequested(row + 1);
+        }
+    });
     for (QTableView* view : {ui_.calendarView, ui_.gridView, ui_.teamView}) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this,
@@ -79,10 +90,18 @@ void PreviewPane::showModelOfTab(int tab) {
         {ui_.gridTab, ui_.gridView, grid_},
         {ui_.summaryTab, ui_.summaryView, summary_},
         {ui_.teamTab, ui_.teamView, team_},
+        {ui_.changesTab, ui_.changesView, changes_},
     };
     for (const TabView& shown : tabs) {
         if (ui_.previewTabs->indexOf(shown.tab) == tab && shown.view->model() != shown.model) {
             shown.view->setModel(shown.model);
+            if (shown.view == ui_.changesView) {
+                connect(ui_.changesView->selectionModel(), &QItemSelectionModel::currentRowChanged,
+                        this, [this](const QModelIndex& current) {
+                            ui_.takeBackButton->setEnabled(changes_->holds(current.row()));
+                            showMatchOfChange(current.row(), false);
+                        });
+            }
         }
     }
 }
@@ -106,6 +125,28 @@ void PreviewPane::requestMatchMenu(QTableView* view, const QPoint& at) {
     }
 }
 
+void PreviewPane::showMatchOfChange(int row, bool show) {
+    const season::Fixture* match = changes_->matchOf(row);
+    if (match == nullptr) {
+        return;
+    }
+    if (ui_.calendarView->model() != calendar_) {
+        ui_.calendarView->setModel(calendar_);
+    }
+    for (int each = 0; each < calendar_->rowCount(); ++each) {
+        const MatchPlace place = calendar_->matchAt(calendar_->index(each, 0));
+        if (place.matchday == match->matchday && place.club == match->sides.home) {
+            const QModelIndex found = calendar_->index(each, 0);
+            ui_.calendarView->selectRow(each);
+            ui_.calendarView->scrollTo(found);
+            break;
+        }
+    }
+    if (show) {
+        ui_.previewTabs->setCurrentWidget(ui_.calendarTab);
+    }
+}
+
 void PreviewPane::setBusy(bool busy) { ui_.busyLabel->setVisible(busy); }
 
 void PreviewPane::showPreview(const PreviewPtr& preview) {
@@ -119,6 +160,8 @@ void PreviewPane::showPreview(const PreviewPtr& preview) {
     summary_->setPreview(preview);
     fillTeamCombo();
     team_->setPreview(preview);
+    changes_->setPreview(preview);
+    ui_.takeBackButton->setEnabled(changes_->holds(ui_.changesView->currentIndex().row()));
     StretchGround(*ui_.teamView, team_->placeOf(TeamSeasonModel::kGround));
 }
 

@@ -13,6 +13,7 @@
 namespace sferandi::stagione {
 
 class CalendarModel;
+class ChangesModel;
 class GridModel;
 class SummaryModel;
 class TeamSeasonModel;
@@ -28,12 +29,20 @@ public:
     GridModel* gridModel() { return grid_; }
     SummaryModel* summaryModel() { return summary_; }
     TeamSeasonModel* teamModel() { return team_; }
+    ChangesModel* changesModel() { return changes_; }
     const PreviewPtr& preview() const { return preview_; }
 
 signals:
     // A match's menu asked for (right-click, the menu key) at `where`, on
     // the screen.
     void matchMenuRequested(const sferandi::stagione::MatchPlace& place, const QPoint& where);
+    // Revoca variazione on the change `number`, from 1.
+    void takeBackRequested(int number);
+
+public:
+    // Selects in Calendario the match of the change on `row` of Variazioni;
+    // with `show`, turns to Calendario too.
+    void showMatchOfChange(int row, bool show);
 
 public slots:
     void showPreview(const sferandi::stagione::PreviewPtr& preview);
@@ -51,6 +60,7 @@ private:
     GridModel* grid_;
     SummaryModel* summary_;
     TeamSeasonModel* team_;
+    ChangesModel* changes_;
 };
 
 }  // namespace sferandi::stagione
