@@ -2,8 +2,9 @@
 """Opens the league's website that --sito writes in headless Chromium: every
 page renders (its DOM holds the title, the site's box and the matchdays),
 every relative address in a page leads to a file of the folder, no address
-leads out of it, and every file is reached from the pages. Twice: with
-dates, and without (no .ics, and the pages say so).
+leads out of it, and every file is reached from the pages. Three times: with
+dates, without (no .ics, and the pages say so), and published with a
+change (the first page tells it).
 
 Usage: site_in_chromium.py PATH-TO-sferandi-calendario PATH-TO-chromium
 """
@@ -57,17 +58,24 @@ def rendered(chromium, folder, page, profile):
     return run.returncode, run.stdout.decode("utf-8", "replace")
 
 
-def check_site(driver, chromium, dated, failures):
+def check_site(driver, chromium, dated, changed, failures):
     with tempfile.TemporaryDirectory() as work:
         folder = os.path.join(work, "sito")
+        season = os.path.join(work, "lega.sferandi")
         arguments = [driver, "--metodo", "berger", "--andata-ritorno", "--nome", TITLE,
                      "--stamp", "16/12/2026 10:00:00", "--sito", folder, "--", *TEAMS]
         if dated:
             arguments[1:1] = ["--inizio", "2027-09-05", "--ora", "15:30", "--fuso", "Europe/Rome"]
-        run = subprocess.run(arguments, capture_output=True, check=False)
-        if run.returncode != 0:
-            failures.append(f"driver exited {run.returncode}: {run.stderr!r}")
-            return
+        runs = [arguments]
+        if changed:
+            arguments[1:1] = ["--pubblica", "--salva-stagione", season]
+            runs.append([driver, "--stagione", season, "--rinvia-giornata", "2", "--motivo",
+                         "neve", "--stamp", "17/12/2026 10:00:00", "--sito", folder])
+        for arguments in runs:
+            run = subprocess.run(arguments, capture_output=True, check=False)
+            if run.returncode != 0:
+                failures.append(f"driver exited {run.returncode}: {run.stderr!r}")
+                return
         files = set(os.listdir(folder))
         pages = sorted(name for name in files if name.endswith(".html"))
         if len(pages) != len(TEAMS) + 1 or "index.html" not in pages:
@@ -87,6 +95,9 @@ def check_site(driver, chromium, dated, failures):
             notice = "non hanno ancora date" in dom
             if notice == dated:
                 failures.append(f"{page}: the no-dates notice is {'shown' if notice else 'missing'}")
+            told = "<h2>Variazioni al calendario</h2>" in dom and "(motivo: neve)" in dom
+            if told != (changed and page == "index.html"):
+                failures.append(f"{page}: the changes are {'told' if told else 'not told'}")
         # The folder's memory of the names is no page.
         if reached | {"index.html", ".sferandi-sito.json"} != files:
             failures.append(f"files no page leads to: {sorted(files - reached)}")
@@ -95,8 +106,8 @@ def check_site(driver, chromium, dated, failures):
 def main():
     driver, chromium = sys.argv[1], sys.argv[2]
     failures = []
-    for dated in (True, False):
-        check_site(driver, chromium, dated, failures)
+    for dated, changed in ((True, False), (False, False), (True, True)):
+        check_site(driver, chromium, dated, changed, failures)
     for failure in failures:
         print(failure)
     return 1 if failures else 0
