@@ -52,25 +52,37 @@ std::string Quoted(std::string_view text, std::string_view before) {
     return std::string(before) + "\"" + EscapeControlCharacters(text) + "\"";
 }
 
-std::string NameFaultMessage(TextFault fault, std::string_view origin) {
-    const std::string subject(origin);
+namespace {
+
+// What keeps a text from being a name, after the sentence's subject. Where
+// the subject is not the name itself ("La squadra 2"), the sentence says
+// where the fault lies.
+std::string NameFault(TextFault fault, bool subjectIsTheName) {
+    const std::string_view where = subjectIsTheName ? "." : " all'interno del nome.";
     switch (fault) {
         case TextFault::kNotUtf8:
-            return subject + " non è testo UTF-8 valido.";
+            return " non è testo UTF-8 valido.";
         case TextFault::kTooLong:
-            return subject + " supera i " + std::to_string(kMaxNameLength) +
-                   " caratteri ammessi per un nome.";
+            return " supera i " + std::to_string(kMaxNameLength) + " caratteri ammessi" +
+                   (subjectIsTheName ? "." : " per un nome.");
         case TextFault::kLineBreak:
-            return subject + " contiene un a capo all'interno del nome.";
+            return " contiene un a capo" + std::string(where);
         case TextFault::kControlCharacter:
-            return subject + " contiene un carattere di controllo all'interno del nome.";
+            return " contiene un carattere di controllo" + std::string(where);
         case TextFault::kByteOrderMark:
-            return subject +
-                   " inizia con un segno di ordine dei byte (BOM), che non fa parte di un nome.";
+            return " inizia con un segno di ordine dei byte (BOM), che non fa parte di un nome.";
         case TextFault::kNone:
             break;
     }
-    return subject + " non è un nome valido.";
+    return " non è un nome valido.";
 }
+
+}  // namespace
+
+std::string NameFaultMessage(TextFault fault, std::string_view origin) {
+    return std::string(origin) + NameFault(fault, false);
+}
+
+std::string TypedNameFaultMessage(TextFault fault) { return "Il nome" + NameFault(fault, true); }
 
 }  // namespace sferandi::season

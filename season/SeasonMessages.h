@@ -28,6 +28,8 @@ inline constexpr std::string_view kChampionshipNameSubject = "Il nome del campio
 // `origin` ("L'argomento 3", "La squadra 2", kChampionshipNameSubject) and
 // what keeps it from being a name.
 std::string NameFaultMessage(TextFault fault, std::string_view origin);
+// The same fault of a name typed in a field: "Il nome contiene un a capo.".
+std::string TypedNameFaultMessage(TextFault fault);
 
 // What keeps a club's ground from being stored ("supera i 255 caratteri
 // ammessi", "contiene un carattere di controllo"), for a sentence that

@@ -3,40 +3,17 @@
 #include <algorithm>
 
 #include "FixtureTable.h"
+#include "SeasonMessages.h"
 #include "TeamFile.h"
 #include "TeamNames.h"
 #include "TeamOperations.h"
 
 namespace sferandi::stagione {
 
-namespace {
-
-QString FaultText(season::TextFault fault) {
-    switch (fault) {
-        case season::TextFault::kNotUtf8:
-            return QStringLiteral("Il nome non è testo valido.");
-        case season::TextFault::kTooLong:
-            return QStringLiteral("Il nome supera i %1 caratteri ammessi.")
-                .arg(season::kMaxNameLength);
-        case season::TextFault::kLineBreak:
-            return QStringLiteral("Il nome deve stare su una riga sola.");
-        case season::TextFault::kControlCharacter:
-            return QStringLiteral("Il nome contiene un carattere di controllo.");
-        case season::TextFault::kByteOrderMark:
-            return QStringLiteral(
-                "Il nome inizia con un segno di ordine dei byte (BOM), che non fa parte di un nome.");
-        case season::TextFault::kNone:
-            break;
-    }
-    return {};
-}
-
-}  // namespace
-
 NameCheck CheckTeamName(const QString& typed, const season::SeasonSpec& asked, bool renaming) {
     const season::TeamNameText text = season::CleanTeamName(typed.toStdString());
     if (text.fault != season::TextFault::kNone) {
-        return {{}, FaultText(text.fault)};
+        return {{}, QString::fromStdString(season::TypedNameFaultMessage(text.fault))};
     }
     if (text.name.empty()) {
         return {{}, QStringLiteral("Il nome è vuoto.")};

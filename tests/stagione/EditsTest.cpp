@@ -265,6 +265,7 @@ void EditsTest::refusedNamesAreExplainedByTheField_data() {
     QTest::newRow("control character") << QStringLiteral("Ba\u0007ri")
                                        << "Il nome contiene un carattere di controllo.";
     QTest::newRow("too long") << QString(256, u'x') << "Il nome supera i 255 caratteri ammessi.";
+    QTest::newRow("line break") << QStringLiteral("Ba\u2028ri") << "Il nome contiene un a capo.";
 }
 
 void EditsTest::refusedNamesAreExplainedByTheField() {
