@@ -56,7 +56,7 @@ public:
         html_.append("<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\"/>\n"
                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n"
                      "<title>");
-        Text(PrintTitle(season_));
+        Text(additions_.title.empty() ? PrintTitle(season_) : additions_.title);
         html_.append("</title>\n<style>");
         html_.append(kStyle);
         html_.append(additions_.style);

@@ -16,6 +16,7 @@ namespace sferandi::outputs {
 // escaped: the calendar itself stays the writer's.
 struct HtmlAdditions {
     std::string_view style;    // rules after the page's own
+    std::string title;         // the window's title, when not the calendar's
     std::string opening;       // first in the body, before the title
     std::string afterDetails;  // after the details and the teams
     // By team: the address its name in the list of teams leads to, or

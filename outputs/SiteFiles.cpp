@@ -5,6 +5,7 @@
 #include "IcsCalendar.h"
 #include "DateText.h"
 #include "PdfCalendar.h"
+#include "PrintedTexts.h"
 #include "SiteChanges.h"
 #include "SiteFileNames.h"
 
@@ -166,7 +167,8 @@ private:
         navigation.Item(FileName(kSiteCalendarStem, "pdf"), "Il calendario da stampare (PDF)")
             .CloseList();
         PhoneNote(navigation);
-        return Page(club, navigation.Close());
+        // Tabs and bookmarks tell one club's page from another's.
+        return Page(club, navigation.Close(), {}, name + " - " + std::string(PrintTitle(club)));
     }
 
     void PhoneNote(Navigation& navigation) const {
@@ -174,8 +176,9 @@ private:
     }
 
     std::string Page(const season::Season& shown, std::string opening,
-                     std::string afterDetails = {}) const {
+                     std::string afterDetails = {}, std::string title = {}) const {
         HtmlAdditions additions;
+        additions.title = std::move(title);
         additions.style = kSiteStyle;
         additions.opening = std::move(opening);
         additions.afterDetails = std::move(afterDetails);

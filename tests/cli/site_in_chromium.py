@@ -88,7 +88,8 @@ def check_site(driver, chromium, dated, changed, failures):
             status, dom = rendered(chromium, folder, page, os.path.join(work, "profilo"))
             if status != 0:
                 failures.append(f"{page}: chromium exited {status}")
-            for wanted in (f"<h1>{TITLE}</h1>", '<nav class="sito">', "Giornata 1 (andata)",
+            title = f"<title>{TITLE}</title>" if page == "index.html" else f" - {TITLE}</title>"
+            for wanted in (f"<h1>{TITLE}</h1>", title, '<nav class="sito">', "Giornata 1 (andata)",
                            "Giornata 18 (ritorno)"):
                 if wanted not in dom:
                     failures.append(f"{page}: the rendered page lacks {wanted!r}")
