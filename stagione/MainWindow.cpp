@@ -208,6 +208,8 @@ void MainWindow::connectSignals() {
     connect(document_, &SeasonDocument::pendingRedrawChanged, refusedBar_,
             &RefusedEditBar::showPending);
     // A match's changes, from its menu in the preview, and taking one back.
+    connect(previewPane_, &PreviewPane::recoverRequested, matchMenu_,
+            [this](const MatchPlace& place) { matchMenu_->move(previewPane_->preview(), place); });
     connect(previewPane_, &PreviewPane::takeBackRequested, matchChanges_, [this](int number) {
         season::CalendarChange change;
         change.kind = season::ChangeKind::kTakenBack;

@@ -50,6 +50,20 @@ void Ask(MatchChanges& changes, const Entry& entry, const std::optional<season::
     changes.record(entry.step, change);
 }
 
+// The match a cell stands for, or null (a rest).
+const season::Fixture* MatchAt(const season::Season& season, const MatchPlace& place) {
+    if (!place.match) {
+        return nullptr;
+    }
+    const auto key = season::FindFixture(season, place.matchday, place.club);
+    return std::holds_alternative<season::FixtureKey>(key)
+               ? season::FindByKey(season, std::get<season::FixtureKey>(key))
+               : nullptr;
+}
+
+// Where Sposta is among a match's entries.
+constexpr std::size_t kMoveEntry = 1;
+
 std::vector<Entry> MatchEntries(const season::Season& season, const season::Fixture& match) {
     const QString label = QString::fromStdString(season::MatchLabel(season, match));
     const season::FixtureKey key = season::KeyOf(season, match);
@@ -94,18 +108,11 @@ QMenu* MatchMenu::menuFor(const PreviewPtr& preview, const MatchPlace& place,
             Ask(*changes_, entry, when, window_);
         });
     };
-    if (place.match) {
-        const auto key = season::FindFixture(season, place.matchday, place.club);
-        const season::Fixture* match =
-            std::holds_alternative<season::FixtureKey>(key)
-                ? season::FindByKey(season, std::get<season::FixtureKey>(key))
-                : nullptr;
-        if (match != nullptr) {
-            for (const Entry& entry : MatchEntries(season, *match)) {
-                add(entry, match->When());
-            }
-            menu->addSeparator();
+    if (const season::Fixture* match = MatchAt(season, place)) {
+        for (const Entry& entry : MatchEntries(season, *match)) {
+            add(entry, match->When());
         }
+        menu->addSeparator();
     }
     CalendarChange matchday;
     matchday.kind = ChangeKind::kMatchdayPostponed;
@@ -131,6 +138,14 @@ QMenu* MatchMenu::menuFor(const PreviewPtr& preview, const MatchPlace& place,
             std::nullopt);
     }
     return menu;
+}
+
+void MatchMenu::move(const PreviewPtr& preview, const MatchPlace& place) {
+    const season::Fixture* match =
+        preview && preview->season ? MatchAt(*preview->season, place) : nullptr;
+    if (match != nullptr) {
+        Ask(*changes_, MatchEntries(*preview->season, *match)[kMoveEntry], match->When(), window_);
+    }
 }
 
 void MatchMenu::popUp(const PreviewPtr& preview, const MatchPlace& place, const QPoint& where) {

@@ -27,6 +27,9 @@ public:
     // The menu for `place` of the season `preview` shows; the caller owns it.
     QMenu* menuFor(const PreviewPtr& preview, const MatchPlace& place, QWidget* parent) const;
 
+    // Sposta for the match at `place`: its date, when it is recovered.
+    void move(const PreviewPtr& preview, const MatchPlace& place);
+
 public slots:
     void popUp(const sferandi::stagione::PreviewPtr& preview,
                const sferandi::stagione::MatchPlace& place, const QPoint& where);

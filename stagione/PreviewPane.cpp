@@ -1,6 +1,7 @@
 #include "PreviewPane.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include "CalendarModel.h"
@@ -8,6 +9,7 @@
 #include "GridModel.h"
 #include "PreviewTexts.h"
 #include "SummaryModel.h"
+#include "ToRecoverModel.h"
 #include "TeamSeasonModel.h"
 
 namespace sferandi::stagione {
@@ -36,7 +38,8 @@ PreviewPane::PreviewPane(QWidget* parent)
       grid_(new GridModel(this)),
       summary_(new SummaryModel(this)),
       team_(new TeamSeasonModel(this)),
-      changes_(new ChangesModel(this)) {
+      changes_(new ChangesModel(this)),
+      toRecover_(new ToRecoverModel(this)) {
     ui_.setupUi(this);
     for (QTableView* view : {ui_.calendarView, ui_.summaryView, ui_.teamView, ui_.changesView}) {
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -51,6 +54,10 @@ PreviewPane::PreviewPane(QWidget* parent)
     ui_.calendarView->verticalHeader()->hide();
     ui_.teamView->verticalHeader()->hide();
     ui_.changesView->verticalHeader()->hide();
+    // A few matches at a time: the list is always there, under the changes.
+    ui_.toRecoverView->setModel(toRecover_);
+    ui_.toRecoverView->verticalHeader()->hide();
+    ui_.toRecoverView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_.gridView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_.gridView->horizontalHeader()->setMinimumSectionSize(12);
     ui_.busyLabel->setVisible(false);
@@ -147,6 +154,19 @@ void PreviewPane::showMatchOfChange(int row, bool show) {
     }
 }
 
+void PreviewPane::showToRecover() {
+    toRecover_->setPreview(preview_);
+    for (int row = 0; row < toRecover_->rowCount(); ++row) {
+        auto* button = new QPushButton(QStringLiteral("Dai una data…"), ui_.toRecoverView);
+        const MatchPlace place = toRecover_->matchAt(row);
+        connect(button, &QPushButton::clicked, this, [this, place] { emit recoverRequested(place); });
+        ui_.toRecoverView->setIndexWidget(toRecover_->index(row, ToRecoverModel::kDate), button);
+    }
+    const bool any = toRecover_->rowCount() > 0;
+    ui_.toRecoverLabel->setText(any ? QStringLiteral("Da recuperare (%1)").arg(toRecover_->rowCount())
+                                    : QStringLiteral("Da recuperare: nessuna partita"));
+}
+
 void PreviewPane::setBusy(bool busy) { ui_.busyLabel->setVisible(busy); }
 
 void PreviewPane::showPreview(const PreviewPtr& preview) {
@@ -161,6 +181,7 @@ void PreviewPane::showPreview(const PreviewPtr& preview) {
     fillTeamCombo();
     team_->setPreview(preview);
     changes_->setPreview(preview);
+    showToRecover();
     ui_.takeBackButton->setEnabled(changes_->holds(ui_.changesView->currentIndex().row()));
     StretchGround(*ui_.teamView, team_->placeOf(TeamSeasonModel::kGround));
 }

@@ -14,6 +14,7 @@ namespace sferandi::stagione {
 
 class CalendarModel;
 class ChangesModel;
+class ToRecoverModel;
 class GridModel;
 class SummaryModel;
 class TeamSeasonModel;
@@ -30,6 +31,7 @@ public:
     SummaryModel* summaryModel() { return summary_; }
     TeamSeasonModel* teamModel() { return team_; }
     ChangesModel* changesModel() { return changes_; }
+    ToRecoverModel* toRecoverModel() { return toRecover_; }
     const PreviewPtr& preview() const { return preview_; }
 
 signals:
@@ -38,6 +40,8 @@ signals:
     void matchMenuRequested(const sferandi::stagione::MatchPlace& place, const QPoint& where);
     // Revoca variazione on the change `number`, from 1.
     void takeBackRequested(int number);
+    // A postponed match's button: give it a date.
+    void recoverRequested(const sferandi::stagione::MatchPlace& place);
 
 public:
     // Selects in Calendario the match of the change on `row` of Variazioni;
@@ -52,6 +56,7 @@ private:
     void connectSignals();
     void showModelOfTab(int tab);
     void fillTeamCombo();
+    void showToRecover();
     void requestMatchMenu(QTableView* view, const QPoint& at);
 
     Ui::PreviewPane ui_;
@@ -61,6 +66,7 @@ private:
     SummaryModel* summary_;
     TeamSeasonModel* team_;
     ChangesModel* changes_;
+    ToRecoverModel* toRecover_;
 };
 
 }  // namespace sferandi::stagione

@@ -11,12 +11,14 @@
 
 #include "CalendarModel.h"
 #include "ChangeChecks.h"
+#include "ChangeDialog.h"
 #include "ChangesModel.h"
 #include "MainWindow.h"
 #include "Plan.h"
 #include "PreviewPane.h"
 #include "PublishedEdits.h"
 #include "SeasonDocument.h"
+#include "ToRecoverModel.h"
 #include "WindowFixture.h"
 
 using namespace sferandi;
@@ -31,6 +33,7 @@ private slots:
     void everyChangeIsListed();
     void selectingAChangeShowsItsMatch();
     void takingAChangeBackIsOneMoreChange();
+    void postponedMatchesWaitForADate();
 };
 
 namespace {
@@ -146,6 +149,38 @@ void ChangesTabTest::takingAChangeBackIsOneMoreChange() {
     QVERIFY(!pane.ui().takeBackButton->isEnabled());
     window.document()->undoStack()->undo();
     QCOMPARE(window.document()->asked().publication.changes.size(), std::size_t{1});
+}
+
+void ChangesTabTest::postponedMatchesWaitForADate() {
+    MainWindow window;
+    Open(window, Published(1));
+    PreviewPane& pane = *window.previewPane();
+    const ToRecoverModel& list = *pane.toRecoverModel();
+    QCOMPARE(list.rowCount(), 1);
+    QCOMPARE(test::Cell(list, 0, ToRecoverModel::kMatchday), QStringLiteral("2"));
+    QVERIFY(test::Cell(list, 0, ToRecoverModel::kMatch).contains(QStringLiteral("Ancona")));
+    QCOMPARE(test::Cell(list, 0, ToRecoverModel::kWas), QStringLiteral("dom 12/09/2027 15:00"));
+    auto* button = qobject_cast<QPushButton*>(
+        pane.ui().toRecoverView->indexWidget(list.index(0, ToRecoverModel::kDate)));
+    QVERIFY(button != nullptr);
+    // Recovered on Wednesday the 15th at 20:30.
+    test::AnswerNextChange([](ChangeDialog& dialog) {
+        QVERIFY(dialog.ui().dateCheck->isChecked());
+        dialog.ui().dateEdit->setDate(QDate(2027, 9, 15));
+        dialog.ui().timeCheck->setChecked(true);
+        dialog.ui().timeEdit->setTime(QTime(20, 30));
+    });
+    button->click();
+    const auto& recorded = window.document()->asked().publication.changes;
+    QCOMPARE(recorded.size(), std::size_t{2});
+    QCOMPARE(recorded.back().kind, ChangeKind::kMoved);
+    QCOMPARE(recorded.back().date, std::optional(QDate(2027, 9, 15)));
+    QCOMPARE(recorded.back().time, std::optional(QTime(20, 30)));
+    QVERIFY(test::WaitForPreview(window));
+    QCOMPARE(list.rowCount(), 0);
+    window.document()->undoStack()->undo();
+    QVERIFY(test::WaitForPreview(window));
+    QCOMPARE(list.rowCount(), 1);
 }
 
 QTEST_MAIN(ChangesTabTest)

@@ -81,24 +81,6 @@ MatchPlace PlaceAt(MainWindow& window, Tab tab, int row, int column) {
     return {};
 }
 
-// Fills the next change dialog with `fill`, then presses OK.
-void AnswerNextChange(const Fill& fill) {
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, fill] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<ChangeDialog*>(widget);
-            if (dialog != nullptr && dialog->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                fill(*dialog);
-                dialog->accept();
-                return;
-            }
-        }
-    });
-    timer->start(10);
-}
-
 const season::Fixture* MatchOf(const season::Season& season, const MatchPlace& place) {
     const auto key = season::FindFixture(season, place.matchday, place.club);
     return std::holds_alternative<season::FixtureKey>(key)
@@ -249,7 +231,7 @@ void MatchChangesTest::changeFromTheMenu() {
         action = each->text() == entry ? each : action;
     }
     QVERIFY2(action != nullptr, qPrintable(entry));
-    AnswerNextChange(fill);
+    test::AnswerNextChange(fill);
     QString message;
     if (!refusal.isEmpty()) {
         test::AnswerNextMessage(QString(), &message);

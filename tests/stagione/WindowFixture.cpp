@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "ChangeDialog.h"
 #include "ConstraintsModel.h"
 #include "ConstraintsPage.h"
 #include "PreviewPane.h"
@@ -56,6 +57,23 @@ void AnswerNextMessage(const QString& button, QString* text) {
             }
             box->reject();
             return;
+        }
+    });
+    timer->start(10);
+}
+
+void AnswerNextChange(const std::function<void(ChangeDialog&)>& fill) {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, fill] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<ChangeDialog*>(widget);
+            if (dialog != nullptr && dialog->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                fill(*dialog);
+                dialog->accept();
+                return;
+            }
         }
     });
     timer->start(10);

@@ -5,11 +5,16 @@
 
 #include <QAbstractItemModel>
 #include <QStringList>
+#include <functional>
 
 #include "AskedSeason.h"
 #include "MainWindow.h"
 
 #include "AskedSeason.h"
+
+namespace sferandi::stagione {
+class ChangeDialog;
+}
 
 namespace sferandi::stagione::test {
 
@@ -28,6 +33,10 @@ void TypeTeams(MainWindow& window, const QStringList& names);
 // `button` (closes it, as Esc does, when `button` is empty), once the event
 // loop runs; the box's text goes to `*text`.
 void AnswerNextMessage(const QString& button, QString* text);
+
+// Fills the next change dialog the window shows with `fill`, once the
+// event loop runs, then presses OK.
+void AnswerNextChange(const std::function<void(ChangeDialog&)>& fill);
 
 // Adds `constraint` as the user does on the Vincoli page: its kind, then
 // "Aggiungi vincolo", then the new row's team and value.
