@@ -274,7 +274,7 @@ void MatchChangesTest::menuKeyAsksAtTheCurrentCell() {
         }
     });
     closer->start(10);
-    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(-1, -1));
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(-1, -1), QPoint(-1, -1));
     QApplication::sendEvent(view.viewport(), &key);
     QCOMPARE(asked.count(), 1);
     const auto place = asked.front().front().value<MatchPlace>();
