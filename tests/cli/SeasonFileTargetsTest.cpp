@@ -20,7 +20,7 @@
 #include "DriverRun.h"
 #include "InProcessDriver.h"
 #include "SmallDisk.h"
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "CaseName.h"
 #include "FileAccessFault.h"
 #include "RegularFile.h"
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "SettingsPage.h"
 #include "TeamsPage.h"
 #include "SmallDisk.h"
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 #include "WindowFixture.h"
 
 using namespace sferandi;
