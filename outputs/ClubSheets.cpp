@@ -118,7 +118,7 @@ private:
                            },
                            true});
         if (season_.HasGrounds()) {
-            columns.push_back({kGroundColumn, [this, &fonts](const ClubDay& day) {
+            columns.push_back({kGroundColumn, [&fonts](const ClubDay& day) {
                                    return day.match ? Runs(QUtf8(day.match->Ground()), fonts.detail)
                                                     : std::vector<TextRun>{};
                                }});
