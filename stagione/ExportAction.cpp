@@ -63,10 +63,10 @@ QList<Choice> ChoicesFor(const QString& teamName) {
                 const QString filter =
                     QStringLiteral("PDF – %1 (*.%2)").arg(label, ExtensionOf(format));
                 choices.push_back({filter, format, entry.kind.oneTeam, entry.kind.sheet});
-                if (entry.kind.sheet == outputs::PrintSheet::kDrawRecord) {
+                if (HasTextForm(entry.kind.sheet)) {
                     const outputs::OutputFormat text = outputs::OutputFormat::kText;
-                    choices.push_back({QStringLiteral("Verbale del sorteggio, testo (*.%1)")
-                                           .arg(ExtensionOf(text)),
+                    choices.push_back({QStringLiteral("%1, testo (*.%2)")
+                                           .arg(entry.label, ExtensionOf(text)),
                                        text, false, entry.kind.sheet});
                 }
                 if (entry.kind.sheet == outputs::PrintSheet::kPoster) {
@@ -103,8 +103,9 @@ QString WriteExport(const CurrentCalendar::Snapshot& calendar, const QString& pa
         return QStringLiteral("Il calendario non si può esportare: %1").arg(preview->problem);
     }
     auto format = FormatOfFile(path);
-    // The record of the draw is also written as plain text.
-    if (!format && sheet == outputs::PrintSheet::kDrawRecord &&
+    // The record of the draw and the notice of changes are also written as
+    // plain text.
+    if (!format && HasTextForm(sheet) &&
         QFileInfo(path).suffix().toLower() == ExtensionOf(outputs::OutputFormat::kText)) {
         format = outputs::OutputFormat::kText;
     }

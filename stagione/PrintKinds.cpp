@@ -13,7 +13,13 @@ QList<PrintKindEntry> PrintKinds(const QString& teamName) {
         {QStringLiteral("Scheda di %1").arg(teamName), {PrintSheet::kClubs, true}},
         {QStringLiteral("Manifesto"), {PrintSheet::kPoster, false}},
         {QStringLiteral("Verbale del sorteggio"), {PrintSheet::kDrawRecord, false}},
+        {QStringLiteral("Variazioni al calendario"), {PrintSheet::kChangeNotice, false}},
     };
+}
+
+bool HasTextForm(outputs::PrintSheet sheet) {
+    return sheet == outputs::PrintSheet::kDrawRecord ||
+           sheet == outputs::PrintSheet::kChangeNotice;
 }
 
 QString PrintRefusalText(const PrintKind& kind, const season::Season& season,
@@ -22,6 +28,11 @@ QString PrintRefusalText(const PrintKind& kind, const season::Season& season,
         return QStringLiteral(
             "Il verbale del sorteggio si stampa dopo il sorteggio: premete \"Sorteggio\" nella "
             "pagina Stagione.");
+    }
+    if (kind.sheet == outputs::PrintSheet::kChangeNotice && !season.published) {
+        return QStringLiteral(
+            "Le variazioni al calendario si stampano dopo averlo pubblicato: File > Pubblica "
+            "calendario.");
     }
     if (kind.sheet != outputs::PrintSheet::kPoster) {
         return {};

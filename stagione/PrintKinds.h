@@ -27,6 +27,10 @@ struct PrintKindEntry {
 // The kinds in the order they are offered; `teamName` names the one club.
 QList<PrintKindEntry> PrintKinds(const QString& teamName);
 
+// Whether `sheet` is also written as plain text (the record of the draw,
+// the notice of changes), as the driver writes it.
+bool HasTextForm(outputs::PrintSheet sheet);
+
 // The window's sentence for what `kind` cannot print of `season`: a poster
 // that no sheet holds legibly, the record of a draw never made. Nothing
 // when it can.

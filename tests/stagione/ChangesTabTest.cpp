@@ -3,8 +3,10 @@
 // its reason; selecting one shows its match in Calendario; Revoca
 // variazione takes one back as one more change, undone like any edit.
 
+#include <QFile>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 #include <variant>
@@ -13,6 +15,7 @@
 #include "ChangeChecks.h"
 #include "ChangeDialog.h"
 #include "ChangesModel.h"
+#include "ExportAction.h"
 #include "MainWindow.h"
 #include "Plan.h"
 #include "PreviewPane.h"
@@ -34,6 +37,7 @@ private slots:
     void selectingAChangeShowsItsMatch();
     void takingAChangeBackIsOneMoreChange();
     void postponedMatchesWaitForADate();
+    void noticeIsExportedOncePublished();
 };
 
 namespace {
@@ -181,6 +185,40 @@ void ChangesTabTest::postponedMatchesWaitForADate() {
     window.document()->undoStack()->undo();
     QVERIFY(test::WaitForPreview(window));
     QCOMPARE(list.rowCount(), 1);
+}
+
+void ChangesTabTest::noticeIsExportedOncePublished() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("variazioni.txt"));
+    MainWindow window;
+    season::SeasonSpec unpublished = Published(0);
+    unpublished.publication = {};
+    Open(window, unpublished);
+    QCOMPARE(window.exporter()->exportTo(path, std::nullopt, outputs::PrintSheet::kChangeNotice),
+             QStringLiteral("Le variazioni al calendario si stampano dopo averlo pubblicato: "
+                            "File > Pubblica calendario."));
+    QVERIFY(!QFile::exists(path));
+    // As text, as the driver writes it: the postponement, then the recovery.
+    Open(window, Published(2));
+    QCOMPARE(window.exporter()->exportTo(path, std::nullopt, outputs::PrintSheet::kChangeNotice),
+             QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString notice = QString::fromUtf8(file.readAll());
+    QVERIFY2(notice.startsWith(QStringLiteral("Variazioni al calendario\n")), qPrintable(notice));
+    const qsizetype postponed =
+        notice.indexOf(QStringLiteral("Gara rinviata a data da destinarsi (motivo: neve)"));
+    const qsizetype recovered =
+        notice.indexOf(QStringLiteral("Gara posticipata a mercoledì 15 settembre 2027, ore 20:30"));
+    QVERIFY2(postponed > 0 && recovered > postponed, qPrintable(notice));
+    // And as a PDF, through the same painter as every print.
+    const QString pdf = folder.filePath(QStringLiteral("variazioni.pdf"));
+    QCOMPARE(window.exporter()->exportTo(pdf, std::nullopt, outputs::PrintSheet::kChangeNotice),
+             QString());
+    QFile printed(pdf);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QVERIFY(printed.read(5) == "%PDF-");
 }
 
 QTEST_MAIN(ChangesTabTest)
