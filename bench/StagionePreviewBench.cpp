@@ -5,15 +5,19 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QTimeZone>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <variant>
 #include <string>
 
+#include "ChangeChecks.h"
 #include "ClubsPage.h"
 #include "ConstraintsPage.h"
 #include "MainWindow.h"
 #include "PreviewPane.h"
 #include "PreviewPlanner.h"
+#include "PublishedEdits.h"
 #include "SeasonDocument.h"
 
 namespace {
@@ -47,8 +51,12 @@ season::SeasonSpec FortyTeams() {
 // the edit until the preview shows its result.
 void TimeEdits(benchmark::State& state, const QString& label,
                const std::function<void(season::SeasonSpec&, int)>& edit,
-               const season::SeasonSpec& start = FortyTeams()) {
+               const season::SeasonSpec& start = FortyTeams(),
+               stagione::MainWindow** shown = nullptr) {
     stagione::MainWindow window;
+    if (shown) {
+        *shown = &window;
+    }
     // Every page and preview tab opened once, as a secretary will have: the
     // views of tabs never shown have no model to update.
     window.constraintsPage()->model();
@@ -107,6 +115,66 @@ void BM_PreviewAfterConstraintEdit(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_PreviewAfterConstraintEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The forty teams' season once published, every club with its ground.
+season::SeasonSpec FortyPublished() {
+    season::SeasonSpec asked = FortyTeams();
+    for (int team = 0; team < 40; ++team) {
+        asked.grounds.push_back({team, "Campo comunale " + std::to_string(team + 1)});
+    }
+    season::Publish(asked, QDateTime(QDate(2027, 8, 1), QTime(10, 0), QTimeZone::utc()));
+    return asked;
+}
+
+// One change recorded on the published season as the window records it,
+// from the calendar the preview shows: the first club's match of matchday
+// 5 postponed, then recovered on a Wednesday evening, in turn. The log of
+// changes grows by one at each step.
+void BM_PreviewAfterOneChange(benchmark::State& state) {
+    const season::SeasonSpec published = FortyPublished();
+    stagione::MainWindow* shown = nullptr;
+    const auto record = [&shown](season::SeasonSpec& asked, int count) {
+        const season::Season& current = *shown->previewPane()->preview()->season;
+        season::CalendarChange change;
+        change.fixture = std::get<season::FixtureKey>(season::FindFixture(current, 5, 0));
+        change.kind = count % 2 == 1 ? season::ChangeKind::kPostponed : season::ChangeKind::kMoved;
+        if (change.kind == season::ChangeKind::kMoved) {
+            change.date = QDate(2027, 10, 6);
+            change.time = QTime(20, 30);
+        }
+        const QDateTime now(QDate(2027, 10, 1), QTime(10, 0).addSecs(count), QTimeZone::utc());
+        // A refused change would leave nothing to wait for.
+        if (!std::holds_alternative<season::Season>(
+                season::RecordChange(asked, current, change, now))) {
+            qFatal("the change was refused");
+        }
+    };
+    TimeEdits(state, QStringLiteral("Rinvia"), record, published, &shown);
+}
+BENCHMARK(BM_PreviewAfterOneChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// An edit that would draw the published calendar again (another seed for
+// the draw): the window plans the season as published and as edited to
+// count the matches it would change, and refuses it with that count, the
+// season staying as published.
+void BM_RefusedEditOfPublished(benchmark::State& state) {
+    stagione::MainWindow window;
+    window.document()->reset(FortyPublished(), QString());
+    int count = 0;
+    int refused = 0;
+    QObject::connect(window.document(), &stagione::SeasonDocument::editRefused,
+                     [&refused] { ++refused; });
+    for (auto _ : state) {
+        ++count;
+        window.document()->edit(QStringLiteral("Sorteggio"), [count](season::SeasonSpec& asked) {
+            asked.seed = 20261216 + static_cast<std::uint64_t>(count);
+        });
+    }
+    if (refused != count) {
+        state.SkipWithError("an edit of the published calendar was not refused");
+    }
+}
+BENCHMARK(BM_RefusedEditOfPublished)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
