@@ -45,8 +45,7 @@ void CalendarModel::setPreview(PreviewPtr preview) {
             rests = rests || matchdays[day].resting != kNoTeam;
             for (std::size_t match = 0; match < matchdays[day].matches.size(); ++match) {
                 rows_.push_back({day, match});
-                changed = changed ||
-                          matchdays[day].matches[match].state != season::FixtureState::kPlanned;
+                changed = changed || !StateWord(season, matchdays[day].matches[match]).isEmpty();
             }
         }
         if (changed) {
@@ -92,15 +91,15 @@ QVariant CalendarModel::data(const QModelIndex& index, int role) const {
     // A changed match: its colour on its own cells, how it was on hovering.
     const bool own = column != kMatchday && column != kDate && column != kResting;
     if (own && role == Qt::BackgroundRole) {
-        if (const auto colour = StateColour(match)) {
+        if (const auto colour = StateColour(season, match)) {
             return *colour;
         }
     }
-    if (own && role == Qt::ForegroundRole && StateColour(match)) {
+    if (own && role == Qt::ForegroundRole && StateColour(season, match)) {
         return TextOnVenueColour();
     }
-    if (own && role == Qt::ToolTipRole && column != kGround && !StateToolTip(match).isEmpty()) {
-        return StateToolTip(match);
+    if (own && role == Qt::ToolTipRole && column != kGround && !StateToolTip(season, match).isEmpty()) {
+        return StateToolTip(season, match);
     }
     // A long ground is cut to the column: the whole of it on hovering.
     if (role == Qt::ToolTipRole && column == kGround) {
@@ -129,7 +128,7 @@ QVariant CalendarModel::data(const QModelIndex& index, int role) const {
         case kResting:
             return first ? TeamText(season, matchday.resting) : QString();
         case kState:
-            return StateWord(match);
+            return StateWord(season, match);
         default:
             break;
     }

@@ -42,8 +42,8 @@ QString MatchText(const season::Season& season, const season::Fixture& match) {
     if (!match.Ground().empty()) {
         parts << GroundText(match);
     }
-    if (!StateWord(match).isEmpty()) {
-        parts << StateWord(match);
+    if (!StateWord(season, match).isEmpty()) {
+        parts << StateWord(season, match);
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -55,7 +55,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             const QString text = QStringLiteral("%1 contro %2")
                                      .arg(VenueWord(venue), TeamText(season, fixture.opponent));
             // A changed match says how, and how it was.
-            const QString state = StateToolTip(*fixture.fixture);
+            const QString state = StateToolTip(season, *fixture.fixture);
             return state.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, state);
         }
         default:

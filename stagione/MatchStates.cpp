@@ -2,12 +2,24 @@
 
 #include <QLocale>
 
+#include "MatchNotes.h"
+#include "PreviewTexts.h"
+#include "VenueChange.h"
+
 namespace sferandi::stagione {
 
 namespace {
+
 QString WhenText(const std::optional<season::MatchTime>& when) {
     return when ? MatchTimeText(*when) : QString();
 }
+
+// A match played when planned may still have left its ground.
+season::VenueChange VenueOf(const season::Season& season, const season::Fixture& match) {
+    return match.state == season::FixtureState::kPlanned ? season::VenueChangeOf(season, match)
+                                                         : season::VenueChange::kNone;
+}
+
 }  // namespace
 
 QString MatchTimeText(const season::MatchTime& when) {
@@ -19,21 +31,19 @@ QString MatchTimeText(const season::MatchTime& when) {
     return text;
 }
 
-QString StateWord(const season::Fixture& match) {
-    switch (match.state) {
-        case season::FixtureState::kPlanned:
+QString StateWord(const season::Season& season, const season::Fixture& match) {
+    switch (VenueOf(season, match)) {
+        case season::VenueChange::kSwapped:
+            return QStringLiteral("campo invertito");
+        case season::VenueChange::kGround:
+            return QStringLiteral("altro campo");
+        case season::VenueChange::kNone:
             break;
-        case season::FixtureState::kMoved:
-            return QStringLiteral("spostata");
-        case season::FixtureState::kPostponed:
-            return QStringLiteral("rinviata");
-        case season::FixtureState::kCancelled:
-            return QStringLiteral("annullata");
     }
-    return {};
+    return QString::fromUtf8(outputs::StateWord(match.state));
 }
 
-std::optional<QColor> StateColour(const season::Fixture& match) {
+std::optional<QColor> StateColour(const season::Season& season, const season::Fixture& match) {
     switch (match.state) {
         case season::FixtureState::kPlanned:
             break;
@@ -44,10 +54,13 @@ std::optional<QColor> StateColour(const season::Fixture& match) {
         case season::FixtureState::kCancelled:
             return QColor(0xcf, 0xcf, 0xcf);  // grey
     }
+    if (VenueOf(season, match) != season::VenueChange::kNone) {
+        return QColor(0xc4, 0xdc, 0xf2);  // light blue
+    }
     return std::nullopt;
 }
 
-QString StateToolTip(const season::Fixture& match) {
+QString StateToolTip(const season::Season& season, const season::Fixture& match) {
     // A postponed match keeps the date it had; a moved one has it apart.
     switch (match.state) {
         case season::FixtureState::kPlanned:
@@ -64,6 +77,15 @@ QString StateToolTip(const season::Fixture& match) {
         }
         case season::FixtureState::kCancelled:
             return QStringLiteral("Annullata");
+    }
+    switch (VenueOf(season, match)) {
+        case season::VenueChange::kSwapped:
+            return QStringLiteral("Inversione di campo; era in calendario %1 - %2")
+                .arg(TeamText(season, match.sides.away), TeamText(season, match.sides.home));
+        case season::VenueChange::kGround:
+            return QStringLiteral("Gara da disputarsi sul campo %1").arg(GroundText(match));
+        case season::VenueChange::kNone:
+            break;
     }
     return {};
 }

@@ -54,15 +54,15 @@ QVariant TeamSeasonModel::data(const QModelIndex& index, int role) const {
     // A changed match: its state's colour and word where it plays, how it
     // was on hovering.
     const season::Fixture* match = venue == Venue::kRest ? nullptr : fixture.fixture;
-    const std::optional<QColor> changed = match ? StateColour(*match) : std::nullopt;
+    const std::optional<QColor> changed = match ? StateColour(season, *match) : std::nullopt;
     if (column == kVenue && role == Qt::BackgroundRole) {
         return changed ? *changed : VenueColour(venue);
     }
     if (changed && role == Qt::ToolTipRole && column != kGround) {
-        return StateToolTip(*match);
+        return StateToolTip(season, *match);
     }
     if (changed && column == kVenue && role == Qt::DisplayRole) {
-        return QStringLiteral("%1 · %2").arg(VenueWord(venue), StateWord(*match));
+        return QStringLiteral("%1 · %2").arg(VenueWord(venue), StateWord(season, *match));
     }
     if (column == kVenue && role == Qt::ForegroundRole) {
         return TextOnVenueColour();

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "ApplyChanges.h"
 #include "ChangeChecks.h"
@@ -14,6 +16,7 @@
 #include "PublishedEdits.h"
 #include "SmallSeasons.h"
 #include "Validate.h"
+#include "VenueChange.h"
 
 namespace {
 
@@ -372,3 +375,60 @@ TEST(PublishedEdits, ARedrawEndsEarlierChangesAndRaisesEveryRevision) {
 }
 
 }  // namespace
+
+// What the window marks on a match whose ground a change has moved, after
+// a sequence of records on club 0's match of matchday 1.
+struct VenueRow {
+    const char* label;
+    std::vector<std::function<CalendarChange(const Season&)>> records;
+    VenueChange expected;
+};
+
+class VenueChangeOfMatch : public ::testing::TestWithParam<VenueRow> {};
+
+TEST_P(VenueChangeOfMatch, FollowsTheRecordsThatStillHold) {
+    Recorder r;
+    for (const auto& record : GetParam().records) {
+        ASSERT_FALSE(r.Record(record(r.season)));
+    }
+    EXPECT_EQ(VenueChangeOf(r.season, MatchOf(r.season, 1, 0)), GetParam().expected);
+    // The other matches of the matchday are where they were planned.
+    for (const Fixture& fixture : r.season.matchdays[0].matches) {
+        if (fixture.sides.home != 0 && fixture.sides.away != 0) {
+            EXPECT_EQ(VenueChangeOf(r.season, fixture), VenueChange::kNone);
+        }
+    }
+}
+
+CalendarChange SwapOfFirst(const Season& s) { return Of(s, ChangeKind::kVenueSwap, 1, 0); }
+CalendarChange TakeBackFirst(const Season&) {
+    CalendarChange c;
+    c.kind = ChangeKind::kTakenBack;
+    c.target = 1;
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VenueChangeOfMatch,
+    ::testing::Values(
+        VenueRow{"AsPlanned", {}, VenueChange::kNone},
+        VenueRow{"Moved", {[](const Season& s) { return MovedTo(s, 1, 0, QDate(2027, 1, 13)); }},
+                 VenueChange::kNone},
+        VenueRow{"Swapped", {SwapOfFirst}, VenueChange::kSwapped},
+        VenueRow{"SwappedAndMoved",
+                 {SwapOfFirst, [](const Season& s) { return MovedTo(s, 1, 0, QDate(2027, 1, 13)); }},
+                 VenueChange::kSwapped},
+        VenueRow{"SwappedTwice", {SwapOfFirst, SwapOfFirst}, VenueChange::kNone},
+        VenueRow{"SwapTakenBack", {SwapOfFirst, TakeBackFirst}, VenueChange::kNone},
+        VenueRow{"AnotherGround", {[](const Season& s) {
+                     CalendarChange c = Of(s, ChangeKind::kGround, 1, 0);
+                     c.ground = "Palestra della scuola"; return c; }},
+                 VenueChange::kGround}),
+    [](const ::testing::TestParamInfo<VenueRow>& row) { return std::string(row.param.label); });
+
+TEST(VenueChangeOfMatch, ASeasonNeverPublishedHasNone) {
+    SeasonSpec asked = Published();
+    asked.publication = {};
+    const Season season = PlanOf(asked);
+    EXPECT_EQ(VenueChangeOf(season, MatchOf(season, 1, 0)), VenueChange::kNone);
+}

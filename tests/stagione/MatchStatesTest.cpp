@@ -1,5 +1,6 @@
 // A published calendar's changed matches in the preview: the word of their
-// state in Calendario's "Stato" column and Squadra's "Dove", a light
+// state (or of their ground's change) in Calendario's "Stato" column and
+// Squadra's "Dove", a light
 // background of their own with dark text (legible whatever the theme), and
 // the date they had on hovering. A calendar without changes shows no
 // "Stato" column.
@@ -54,6 +55,9 @@ season::SeasonSpec Published(bool changed, ChangeKind kind) {
     change.club = 0;
     change.matchday = 2;
     change.date = QDate(2027, 9, 15);
+    if (kind == ChangeKind::kGround) {
+        change.ground = "Palestra comunale";
+    }
     std::variant<season::Season, season::ChangeProblem> recorded =
         season::RecordChange(asked, current, change, now);
     return std::holds_alternative<season::Season>(recorded) ? asked : season::SeasonSpec{};
@@ -77,6 +81,11 @@ void MatchStatesTest::changedMatchesShowTheirState_data() {
         << "Spostata; era in calendario dom 12/09/2027 15:00";
     QTest::newRow("the club withdrawn") << true << int(ChangeKind::kWithdrawn) << "annullata"
         << "Annullata";
+    // Played when planned, but not where.
+    QTest::newRow("venue swap") << true << int(ChangeKind::kVenueSwap) << "campo invertito"
+        << "Inversione di campo; era in calendario Ancona - Bari";
+    QTest::newRow("another ground") << true << int(ChangeKind::kGround) << "altro campo"
+        << "Gara da disputarsi sul campo Palestra comunale";
 }
 
 void MatchStatesTest::changedMatchesShowTheirState() {
