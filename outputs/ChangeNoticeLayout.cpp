@@ -24,7 +24,7 @@ void LayOutChangeNotice(PageFlow& flow, qreal dotsPerInch, const season::Season&
     const auto mm = [dotsPerInch](qreal millimetres) {
         return DeviceLength(millimetres, dotsPerInch);
     };
-    const PrintFonts fonts;
+    const PrintFonts fonts(flow.Device());
     const ChangeNotice notice = ChangeNoticeOf(season, since, compiled);
     PlaceParagraph(flow, Runs(QUtf8(kNoticeTitle), fonts.title), flow.Left(), flow.Width());
     flow.Skip(mm(4));

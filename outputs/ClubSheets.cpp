@@ -43,7 +43,7 @@ public:
     // The sheet's pages in type of `points`, the table in `columns`.
     std::vector<LaidOutPage> LayOut(FlowCache& cache, QRectF body, qreal points, int columns,
                                     std::string_view compiled) const {
-        const PrintFonts fonts(points / kMatchPoints);
+        const PrintFonts fonts(cache.Device(), points / kMatchPoints);
         PageFlow flow(cache.Device(), body);
         PlaceParagraph(flow,
                        {TextRun{QStringLiteral("Calendario di "), fonts.title, true},

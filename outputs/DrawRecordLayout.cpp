@@ -20,7 +20,7 @@ void LayOutDrawRecord(PageFlow& flow, qreal dotsPerInch, const season::Season& s
     const auto mm = [dotsPerInch](qreal millimetres) {
         return DeviceLength(millimetres, dotsPerInch);
     };
-    const PrintFonts fonts(kRecordScale);
+    const PrintFonts fonts(flow.Device(), kRecordScale);
     const DrawRecord record = DrawRecordOf(season, compiled);
     PlaceParagraph(flow, Runs(QUtf8(kDrawRecordTitle), fonts.title), flow.Left(), flow.Width());
     flow.Skip(mm(4));

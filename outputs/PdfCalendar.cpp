@@ -70,7 +70,10 @@ void Paint(QPainter& painter, QPagedPaintDevice& device, qreal dotsPerInch,
             placed.text.Draw(painter, placed.topLeft);
         }
         for (const PlacedText& placed : page.texts) {
-            painter.setFont(placed.font);
+            // Set only when it changes: setting a font looks its face up again.
+            if (painter.font() != placed.font) {
+                painter.setFont(placed.font);
+            }
             painter.drawText(placed.rect, placed.text, placed.option);
         }
         painter.setFont(fonts.footer);
@@ -89,7 +92,7 @@ std::vector<LaidOutPage> LayOut(const season::Season& season, const RunContext& 
     switch (context.print.sheet) {
         case PrintSheet::kCalendar: {
             PageFlow flow(device, body);
-            LayOutCalendar(flow, dotsPerInch, season, compiled, PrintFonts());
+            LayOutCalendar(flow, dotsPerInch, season, compiled, PrintFonts(device));
             pages = std::move(flow.Pages());
             break;
         }
@@ -175,7 +178,7 @@ void PaintCalendar(const season::Season& season, const RunContext& context,
     // Laid out whole before the painter begins: a poster that does not fit
     // leaves the device untouched.
     const std::vector<LaidOutPage> pages = LayOut(season, context, device, dotsPerInch, body);
-    const PrintFonts fonts;
+    const PrintFonts fonts(device);
     // Ended by hand: a painter destroyed while an error unwinds the stack
     // (memory running out, say) would end itself, fail again and abort the
     // program. On such an error it is let go unended instead, and the error

@@ -29,7 +29,7 @@ public:
           season_(season),
           compiled_(compiled) {
         // Line widths at the normal size: they grow with the type.
-        const PrintFonts fonts;
+        const PrintFonts fonts(device);
         for (const season::SeasonMatchday& matchday : season.matchdays) {
             for (const season::Fixture& match : matchday.matches) {
                 lineWidths_.push_back(NaturalWidth(MatchRuns(season, match, fonts.match), device));
@@ -57,7 +57,7 @@ public:
 private:
     // The poster in type of `points` and `columns` columns.
     std::vector<LaidOutPage> LayOut(qreal points, int columns) const {
-        const PrintFonts fonts(points / kMatchPoints);
+        const PrintFonts fonts(device_, points / kMatchPoints);
         PageFlow flow(device_, body_);
         PlaceParagraph(flow, Runs(QUtf8(PrintTitle(season_)), fonts.title), flow.Left(),
                        flow.Width());

@@ -22,17 +22,17 @@ QFont PrintFont(qreal points, bool bold, bool italic) {
     return font;
 }
 
-PrintFonts::PrintFonts(qreal factor)
+PrintFonts::PrintFonts(const QPaintDevice& device, qreal factor)
     : scale(factor),
-      title(PrintFont(16 * factor, true)),
-      section(PrintFont(12 * factor, true)),
-      detailLabel(PrintFont(9 * factor, true)),
-      detail(PrintFont(9 * factor)),
-      matchday(PrintFont(9.5 * factor, true)),
-      date(PrintFont(8.5 * factor, false, true)),
-      match(PrintFont(kMatchPoints * factor)),
-      gridHeading(PrintFont(7.5 * factor, true)),
-      grid(PrintFont(7.5 * factor)),
-      footer(PrintFont(8)) {}
+      title(PrintFont(16 * factor, true), &device),
+      section(PrintFont(12 * factor, true), &device),
+      detailLabel(PrintFont(9 * factor, true), &device),
+      detail(PrintFont(9 * factor), &device),
+      matchday(PrintFont(9.5 * factor, true), &device),
+      date(PrintFont(8.5 * factor, false, true), &device),
+      match(PrintFont(kMatchPoints * factor), &device),
+      gridHeading(PrintFont(7.5 * factor, true), &device),
+      grid(PrintFont(7.5 * factor), &device),
+      footer(PrintFont(8), &device) {}
 
 }  // namespace sferandi::outputs

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPaintDevice>
 #include <QString>
 #include <string_view>
 
@@ -28,8 +29,10 @@ inline constexpr qreal kMinLegiblePoints = 6;
 QFont PrintFont(qreal points, bool bold = false, bool italic = false);
 
 // Every font at `scale` times its normal size; a match is in 9 points.
+// Made for the device they print on, so that every text in one font
+// shares the face looked up once, instead of looking it up again.
 struct PrintFonts {
-    explicit PrintFonts(qreal factor = 1);
+    explicit PrintFonts(const QPaintDevice& device, qreal factor = 1);
 
     qreal scale;
     QFont title;
