@@ -29,7 +29,7 @@ FlowedText FlowCache::Flow(const std::vector<TextRun>& runs, qreal width, qreal 
         return found->second;
     }
     return flows_
-        .emplace(Key{runs, width, indent}, FlowRuns(runs, width, indent, device_, &runWidths_))
+        .emplace(Key{runs, width, indent}, FlowRuns(runs, width, indent, device_, &shapes_))
         .first->second;
 }
 

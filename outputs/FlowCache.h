@@ -14,7 +14,7 @@ namespace sferandi::outputs {
 
 class FlowCache {
 public:
-    explicit FlowCache(const QPaintDevice& device) : device_(device), runWidths_(device) {}
+    explicit FlowCache(const QPaintDevice& device) : device_(device), shapes_(device) {}
 
     const QPaintDevice& Device() const { return device_; }
 
@@ -57,7 +57,7 @@ private:
     };
 
     const QPaintDevice& device_;
-    RunWidths runWidths_;
+    RunShapes shapes_;
     std::unordered_map<Key, FlowedText, KeyHash, KeyEqual> flows_;
     std::unordered_map<Key, Widths, KeyHash, KeyEqual> widths_;
 };

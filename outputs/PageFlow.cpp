@@ -13,7 +13,7 @@ QTextOption SingleLineOption(Qt::Alignment alignment) {
 
 PageFlow::PageFlow(const QPaintDevice& device, QRectF body)
     : device_(device),
-      widths_(device),
+      shapes_(device),
       body_(body),
       pages_(1),
       columnWidth_(body.width()),

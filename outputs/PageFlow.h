@@ -53,8 +53,8 @@ public:
     PageFlow(const QPaintDevice& device, QRectF body);
 
     const QPaintDevice& Device() const { return device_; }
-    // The widths of the texts laid out so far, for the paragraphs after.
-    RunWidths& Widths() { return widths_; }
+    // The texts measured and shaped so far, for the paragraphs after.
+    RunShapes& Shapes() { return shapes_; }
     qreal BodyHeight() const { return body_.height(); }
 
     // Below everything on the page so far, the rest of the page is split
@@ -87,7 +87,7 @@ public:
 
 private:
     const QPaintDevice& device_;
-    RunWidths widths_;
+    RunShapes shapes_;
     QRectF body_;
     std::vector<LaidOutPage> pages_;
     int columnCount_ = 1;

@@ -59,7 +59,7 @@ std::vector<TextRun> NumberedNameRuns(const season::Season& season, std::int32_t
 
 qreal PlaceParagraph(PageFlow& flow, const std::vector<TextRun>& runs, qreal left, qreal width,
                      qreal indent) {
-    FlowedText text = FlowRuns(runs, width, indent, flow.Device(), &flow.Widths());
+    FlowedText text = FlowRuns(runs, width, indent, flow.Device(), &flow.Shapes());
     const qreal height = text.Height();
     const qreal top = flow.Take(height);
     flow.Page().flows.push_back({{left, top}, std::move(text)});
@@ -70,7 +70,7 @@ void PlaceBlock(PageFlow& flow, std::vector<Paragraph>& block, const BlockStyle&
     qreal total = style.ruleGap;
     for (Paragraph& paragraph : block) {
         paragraph.text = FlowRuns(paragraph.runs, flow.Width() - paragraph.indent,
-                                  style.hangingIndent, flow.Device(), &flow.Widths());
+                                  style.hangingIndent, flow.Device(), &flow.Shapes());
         total += paragraph.text.Height();
     }
     if (total > flow.Remaining() && !flow.AtColumnTop()) {

@@ -3,7 +3,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <QHashFunctions>
 #include <algorithm>
+#include <optional>
 
 namespace sferandi::outputs {
 
@@ -22,21 +24,56 @@ QTextOption RunOption() {
     return option;
 }
 
+// Room a run must leave on its line to be taken as fitting in any width
+// as wide: far more than the widths' rounding, far less than a letter.
+constexpr qreal kRoom = 1;
+
+// Lays the text out from a line `first` wide, the lines after `later`
+// wide, between words only unless `cutWords`.
+RunShapes::Broken BreakText(const QString& text, const QFont& font, bool cutWords, qreal first,
+                            qreal later, const QPaintDevice& device) {
+    RunShapes::Broken broken;
+    auto layout = std::make_shared<QTextLayout>(text, font, &device);
+    layout->setCacheEnabled(true);
+    QTextOption option = RunOption();
+    if (cutWords) {
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+    layout->setTextOption(option);
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        const qreal available = broken.lines.empty() ? first : later;
+        line.setLineWidth(available);
+        if (!cutWords && line.naturalTextWidth() > available + kSlack) {
+            broken.overflowing = static_cast<int>(broken.lines.size());
+            broken.lines.clear();
+            layout->endLayout();
+            return broken;
+        }
+        broken.lines.push_back(
+            {line.naturalTextWidth(), line.horizontalAdvance(), line.ascent(), line.descent()});
+    }
+    layout->endLayout();
+    broken.layout = std::move(layout);
+    return broken;
+}
+
 struct LinePiece {
-    QTextLine line;
+    std::size_t run;  // in the paragraph's runs
+    int line;         // in the run's lines
     int row;
     qreal x;
+    RunShapes::Line metrics;
 };
 
 // Places the runs line by line; positions are set once every row's height
 // is known, so that runs in different fonts share a baseline.
 class RunPlacer {
 public:
-    RunPlacer(qreal width, qreal indent, const QPaintDevice& device)
-        : width_(width), indent_(std::clamp(indent, qreal(0), width / 2)), device_(device) {}
+    RunPlacer(qreal width, qreal indent, RunShapes& shapes)
+        : width_(width), indent_(std::clamp(indent, qreal(0), width / 2)), shapes_(shapes) {}
 
-    void Place(const TextRun& run, qreal gluedWidth, bool gluedToPrevious,
-               std::vector<std::unique_ptr<QTextLayout>>& layouts) {
+    void Place(const TextRun& run, qreal natural, qreal gluedWidth, bool gluedToPrevious) {
         if (run.text.isEmpty()) {
             return;
         }
@@ -45,19 +82,16 @@ public:
         if (!AtLineStart() && !gluedToPrevious && x_ + gluedWidth > width_ + kSlack) {
             NewLine();
         }
-        auto layout = std::make_unique<QTextLayout>(run.text, run.font, &device_);
-        layout->setCacheEnabled(true);
         const int row = row_;
         const qreal x = x_;
-        switch (Break(*layout, false)) {
+        switch (Break(run, natural, false)) {
             case Outcome::kPlaced:
                 break;
             case Outcome::kFirstWordTooWide:
                 // Its first word does not fit after what precedes it: on a
                 // line of its own it may, rather than be cut.
-                layout->clearLayout();
                 NewLine();
-                if (Break(*layout, false) == Outcome::kPlaced) {
+                if (Break(run, natural, false) == Outcome::kPlaced) {
                     break;
                 }
                 row_ = row;  // cut anyway: where it was to start
@@ -66,31 +100,34 @@ public:
             case Outcome::kWordWiderThanLine:
                 // A word wider than a whole line is cut where it must be;
                 // the others still break between words.
-                layout->clearLayout();
-                Break(*layout, true);
+                Break(run, natural, true);
                 break;
         }
-        layouts.push_back(std::move(layout));
     }
 
-    // Sets every line's position; returns the paragraph's height.
-    qreal Finish(qreal& widest) {
+    // Sets where each line goes; returns the paragraph's height.
+    qreal Finish(std::vector<FlowedText::PlacedRun>& placed, qreal& widest) {
         std::vector<qreal> ascent(static_cast<std::size_t>(row_ + 1), 0);
         std::vector<qreal> descent(ascent.size(), 0);
         for (const LinePiece& piece : pieces_) {
             const auto row = static_cast<std::size_t>(piece.row);
-            ascent[row] = std::max(ascent[row], piece.line.ascent());
-            descent[row] = std::max(descent[row], piece.line.descent());
+            ascent[row] = std::max(ascent[row], piece.metrics.ascent);
+            descent[row] = std::max(descent[row], piece.metrics.descent);
         }
         std::vector<qreal> top(ascent.size() + 1, 0);
         for (std::size_t row = 0; row < ascent.size(); ++row) {
             top[row + 1] = top[row] + ascent[row] + descent[row];
         }
         widest = 0;
-        for (LinePiece& piece : pieces_) {
+        placed.reserve(layouts_.size());
+        for (const auto& layout : layouts_) {
+            placed.push_back({layout, {}});
+        }
+        for (const LinePiece& piece : pieces_) {
             const auto row = static_cast<std::size_t>(piece.row);
-            piece.line.setPosition({piece.x, top[row] + ascent[row] - piece.line.ascent()});
-            widest = std::max(widest, piece.x + piece.line.naturalTextWidth());
+            placed[piece.run].lines.emplace_back(
+                piece.x, top[row] + ascent[row] - piece.metrics.ascent);
+            widest = std::max(widest, piece.x + piece.metrics.natural);
         }
         return pieces_.empty() ? 0 : top.back();
     }
@@ -109,43 +146,30 @@ private:
 
     // Lays the run out from the cursor, between words only unless
     // `cutWords`; keeps nothing unless it is placed.
-    Outcome Break(QTextLayout& layout, bool cutWords) {
-        QTextOption option = RunOption();
-        if (cutWords) {
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Outcome Break(const TextRun& run, qreal natural, bool cutWords) {
+        const RunShapes::Broken& broken =
+            shapes_.Break(run.text, run.font, cutWords, std::max(width_ - x_, kSlack),
+                          std::max(width_ - indent_, kSlack), natural);
+        if (broken.overflowing >= 0) {
+            return broken.overflowing == 0 && !AtLineStart() ? Outcome::kFirstWordTooWide
+                                                             : Outcome::kWordWiderThanLine;
         }
-        layout.setTextOption(option);
-        std::vector<LinePiece> pieces;
-        int row = row_;
-        qreal x = x_;
-        bool first = true;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            if (!first) {
-                ++row;
-                x = indent_;
+        const std::size_t index = layouts_.size();
+        layouts_.push_back(broken.layout);
+        for (std::size_t i = 0; i < broken.lines.size(); ++i) {
+            if (i > 0) {
+                NewLine();
             }
-            const qreal available = std::max(width_ - x, kSlack);
-            line.setLineWidth(available);
-            if (!cutWords && line.naturalTextWidth() > available + kSlack) {
-                layout.endLayout();
-                return first && x > (row == 0 ? 0 : indent_) + kSlack ? Outcome::kFirstWordTooWide
-                                                                      : Outcome::kWordWiderThanLine;
-            }
-            pieces.push_back({line, row, x});
-            x += line.horizontalAdvance();  // trailing spaces included
-            first = false;
+            pieces_.push_back({index, static_cast<int>(i), row_, x_, broken.lines[i]});
+            x_ += broken.lines[i].advance;
         }
-        layout.endLayout();
-        pieces_.insert(pieces_.end(), pieces.begin(), pieces.end());
-        row_ = row;
-        x_ = x;
         return Outcome::kPlaced;
     }
 
     qreal width_;
     qreal indent_;
-    const QPaintDevice& device_;
+    RunShapes& shapes_;
+    std::vector<std::shared_ptr<QTextLayout>> layouts_;
     std::vector<LinePiece> pieces_;
     int row_ = 0;
     qreal x_ = 0;
@@ -154,15 +178,18 @@ private:
 }  // namespace
 
 void FlowedText::Draw(QPainter& painter, QPointF topLeft) const {
-    if (!layouts_) {
+    if (!runs_) {
         return;
     }
-    for (const auto& layout : *layouts_) {
-        layout->draw(&painter, topLeft);
+    for (const PlacedRun& run : *runs_) {
+        for (std::size_t i = 0; i < run.lines.size(); ++i) {
+            run.layout->lineAt(static_cast<int>(i)).setPosition(run.lines[i]);
+        }
+        run.layout->draw(&painter, topLeft);
     }
 }
 
-qreal RunWidths::Of(const QString& text, const QFont& font) {
+qreal RunShapes::Width(const QString& text, const QFont& font) {
     std::pair key{text, font};
     const auto found = widths_.constFind(key);
     if (found != widths_.constEnd()) {
@@ -173,29 +200,53 @@ qreal RunWidths::Of(const QString& text, const QFont& font) {
     return width;
 }
 
+std::size_t RunShapes::KeyHash::operator()(const Key& key) const {
+    return qHashMulti(0, key.text, key.font, key.cutWords, key.first, key.later);
+}
+
+const RunShapes::Broken& RunShapes::Break(const QString& text, const QFont& font, bool cutWords,
+                                          qreal first, qreal later, qreal natural) {
+    const bool roomy = natural + kRoom <= first;
+    Key key{text, font, cutWords, roomy ? -1 : first, roomy ? -1 : later};
+    const auto found = broken_.find(key);
+    if (found != broken_.end()) {
+        return found->second;
+    }
+    Broken broken = BreakText(text, font, cutWords, first, later, device_);
+    if (roomy && (broken.overflowing >= 0 || broken.lines.size() != 1)) {
+        // Not one line after all: kept for these widths only.
+        key.first = first;
+        key.later = later;
+    }
+    return broken_.emplace(std::move(key), std::move(broken)).first->second;
+}
+
 FlowedText FlowRuns(const std::vector<TextRun>& runs, qreal width, qreal indent,
-                    const QPaintDevice& device, RunWidths* widths) {
+                    const QPaintDevice& device, RunShapes* shapes) {
+    std::optional<RunShapes> own;
+    if (!shapes) {
+        shapes = &own.emplace(device);
+    }
     std::vector<qreal> natural;
     natural.reserve(runs.size());
     for (const TextRun& run : runs) {
-        natural.push_back(widths ? widths->Of(run.text, run.font)
-                                 : NaturalWidth(run.text, run.font, device));
+        natural.push_back(shapes->Width(run.text, run.font));
     }
     auto glued = [&runs](std::size_t i) {
         return i + 1 < runs.size() && (runs[i].keepWithNext || runs[i + 1].keepWithPrevious);
     };
-    FlowedText flowed;
-    auto layouts = std::make_shared<std::vector<std::unique_ptr<QTextLayout>>>();
-    RunPlacer placer(width, indent, device);
+    RunPlacer placer(width, indent, *shapes);
     for (std::size_t i = 0; i < runs.size(); ++i) {
         qreal gluedWidth = natural[i];
         for (std::size_t j = i; glued(j); ++j) {
             gluedWidth += natural[j + 1];
         }
-        placer.Place(runs[i], gluedWidth, i > 0 && glued(i - 1), *layouts);
+        placer.Place(runs[i], natural[i], gluedWidth, i > 0 && glued(i - 1));
     }
-    flowed.layouts_ = std::move(layouts);
-    flowed.height_ = placer.Finish(flowed.width_);
+    FlowedText flowed;
+    auto placed = std::make_shared<std::vector<FlowedText::PlacedRun>>();
+    flowed.height_ = placer.Finish(*placed, flowed.width_);
+    flowed.runs_ = std::move(placed);
     flowed.lineCount_ = placer.Rows();
     return flowed;
 }

@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QString>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,18 +32,53 @@ struct TextRun {
     bool keepWithPrevious = false;
 };
 
-// Widths of texts on one line on one device, each text in each font
-// measured once: a layout meets the same names in many matches.
-class RunWidths {
+// Texts measured and shaped on one device once each: a layout meets the
+// same names, dates and grounds in many matches, and shaping text is what
+// costs. A run broken into lines is kept for the widths it was broken in,
+// or for any width when it fits on one line with room to spare, where the
+// width changes nothing.
+class RunShapes {
 public:
-    explicit RunWidths(const QPaintDevice& device) : device_(device) {}
+    explicit RunShapes(const QPaintDevice& device) : device_(device) {}
 
     // As NaturalWidth.
-    qreal Of(const QString& text, const QFont& font);
+    qreal Width(const QString& text, const QFont& font);
+
+    // A run's lines, each but the first starting a new line.
+    struct Line {
+        qreal natural;  // as QTextLine::naturalTextWidth
+        qreal advance;  // as QTextLine::horizontalAdvance, trailing spaces included
+        qreal ascent;
+        qreal descent;
+    };
+    struct Broken {
+        std::shared_ptr<QTextLayout> layout;
+        std::vector<Line> lines;
+        // Without cutting words, the first line wider than its width
+        // (nothing is kept then); -1 when every line fits.
+        int overflowing = -1;
+    };
+    // `text` broken into a first line `first` wide and the others `later`
+    // wide, between words only unless `cutWords`; `natural` is its Width.
+    const Broken& Break(const QString& text, const QFont& font, bool cutWords, qreal first,
+                        qreal later, qreal natural);
 
 private:
+    struct Key {
+        QString text;
+        QFont font;
+        bool cutWords = false;
+        qreal first = 0;  // both -1: any width it fits in with room
+        qreal later = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
     const QPaintDevice& device_;
     QHash<std::pair<QString, QFont>, qreal> widths_;
+    std::unordered_map<Key, Broken, KeyHash> broken_;
 };
 
 // A paragraph laid out for one paint device, in its units, with its top
@@ -57,20 +93,27 @@ public:
 
     void Draw(QPainter& painter, QPointF topLeft) const;
 
+    // A run's shaped lines, which other paragraphs may share, and where
+    // this paragraph puts each of them.
+    struct PlacedRun {
+        std::shared_ptr<QTextLayout> layout;
+        std::vector<QPointF> lines;
+    };
+
 private:
     friend FlowedText FlowRuns(const std::vector<TextRun>&, qreal, qreal, const QPaintDevice&,
-                               RunWidths*);
-    std::shared_ptr<const std::vector<std::unique_ptr<QTextLayout>>> layouts_;
+                               RunShapes*);
+    std::shared_ptr<const std::vector<PlacedRun>> runs_;
     qreal height_ = 0;
     qreal width_ = 0;
     int lineCount_ = 0;
 };
 
 // Lays out `runs` in lines at most `width` wide, the lines after the first
-// starting `indent` further right; the runs' widths are taken from
-// `widths` when given.
+// starting `indent` further right; the runs are measured and shaped
+// through `shapes` when given.
 FlowedText FlowRuns(const std::vector<TextRun>& runs, qreal width, qreal indent,
-                    const QPaintDevice& device, RunWidths* widths = nullptr);
+                    const QPaintDevice& device, RunShapes* shapes = nullptr);
 
 // One run.
 FlowedText FlowText(const QString& text, const QFont& font, qreal width, qreal indent,
