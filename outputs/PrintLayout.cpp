@@ -219,13 +219,13 @@ private:
         }
     }
 
-    qreal Height(const std::vector<TextRun>& runs) const {
-        return FlowRuns(runs, flow_.Width(), 0, flow_.Device()).Height();
+    qreal Height(const std::vector<TextRun>& runs) {
+        return FlowRuns(runs, flow_.Width(), 0, flow_.Device(), &flow_.Shapes()).Height();
     }
 
-    FlowedText NameCell(std::int32_t team) const {
+    FlowedText NameCell(std::int32_t team) {
         return FlowRuns(NumberedNameRuns(season_, team, fonts_.grid),
-                        nameWidth_ - 2 * padding_, Mm(2), flow_.Device());
+                        nameWidth_ - 2 * padding_, Mm(2), flow_.Device(), &flow_.Shapes());
     }
 
     qreal HeaderHeight() const {
