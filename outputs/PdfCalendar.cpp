@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "CellTexts.h"
 #include "ClubSheets.h"
 #include "DateText.h"
 #include "ChangeNoticeLayout.h"
@@ -47,6 +48,7 @@ void Paint(QPainter& painter, QPagedPaintDevice& device, qreal dotsPerInch,
     const QPen rule(QColor(0x88, 0x88, 0x88), DeviceLength(0.2, dotsPerInch));
     const QPen text(Qt::black);
     const QString total = QString::number(pages.size());
+    CellTexts cellTexts(device);
     // A long championship name is cut short rather than run into the page
     // number.
     const QString shownTitle = QFontMetricsF(fonts.footer, &device)
@@ -74,7 +76,7 @@ void Paint(QPainter& painter, QPagedPaintDevice& device, qreal dotsPerInch,
             if (painter.font() != placed.font) {
                 painter.setFont(placed.font);
             }
-            painter.drawText(placed.rect, placed.text, placed.option);
+            cellTexts.Draw(painter, placed);
         }
         painter.setFont(fonts.footer);
         painter.drawText(footer, shownTitle, SingleLineOption(Qt::AlignLeft | Qt::AlignBottom));
