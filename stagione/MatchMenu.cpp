@@ -91,6 +91,11 @@ std::vector<Entry> MatchEntries(const season::Season& season, const season::Fixt
 
 }  // namespace
 
+QString NoDatesSentence(const season::Season& season) {
+    return QString::fromStdString(
+        season::ChangeProblemMessage({.code = season::ChangeProblemCode::kNoDates}, season));
+}
+
 MatchMenu::MatchMenu(MatchChanges* changes, QWidget* window)
     : QObject(window), changes_(changes), window_(window) {}
 
@@ -107,10 +112,18 @@ QMenu* MatchMenu::menuFor(const PreviewPtr& preview, const MatchPlace& place,
         connect(action, &QAction::triggered, menu, [this, entry, when] {
             Ask(*changes_, entry, when, window_);
         });
+        return action;
     };
     if (const season::Fixture* match = MatchAt(season, place)) {
-        for (const Entry& entry : MatchEntries(season, *match)) {
-            add(entry, match->When());
+        const std::vector<Entry> entries = MatchEntries(season, *match);
+        for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+            QAction* action = add(entries[entry], match->When());
+            // A calendar without dates has no day to move a match to.
+            if (entry == kMoveEntry && !season.dates) {
+                action->setEnabled(false);
+                action->setToolTip(NoDatesSentence(season));
+                menu->setToolTipsVisible(true);
+            }
         }
         menu->addSeparator();
     }
@@ -121,7 +134,8 @@ QMenu* MatchMenu::menuFor(const PreviewPtr& preview, const MatchPlace& place,
          QStringLiteral("Rinviare tutte le partite della giornata %1? Senza una nuova data, la "
                         "giornata è rinviata a data da destinarsi.")
              .arg(place.matchday),
-         QStringLiteral("Rinvia la giornata %1").arg(place.matchday), Asks::kMatchdayDate, matchday},
+         QStringLiteral("Rinvia la giornata %1").arg(place.matchday),
+         season.dates ? Asks::kMatchdayDate : Asks::kNothing, matchday},
         season.MatchdayTime(place.matchday));
     if (place.club >= 0 && place.club < season.TeamCount()) {
         const QString club = TeamText(season, place.club);

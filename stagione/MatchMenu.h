@@ -6,6 +6,7 @@
 // in a ChangeDialog and is recorded through MatchChanges.
 
 #include <QObject>
+#include <QString>
 
 #include "MatchPlace.h"
 #include "Preview.h"
@@ -17,6 +18,10 @@ class QWidget;
 namespace sferandi::stagione {
 
 class MatchChanges;
+
+// Why a match of a calendar without dates cannot be moved: the library's
+// sentence.
+QString NoDatesSentence(const season::Season& season);
 
 class MatchMenu : public QObject {
     Q_OBJECT

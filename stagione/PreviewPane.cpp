@@ -7,6 +7,7 @@
 #include "CalendarModel.h"
 #include "ChangesModel.h"
 #include "GridModel.h"
+#include "MatchMenu.h"
 #include "PreviewTexts.h"
 #include "SummaryModel.h"
 #include "ToRecoverModel.h"
@@ -160,6 +161,10 @@ void PreviewPane::showToRecover() {
         auto* button = new QPushButton(QStringLiteral("Dai una data…"), ui_.toRecoverView);
         const MatchPlace place = toRecover_->matchAt(row);
         connect(button, &QPushButton::clicked, this, [this, place] { emit recoverRequested(place); });
+        if (!preview_->season->dates) {
+            button->setEnabled(false);
+            button->setToolTip(NoDatesSentence(*preview_->season));
+        }
         ui_.toRecoverView->setIndexWidget(toRecover_->index(row, ToRecoverModel::kDate), button);
     }
     const bool any = toRecover_->rowCount() > 0;

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMap>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -27,6 +28,7 @@
 #include "PublicationActions.h"
 #include "SeasonDocument.h"
 #include "TeamSeasonModel.h"
+#include "ToRecoverModel.h"
 #include "WindowFixture.h"
 
 using namespace sferandi;
@@ -51,6 +53,7 @@ private slots:
     void changeFromTheMenu_data();
     void changeFromTheMenu();
     void menuKeyAsksAtTheCurrentCell();
+    void aCalendarWithoutDatesAsksForNoDay();
 };
 
 namespace {
@@ -284,6 +287,50 @@ void MatchChangesTest::menuKeyAsksAtTheCurrentCell() {
                  offered.contains(QStringLiteral("Rinvia giornata 2…")) &&
                  offered.contains(QStringLiteral("Ritira Como…")),
              qPrintable(offered.join(QLatin1Char('|'))));
+}
+
+// Without dates a match can be postponed, never moved: Sposta and the
+// recovery's button are offered disabled, saying why, and Rinvia giornata
+// asks for no date.
+void MatchChangesTest::aCalendarWithoutDatesAsksForNoDay() {
+    season::SeasonSpec undated = FourClubs();
+    undated.start.reset();
+    undated.kickOff.reset();
+    undated.zone.reset();
+    MainWindow window;
+    window.document()->reset(undated, QString());
+    QVERIFY(test::WaitForPreview(window));
+    window.publication()->publishAction()->trigger();
+    QVERIFY(test::WaitForPreview(window));
+    const MatchPlace place = PlaceAt(window, Tab::kCalendar, 0, CalendarModel::kHome);
+    std::unique_ptr<QMenu> menu(
+        window.matchMenu()->menuFor(window.previewPane()->preview(), place, &window));
+    QMap<QString, QAction*> entries;
+    for (QAction* each : menu->actions()) {
+        entries.insert(each->text(), each);
+    }
+    QVERIFY(entries.contains(QStringLiteral("Sposta…")));
+    QVERIFY(!entries[QStringLiteral("Sposta…")]->isEnabled());
+    QVERIFY2(entries[QStringLiteral("Sposta…")]->toolTip().contains(QStringLiteral("non ha date")),
+             qPrintable(entries[QStringLiteral("Sposta…")]->toolTip()));
+    QVERIFY(entries[QStringLiteral("Rinvia")]->isEnabled());
+
+    bool askedForADate = true;
+    test::AnswerNextChange([&askedForADate](ChangeDialog& dialog) {
+        askedForADate = dialog.ui().dateCheck->isVisibleTo(&dialog);
+    });
+    entries[QStringLiteral("Rinvia giornata 1…")]->trigger();
+    QVERIFY(!askedForADate);
+    QVERIFY(test::WaitForPreview(window));
+    const season::Season& after = *window.previewPane()->preview()->season;
+    QVERIFY(WholeMatchdayOn(after, place, FixtureState::kPostponed, std::nullopt));
+
+    PreviewPane& pane = *window.previewPane();
+    QWidget* recover = pane.ui().toRecoverView->indexWidget(
+        pane.ui().toRecoverView->model()->index(0, ToRecoverModel::kDate));
+    QVERIFY(recover != nullptr);
+    QVERIFY(!recover->isEnabled());
+    QVERIFY(recover->toolTip().contains(QStringLiteral("non ha date")));
 }
 
 QTEST_MAIN(MatchChangesTest)
