@@ -92,8 +92,9 @@ std::vector<Entry> MatchEntries(const season::Season& season, const season::Fixt
 }  // namespace
 
 QString NoDatesSentence(const season::Season& season) {
-    return QString::fromStdString(
-        season::ChangeProblemMessage({.code = season::ChangeProblemCode::kNoDates}, season));
+    season::ChangeProblem problem;
+    problem.code = season::ChangeProblemCode::kNoDates;
+    return QString::fromStdString(season::ChangeProblemMessage(problem, season));
 }
 
 MatchMenu::MatchMenu(MatchChanges* changes, QWidget* window)
