@@ -57,7 +57,7 @@ void CalendarModel::setPreview(PreviewPtr preview) {
         if (HasOwnTimes(season)) {
             shown_.push_back(kWhen);
         }
-        if (season.HasGrounds()) {
+        if (ShowsGrounds(season)) {
             shown_.push_back(kGround);
         }
     }

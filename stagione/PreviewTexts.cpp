@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-
 #include "CalendarNames.h"
 #include "DateText.h"
 #include "MatchNotes.h"
@@ -49,6 +48,14 @@ bool HasOwnTimes(const season::Season& season) {
     return season.HasOwnTimes() || !season.changeLog.empty();
 }
 
+// A match given a ground of its own shows it, though no club has one.
+bool ShowsGrounds(const season::Season& season) {
+    return season.HasGrounds() ||
+           std::any_of(season.changeLog.begin(), season.changeLog.end(), [](const auto& entry) {
+               return entry.change.kind == season::ChangeKind::kGround;
+           });
+}
+
 namespace {
 
 // The optional columns a preview shows, in order.
@@ -58,7 +65,7 @@ std::vector<int> OptionalColumns(const PreviewPtr& preview, int whenColumn) {
         if (HasOwnTimes(*preview->season)) {
             columns.push_back(whenColumn);
         }
-        if (preview->season->HasGrounds()) {
+        if (ShowsGrounds(*preview->season)) {
             columns.push_back(whenColumn + 1);
         }
     }

@@ -30,6 +30,7 @@ QSize GroundCellSize();
 // Whether any match of the season has its own time, or a ground: the
 // preview shows those columns only then.
 bool HasOwnTimes(const season::Season& season);
+bool ShowsGrounds(const season::Season& season);
 // The last two columns of the "Calendario" and "Squadra" tables, the
 // match's own time (`whenColumn`) and its ground (the next), are there only
 // when some match has one; without times the ground takes the time's

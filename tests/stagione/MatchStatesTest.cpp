@@ -124,6 +124,12 @@ void MatchStatesTest::changedMatchesShowTheirState() {
     QVERIFY(changedRow >= 0 && plainRow >= 0);
     QCOMPARE(test::Cell(calendar, changedRow, state), word);
     QCOMPARE(test::Cell(calendar, plainRow, state), QString());
+    // No club has a ground: the one given to the match is shown all the same.
+    if (ChangeKind(kind) == ChangeKind::kGround) {
+        const int ground = calendar.placeOf(CalendarModel::kGround);
+        QVERIFY(ground >= 0);
+        QCOMPARE(test::Cell(calendar, changedRow, ground), QStringLiteral("Palestra comunale"));
+    }
     const QModelIndex home = calendar.index(changedRow, calendar.placeOf(CalendarModel::kHome));
     QCOMPARE(home.data(Qt::ToolTipRole).toString(), hover);
     // Dark text on a light background, in a dark theme too.
