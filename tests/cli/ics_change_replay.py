@@ -81,6 +81,16 @@ def main():
                 expected = {1: 1, 2: 1, 3: 1, 4: 6}[number]
                 check(len(changed) == expected,
                       f"step {number}: {expected} events changed, not {len(changed)}")
+                # What a reader sees of the step: each event it takes again.
+                print(f"step {number} ({' '.join(step)}): {len(events)} events in the file, "
+                      f"{len(store)} in the store, {len(changed)} taken again")
+                for uid in changed:
+                    event = events[uid]
+                    start = event["DTSTART"].dt.astimezone(ROME).strftime("%Y-%m-%d %H:%M")
+                    print(f"  {uid[:8]}… SEQUENCE {previous[uid]['SEQUENCE']}→{event['SEQUENCE']}"
+                          f" {start} {event.get('STATUS', '')} {event['SUMMARY']}")
+            else:
+                print(f"step 0 (published): {len(events)} events in the file and the store")
             previous = events
 
     by_summary = {str(e["SUMMARY"]): e for e in store.values()}
@@ -100,11 +110,11 @@ def main():
     check(all(str(e["SUMMARY"]).startswith("RINVIATA: ") for e in postponed),
           "a postponed match's summary says so")
 
-    for failure in failures:
-        print("FAIL:", failure)
     unchanged = [e for e in store.values() if int(e["SEQUENCE"]) == 0]
     check(all(e["DTSTAMP"].dt.date() == datetime.date(2026, 9, 1) for e in unchanged),
           "a match never changed keeps the publication's stamp")
+    for failure in failures:
+        print("FAIL:", failure)
     print(f"{len(STEPS)} files replayed into {len(store)} events keyed by UID: "
           f"{len(store) - len(unchanged)} revised, {len(unchanged)} as published")
     return 1 if failures else 0
