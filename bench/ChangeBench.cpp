@@ -14,6 +14,7 @@
 #include "ChangeChecks.h"
 #include "PublishedEdits.h"
 #include "Plan.h"
+#include "SiteFiles.h"
 #include "WriteCalendar.h"
 
 namespace {
@@ -102,6 +103,25 @@ void BM_RecordOneChangeFortyTeamsBothLegs(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecordOneChangeFortyTeamsBothLegs)->Unit(benchmark::kMillisecond);
+
+// The league's website made again after the change, as --sito and the
+// window's "Esporta per il sito" make it: every club's page and calendar
+// file, the whole calendar's, the PDF and the first page, in memory. The
+// time is the wall clock's; the CPU time is the whole process's, every
+// thread's together.
+void BM_OneChangeSiteFortyTeamsBothLegs(benchmark::State& state) {
+    const SeasonSpec published = FortyPublished();
+    const Season current = std::get<Season>(Plan(published));
+    const auto context = sferandi::outputs::StampedContext("2027-10-01T10:00:00");
+    for (auto _ : state) {
+        const Season season = Recovered(published, current);
+        benchmark::DoNotOptimize(sferandi::outputs::SiteFiles(season, context));
+    }
+}
+BENCHMARK(BM_OneChangeSiteFortyTeamsBothLegs)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // Each format alone, after the change, in OutputFormat's order: text, CSV,
 // JSON, iCalendar, PDF, HTML, spreadsheet.
