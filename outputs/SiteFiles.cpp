@@ -1,5 +1,9 @@
 #include "SiteFiles.h"
 
+#include <QTimeZone>
+#include <future>
+#include <optional>
+
 #include "HtmlCalendar.h"
 #include "HtmlText.h"
 #include "IcsCalendar.h"
@@ -103,28 +107,68 @@ public:
         }
     }
 
+    // The PDF takes about as long as every other file together: it is
+    // painted on the calling thread (the window's, where painting belongs)
+    // while another thread writes the clubs' files and the calendar file
+    // from a copy of the season with a time zone of its own, so that the
+    // two threads share nothing they might change.
     std::vector<SiteFile> Files() {
-        std::vector<SiteFile> files;
-        for (std::int32_t team = 0; team < season_.TeamCount(); ++team) {
-            const season::Season club = season::NarrowedTo(season_, team);
-            const std::string& stem = stems_[static_cast<std::size_t>(team)];
-            files.push_back({FileName(stem, "html"), Bytes(ClubPage(club, team))});
-            if (phoneFiles_) {
-                files.push_back({FileName(stem, "ics"), Bytes(IcsCalendar(club, context_).text)});
+        std::optional<season::Season> own = OwnCopy(season_);
+        std::future<std::vector<SiteFile>> others;
+        if (own) {
+            others = std::async(std::launch::async,
+                                [this, &own] { return CalendarFiles(*own, RunContext(context_)); });
+        }
+        QByteArray pdf;
+        try {
+            pdf = Bytes(PdfCalendar(season_, context_).text);
+        } catch (...) {
+            if (others.valid()) {
+                others.wait();
             }
+            throw;
         }
-        if (phoneFiles_) {
-            files.push_back({FileName(kSiteCalendarStem, "ics"),
-                             Bytes(IcsCalendar(season_, context_).text)});
-        }
-        files.push_back({FileName(kSiteCalendarStem, "pdf"),
-                         Bytes(PdfCalendar(season_, context_).text)});
+        std::vector<SiteFile> files = others.valid() ? others.get() : CalendarFiles(season_, context_);
+        files.push_back({FileName(kSiteCalendarStem, "pdf"), std::move(pdf)});
         files.push_back({std::string(kSiteNamesFile), SiteNamesBytes(Memory())});
         files.push_back({std::string(kSiteIndexPage), Bytes(IndexPage())});
         return files;
     }
 
 private:
+    // The season with its own time zone, the same zone made again; nothing
+    // when it cannot be made again the same.
+    static std::optional<season::Season> OwnCopy(const season::Season& season) {
+        season::Season own = season;
+        if (own.dates) {
+            const QTimeZone zone(own.dates->zone.id());
+            if (!zone.isValid() || zone != own.dates->zone) {
+                return std::nullopt;
+            }
+            own.dates->zone = zone;
+        }
+        return own;
+    }
+
+    // Each club's page and calendar file, then the whole calendar file.
+    std::vector<SiteFile> CalendarFiles(const season::Season& season,
+                                        const RunContext& context) const {
+        std::vector<SiteFile> files;
+        for (std::int32_t team = 0; team < season.TeamCount(); ++team) {
+            const season::Season club = season::NarrowedTo(season, team);
+            const std::string& stem = stems_[static_cast<std::size_t>(team)];
+            files.push_back({FileName(stem, "html"), Bytes(ClubPage(club, team, context))});
+            if (phoneFiles_) {
+                files.push_back({FileName(stem, "ics"), Bytes(IcsCalendar(club, context).text)});
+            }
+        }
+        if (phoneFiles_) {
+            files.push_back({FileName(kSiteCalendarStem, "ics"),
+                             Bytes(IcsCalendar(season, context).text)});
+        }
+        return files;
+    }
+
     // What the folder remembers, with each club of the season as named now.
     SiteNameMemory Memory() const {
         SiteNameMemory memory = kept_;
@@ -148,13 +192,14 @@ private:
             "Ogni squadra ha la sua pagina con le sue partite: si apre dal suo nome "
             "nell'elenco delle squadre.");
         PhoneNote(navigation);
-        return Page(season_, navigation.Close(),
+        return Page(season_, context_, navigation.Close(),
                     SiteChangesSection(season_, context_.noticeSince,
                                        ItalianDateTime(context_.generated)));
     }
 
-    std::string ClubPage(const season::Season& club, std::int32_t team) const {
-        const std::string& name = season_.Name(team);
+    std::string ClubPage(const season::Season& club, std::int32_t team,
+                         const RunContext& context) const {
+        const std::string& name = club.Name(team);
         Navigation navigation;
         navigation.Open()
             .LinkParagraph(kSiteIndexPage, "Calendario completo del campionato")
@@ -168,14 +213,15 @@ private:
             .CloseList();
         PhoneNote(navigation);
         // Tabs and bookmarks tell one club's page from another's.
-        return Page(club, navigation.Close(), {}, name + " - " + std::string(PrintTitle(club)));
+        return Page(club, context, navigation.Close(), {},
+                    name + " - " + std::string(PrintTitle(club)));
     }
 
     void PhoneNote(Navigation& navigation) const {
         navigation.Paragraph(phoneFiles_ ? kSubscribeHint : kNoDatesNotice);
     }
 
-    std::string Page(const season::Season& shown, std::string opening,
+    std::string Page(const season::Season& shown, const RunContext& context, std::string opening,
                      std::string afterDetails = {}, std::string title = {}) const {
         HtmlAdditions additions;
         additions.title = std::move(title);
@@ -183,7 +229,7 @@ private:
         additions.opening = std::move(opening);
         additions.afterDetails = std::move(afterDetails);
         additions.teamLinks = teamLinks_;
-        return HtmlCalendar(shown, context_, additions).text;
+        return HtmlCalendar(shown, context, additions).text;
     }
 
     const season::Season& season_;
