@@ -143,6 +143,10 @@ QVariant ChangesModel::data(const QModelIndex& index, int role) const {
         return shown.takenBack ? QStringLiteral("Revocata da una variazione successiva")
                                : QStringLiteral("Superata dal nuovo calendario");
     }
+    // The matches as they were and became may be cut to their columns.
+    if (role == Qt::ToolTipRole && (index.column() == kBefore || index.column() == kAfter)) {
+        return SideText(season, shown, index.column() == kAfter);
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }

@@ -104,6 +104,15 @@ void PreviewPane::showModelOfTab(int tab) {
         if (ui_.previewTabs->indexOf(shown.tab) == tab && shown.view->model() != shown.model) {
             shown.view->setModel(shown.model);
             if (shown.view == ui_.changesView) {
+                // The matches before and after share the width the other
+                // columns leave, on two lines if need be (whole on hovering
+                // too), so that the reason stays in view.
+                for (const int column : {ChangesModel::kBefore, ChangesModel::kAfter}) {
+                    ui_.changesView->horizontalHeader()->setSectionResizeMode(column,
+                                                                              QHeaderView::Stretch);
+                }
+                ui_.changesView->setWordWrap(true);
+                ui_.changesView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
                 connect(ui_.changesView->selectionModel(), &QItemSelectionModel::currentRowChanged,
                         this, [this](const QModelIndex& current) {
                             ui_.takeBackButton->setEnabled(changes_->holds(current.row()));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QTest>
 #include <QUndoStack>
 #include <variant>
@@ -106,6 +107,19 @@ void ChangesTabTest::everyChangeIsListed() {
     QVERIFY2(test::Cell(changes, 1, ChangesModel::kAfter).endsWith(QStringLiteral("mer 15/09/2027 20:30, spostata")),
              qPrintable(test::Cell(changes, 1, ChangesModel::kAfter)));
     QCOMPARE(test::Cell(changes, 1, ChangesModel::kReason), QString());
+    // The matches before and after are cut to the table, whole on hovering,
+    // and the reason stays in view without scrolling.
+    QCOMPARE(changes.index(0, ChangesModel::kAfter).data(Qt::ToolTipRole).toString(),
+             test::Cell(changes, 0, ChangesModel::kAfter));
+    window.resize(1024, 700);
+    window.show();
+    PreviewPane& pane = *window.previewPane();
+    pane.ui().previewTabs->setCurrentWidget(pane.ui().changesTab);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QTableView& view = *pane.ui().changesView;
+    QVERIFY2(view.columnViewportPosition(ChangesModel::kReason) +
+                     view.columnWidth(ChangesModel::kReason) <= view.viewport()->width(),
+             qPrintable(QString::number(view.columnViewportPosition(ChangesModel::kReason))));
     // A calendar as published lists nothing.
     Open(window, Published(0));
     QCOMPARE(changes.rowCount(), 0);
