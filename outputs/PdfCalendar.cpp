@@ -168,18 +168,21 @@ std::optional<PosterPdf> LegiblePoster(const season::Season& season, const RunCo
 
 }  // namespace
 
-void PaintCalendar(const season::Season& season, const RunContext& context,
-                   QPagedPaintDevice& device) {
+LaidOutPrint LayOutPrint(const season::Season& season, const RunContext& context,
+                         const QPagedPaintDevice& device) {
     // Printers and PDF writers have one resolution for both directions.
     const int dotsPerInch = device.logicalDpiY();
     const QRectF content = ContentRect(device, dotsPerInch);
     const qreal footerHeight = DeviceLength(kFooterMm, dotsPerInch);
     const QRectF body = content.adjusted(0, 0, 0, -footerHeight);
-    const QRectF footer(content.left(), body.bottom(), content.width(), footerHeight);
+    LaidOutPrint print;
+    print.footer = QRectF(content.left(), body.bottom(), content.width(), footerHeight);
+    print.pages = LayOut(season, context, device, dotsPerInch, body);
+    print.title = QUtf8(PrintTitle(season));
+    return print;
+}
 
-    // Laid out whole before the painter begins: a poster that does not fit
-    // leaves the device untouched.
-    const std::vector<LaidOutPage> pages = LayOut(season, context, device, dotsPerInch, body);
+void PaintPrint(const LaidOutPrint& print, QPagedPaintDevice& device) {
     const PrintFonts fonts(device);
     // Ended by hand: a painter destroyed while an error unwinds the stack
     // (memory running out, say) would end itself, fail again and abort the
@@ -187,12 +190,20 @@ void PaintCalendar(const season::Season& season, const RunContext& context,
     // goes on to the caller, who can report it.
     auto painter = std::make_unique<QPainter>(&device);
     try {
-        Paint(*painter, device, dotsPerInch, pages, fonts, footer, QUtf8(PrintTitle(season)));
+        Paint(*painter, device, device.logicalDpiY(), print.pages, fonts, print.footer,
+              print.title);
         painter->end();
     } catch (...) {
         static_cast<void>(painter.release());
         throw;
     }
+}
+
+void PaintCalendar(const season::Season& season, const RunContext& context,
+                   QPagedPaintDevice& device) {
+    // Laid out whole before the painter begins: a poster that does not fit
+    // leaves the device untouched.
+    PaintPrint(LayOutPrint(season, context, device), device);
 }
 
 bool WritePdf(const season::Season& season, const RunContext& context, QIODevice& device) {

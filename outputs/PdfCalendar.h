@@ -3,11 +3,15 @@
 // The printed calendar: painted on any paged device (a PDF writer, a
 // printer, a print preview), and as the bytes of a PDF document.
 
+#include <QRectF>
+#include <QString>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "CalendarText.h"
+#include "PageFlow.h"
 #include "RunContext.h"
 #include "Season.h"
 
@@ -41,6 +45,20 @@ public:
 // Needs a QGuiApplication, on any platform plugin ("offscreen" will do).
 void PaintCalendar(const season::Season& season, const RunContext& context,
                    QPagedPaintDevice& device);
+
+// What PaintCalendar does in two steps, apart so that the time of each can
+// be told: the context's print laid out for `device` (its pages, the band
+// at their foot, the title the band repeats), throwing as PaintCalendar
+// does before anything is painted; then painted on `device`, or on another
+// of the same page layout and resolution.
+struct LaidOutPrint {
+    std::vector<LaidOutPage> pages;
+    QRectF footer;
+    QString title;
+};
+LaidOutPrint LayOutPrint(const season::Season& season, const RunContext& context,
+                         const QPagedPaintDevice& device);
+void PaintPrint(const LaidOutPrint& print, QPagedPaintDevice& device);
 
 // A PDF document at 1200 dots per inch, painted by PaintCalendar, dated
 // with the context's moment, written to `device` (open for writing): A4
