@@ -8,11 +8,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <memory>
 #include <string>
 #include <variant>
 
 #include "ChangeChecks.h"
 #include "PublishedEdits.h"
+#include "PdfCalendar.h"
 #include "Plan.h"
 #include "SiteFiles.h"
 #include "WriteCalendar.h"
@@ -122,6 +127,48 @@ BENCHMARK(BM_OneChangeSiteFortyTeamsBothLegs)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+// The PDF after the change in its two steps: laid out, then painted. The
+// painting is Qt's PDF engine's work for the most part (the text items,
+// each page's compression, the fonts embedded at the end), the floor under
+// the PDF's time whatever the layout does.
+struct PdfPage {
+    QByteArray pdf;
+    std::unique_ptr<QBuffer> buffer = std::make_unique<QBuffer>(&pdf);
+    std::unique_ptr<QPdfWriter> writer;
+    PdfPage() {
+        buffer->open(QIODevice::WriteOnly);
+        writer = std::make_unique<QPdfWriter>(buffer.get());
+        writer->setResolution(1200);
+        writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
+    }
+};
+
+void BM_PdfLaidOutAfterOneChange(benchmark::State& state) {
+    const SeasonSpec published = FortyPublished();
+    const Season season = Recovered(published, std::get<Season>(Plan(published)));
+    const auto context = sferandi::outputs::StampedContext("2027-10-01T10:00:00");
+    const PdfPage page;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sferandi::outputs::LayOutPrint(season, context, *page.writer));
+    }
+}
+BENCHMARK(BM_PdfLaidOutAfterOneChange)->Unit(benchmark::kMillisecond);
+
+void BM_PdfPaintedAfterOneChange(benchmark::State& state) {
+    const SeasonSpec published = FortyPublished();
+    const Season season = Recovered(published, std::get<Season>(Plan(published)));
+    const auto context = sferandi::outputs::StampedContext("2027-10-01T10:00:00");
+    const sferandi::outputs::LaidOutPrint print =
+        sferandi::outputs::LayOutPrint(season, context, *PdfPage().writer);
+    for (auto _ : state) {
+        PdfPage page;
+        sferandi::outputs::PaintPrint(print, *page.writer);
+        benchmark::DoNotOptimize(page.pdf.data());
+    }
+    state.counters["pages"] = static_cast<double>(print.pages.size());
+}
+BENCHMARK(BM_PdfPaintedAfterOneChange)->Unit(benchmark::kMillisecond);
 
 // Each format alone, after the change, in OutputFormat's order: text, CSV,
 // JSON, iCalendar, PDF, HTML, spreadsheet.
