@@ -21,7 +21,8 @@ using Asks = ChangeDialog::Asks;
 
 // What one entry of the menu asks and records.
 struct Entry {
-    QString title;     // the menu's entry and the dialog's title
+    QString text;      // the menu's entry, with its key marked by "&"
+    QString title;     // the dialog's title
     QString question;  // the dialog's sentence
     QString step;      // the undo step's name
     Asks asks = Asks::kNothing;
@@ -74,15 +75,17 @@ std::vector<Entry> MatchEntries(const season::Season& season, const season::Fixt
         return change;
     };
     return {
-        {QStringLiteral("Rinvia"), QStringLiteral("Rinviare %1 a data da destinarsi?").arg(label),
+        {QStringLiteral("&Rinvia"), QStringLiteral("Rinvia"),
+         QStringLiteral("Rinviare %1 a data da destinarsi?").arg(label),
          QStringLiteral("Rinvia %1").arg(label), Asks::kNothing, of(ChangeKind::kPostponed)},
-        {QStringLiteral("Sposta…"), QStringLiteral("Quando si gioca %1:").arg(label),
-         QStringLiteral("Sposta %1").arg(label), Asks::kWhen, of(ChangeKind::kMoved)},
-        {QStringLiteral("Inverti campo"),
+        {QStringLiteral("&Sposta…"), QStringLiteral("Sposta"),
+         QStringLiteral("Quando si gioca %1:").arg(label), QStringLiteral("Sposta %1").arg(label),
+         Asks::kWhen, of(ChangeKind::kMoved)},
+        {QStringLiteral("&Inverti campo"), QStringLiteral("Inverti campo"),
          QStringLiteral("Scambiare casa e trasferta per %1, per questa partita sola?").arg(label),
          QStringLiteral("Inverti il campo per %1").arg(label), Asks::kNothing,
          of(ChangeKind::kVenueSwap)},
-        {QStringLiteral("Cambia campo…"),
+        {QStringLiteral("&Cambia campo…"), QStringLiteral("Cambia campo"),
          QStringLiteral("Il campo su cui si gioca %1, per questa partita sola:").arg(label),
          QStringLiteral("Cambia il campo per %1").arg(label), Asks::kGround,
          of(ChangeKind::kGround)},
@@ -108,8 +111,7 @@ QMenu* MatchMenu::menuFor(const PreviewPtr& preview, const MatchPlace& place,
     }
     const season::Season& season = *preview->season;
     auto add = [this, menu](const Entry& entry, std::optional<season::MatchTime> when) {
-        // A club's name is shown as typed, an ampersand too.
-        QAction* action = menu->addAction(QString(entry.title).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        QAction* action = menu->addAction(entry.text);
         connect(action, &QAction::triggered, menu, [this, entry, when] {
             Ask(*changes_, entry, when, window_);
         });
@@ -131,7 +133,8 @@ QMenu* MatchMenu::menuFor(const PreviewPtr& preview, const MatchPlace& place,
     CalendarChange matchday;
     matchday.kind = ChangeKind::kMatchdayPostponed;
     matchday.matchday = place.matchday;
-    add({QStringLiteral("Rinvia giornata %1…").arg(place.matchday),
+    add({QStringLiteral("Rinvia &giornata %1…").arg(place.matchday),
+         QStringLiteral("Rinvia giornata %1").arg(place.matchday),
          QStringLiteral("Rinviare tutte le partite della giornata %1? Senza una nuova data, la "
                         "giornata è rinviata a data da destinarsi.")
              .arg(place.matchday),
@@ -144,7 +147,10 @@ QMenu* MatchMenu::menuFor(const PreviewPtr& preview, const MatchPlace& place,
         withdrawn.kind = ChangeKind::kWithdrawn;
         withdrawn.club = place.club;
         withdrawn.matchday = place.matchday;
-        add({QStringLiteral("Ritira %1…").arg(club),
+        // A club's name is shown as typed, an ampersand too.
+        QString shown = club;
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        add({QStringLiteral("Ri&tira %1…").arg(shown), QStringLiteral("Ritira %1").arg(club),
              QStringLiteral("Ritirare %1 dalla giornata %2 in poi? Le sue partite da lì sono "
                             "annullate, e ogni avversaria riposa quel giorno.")
                  .arg(club)

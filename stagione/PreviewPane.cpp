@@ -42,6 +42,13 @@ PreviewPane::PreviewPane(QWidget* parent)
       changes_(new ChangesModel(this)),
       toRecover_(new ToRecoverModel(this)) {
     ui_.setupUi(this);
+    // The preview's tables are read, not edited: Tab leaves them, as from
+    // any other field, and the arrow keys move within; otherwise Tab would
+    // go from cell to cell and never out of the table.
+    for (QTableView* view : {ui_.calendarView, ui_.gridView, ui_.summaryView, ui_.teamView,
+                             ui_.changesView, ui_.toRecoverView}) {
+        view->setTabKeyNavigation(false);
+    }
     for (QTableView* view : {ui_.calendarView, ui_.summaryView, ui_.teamView, ui_.changesView}) {
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         view->setAlternatingRowColors(true);

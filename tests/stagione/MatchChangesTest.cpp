@@ -93,6 +93,9 @@ const season::Fixture* MatchOf(const season::Season& season, const MatchPlace& p
 
 void Nothing(ChangeDialog&) {}
 
+// A menu entry as shown, without the mark of its key.
+QString Shown(const QAction& action) { return action.iconText(); }
+
 Fill MoveTo(QDate date, std::optional<QTime> time = std::nullopt) {
     return [date, time](ChangeDialog& dialog) {
         dialog.ui().dateCheck->setChecked(true);
@@ -231,7 +234,7 @@ void MatchChangesTest::changeFromTheMenu() {
         window.matchMenu()->menuFor(window.previewPane()->preview(), place, &window));
     QAction* action = nullptr;
     for (QAction* each : menu->actions()) {
-        action = each->text() == entry ? each : action;
+        action = Shown(*each) == entry ? each : action;
     }
     QVERIFY2(action != nullptr, qPrintable(entry));
     test::AnswerNextChange(fill);
@@ -270,7 +273,7 @@ void MatchChangesTest::menuKeyAsksAtTheCurrentCell() {
     connect(closer, &QTimer::timeout, closer, [closer, &offered] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             for (QAction* action : menu->actions()) {
-                offered << action->text();
+                offered << Shown(*action);
             }
             closer->stop();
             menu->close();
@@ -307,7 +310,7 @@ void MatchChangesTest::aCalendarWithoutDatesAsksForNoDay() {
         window.matchMenu()->menuFor(window.previewPane()->preview(), place, &window));
     QMap<QString, QAction*> entries;
     for (QAction* each : menu->actions()) {
-        entries.insert(each->text(), each);
+        entries.insert(Shown(*each), each);
     }
     QVERIFY(entries.contains(QStringLiteral("Sposta…")));
     QVERIFY(!entries[QStringLiteral("Sposta…")]->isEnabled());
