@@ -172,6 +172,13 @@ void PreviewPane::showMatchOfChange(int row, bool show) {
 }
 
 void PreviewPane::showToRecover() {
+    // The buttons go with the rows they stand on, the one just pressed
+    // too; the focus it had stays on the list rather than falling to the
+    // next field of the window. The window's own focus, as the dialog that
+    // asked the date may still be closing.
+    const QWidget* focus = window()->focusWidget();
+    const bool onList = focus != nullptr && (focus == ui_.toRecoverView ||
+                                             ui_.toRecoverView->isAncestorOf(focus));
     toRecover_->setPreview(preview_);
     for (int row = 0; row < toRecover_->rowCount(); ++row) {
         auto* button = new QPushButton(QStringLiteral("Dai una data…"), ui_.toRecoverView);
@@ -186,6 +193,9 @@ void PreviewPane::showToRecover() {
     const bool any = toRecover_->rowCount() > 0;
     ui_.toRecoverLabel->setText(any ? QStringLiteral("Da recuperare (%1)").arg(toRecover_->rowCount())
                                     : QStringLiteral("Da recuperare: nessuna partita"));
+    if (onList) {
+        ui_.toRecoverView->setFocus();
+    }
 }
 
 void PreviewPane::setBusy(bool busy) { ui_.busyLabel->setVisible(busy); }

@@ -171,6 +171,9 @@ void ChangesTabTest::takingAChangeBackIsOneMoreChange() {
 
 void ChangesTabTest::postponedMatchesWaitForADate() {
     MainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     Open(window, Published(1));
     PreviewPane& pane = *window.previewPane();
     const ToRecoverModel& list = *pane.toRecoverModel();
@@ -188,6 +191,7 @@ void ChangesTabTest::postponedMatchesWaitForADate() {
         dialog.ui().timeCheck->setChecked(true);
         dialog.ui().timeEdit->setTime(QTime(20, 30));
     });
+    button->setFocus();
     button->click();
     const auto& recorded = window.document()->asked().publication.changes;
     QCOMPARE(recorded.size(), std::size_t{2});
@@ -196,6 +200,8 @@ void ChangesTabTest::postponedMatchesWaitForADate() {
     QCOMPARE(recorded.back().time, std::optional(QTime(20, 30)));
     QVERIFY(test::WaitForPreview(window));
     QCOMPARE(list.rowCount(), 0);
+    // The button went with its row; the keyboard's place stays on the list.
+    QCOMPARE(window.focusWidget(), pane.ui().toRecoverView);
     window.document()->undoStack()->undo();
     QVERIFY(test::WaitForPreview(window));
     QCOMPARE(list.rowCount(), 1);
