@@ -9,64 +9,8 @@
 #   season_session.sh <sferandi-stagione> <sferandi-calendario> <work folder>
 set -euo pipefail
 [ -n "${SESSION_TRACE:-}" ] && set -x
-window_program=$1
-driver=$2
-work=$3
-
-source "$(dirname "$0")/../ui/on_desktop.sh"
-require_tools xvfb-run openbox xdotool xprop pdftotext
-run_on_virtual_display "$@"
-start_window_manager
-
-rm -rf "$work"
-mkdir -p "$work/home"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
-export SFERANDI_STAGIONE_STAMP="16/12/2026 10:00:00"
-export TZ=Europe/Rome
-
-# Keys go to the focused widget; the short pause lets the window take each
-# one (a new focus, a page shown) before the next.
-keys() { xdotool key --clearmodifiers "$@"; sleep 0.15; }
-typed() { xdotool type --delay 10 "$1"; sleep 0.1; }
-
-# Waits up to 20 seconds for the season window, and activates it.
-start_window() {
-    "$window_program" "$@" >"$work/window.log" 2>&1 &
-    window_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --classname sferandi-stagione | head -1 || true)
-    [ -n "$window" ] || { echo "FAIL: the season window did not appear"; exit 1; }
-    xdotool windowactivate --sync "$window"
-}
-
-wait_for_file() {
-    for _ in $(seq 100); do
-        [ -s "$1" ] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: $1 was not written"
-    exit 1
-}
-
-wait_for_exit() {
-    for _ in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    echo "FAIL: the season window did not close"
-    exit 1
-}
-
-# Waits for the file dialog titled $1 and activates it: its name field has
-# the focus, where the path $2 is typed over the proposed name.
-in_file_dialog() {
-    local dialog
-    dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1 || true)
-    [ -n "$dialog" ] || { echo "FAIL: the dialog \"$1\" did not appear"; exit 1; }
-    xdotool windowactivate --sync "$dialog"
-    keys ctrl+a
-    typed "$2"
-    keys Return
-}
+source "$(dirname "$0")/driven_window.sh"
+begin_session "$@"
 
 start_window
 # 1. Twelve teams, typed in the name field (it has the focus).
@@ -115,8 +59,7 @@ keys Return
 keys ctrl+s
 in_file_dialog "Salva stagione" "$work/lega.sferandi"
 wait_for_file "$work/lega.sferandi"
-keys ctrl+q
-wait_for_exit "$window_pid"
+close_window
 start_window "$work/lega.sferandi"
 # 7. Export the PDF, the iCalendar file and the spreadsheet.
 keys ctrl+e
@@ -128,8 +71,7 @@ wait_for_file "$work/finestra.ics"
 keys ctrl+e
 in_file_dialog "Esporta calendario" "$work/finestra.xlsx"
 wait_for_file "$work/finestra.xlsx"
-keys ctrl+q
-wait_for_exit "$window_pid"
+close_window
 
 status=0
 grep -q '"seme": "20261216"' "$work/lega.sferandi" || { echo "FAIL: the saved season lacks the typed seed"; status=1; }

@@ -71,10 +71,10 @@ outer_frame() {
         /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
 }
 
-# Waits, at most about five seconds, for process $1 to end.
+# Waits, at most about $2 seconds (five unless given), for process $1 to end.
 wait_for_exit() {
     local pid=$1
-    for _ in $(seq 50); do
+    for _ in $(seq $((${2:-5} * 10))); do
         kill -0 "$pid" 2>/dev/null || return 0
         sleep 0.1
     done
