@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PrintStyle.h"
+
 namespace sferandi::outputs {
 
 namespace {
@@ -17,7 +19,8 @@ constexpr qreal kUnwrappedWidth = 0x01000000;
 }  // namespace
 
 std::size_t CellTexts::KeyHash::operator()(const Key& key) const {
-    return qHashMulti(0, key.text, key.font, key.alignment, key.box.width(), key.box.height());
+    return qHashMulti(PrintFontHash(key.font), key.text, key.alignment, key.box.width(),
+                      key.box.height());
 }
 
 // Laid out line by line as QPainter lays out a text in a box: lines one

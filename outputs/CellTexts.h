@@ -5,7 +5,6 @@
 // the same few opponents' numbers in hundreds of cells.
 
 #include <QFont>
-#include <QHash>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>

@@ -3,12 +3,15 @@
 #include <QHashFunctions>
 #include <algorithm>
 
+#include "PrintStyle.h"
+
 namespace sferandi::outputs {
 
 std::size_t FlowCache::KeyHash::operator()(const KeyView& key) const {
     std::size_t seed = qHashMulti(0, key.width, key.indent);
     for (const TextRun& run : key.runs) {
-        seed = qHashMulti(seed, run.text, run.font, run.keepWithNext, run.keepWithPrevious);
+        seed = qHashMulti(PrintFontHash(run.font, seed), run.text, run.keepWithNext,
+                          run.keepWithPrevious);
     }
     return seed;
 }
@@ -40,7 +43,7 @@ const FlowCache::Widths& FlowCache::WidthsOf(const std::vector<TextRun>& runs) {
     }
     return widths_
         .emplace(Key{runs},
-                 Widths{outputs::NaturalWidth(runs, device_), outputs::WidestWord(runs, device_)})
+                 Widths{outputs::NaturalWidth(runs, shapes_), outputs::WidestWord(runs, shapes_)})
         .first->second;
 }
 

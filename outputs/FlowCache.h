@@ -21,7 +21,7 @@ public:
     // As FlowRuns on the cache's device.
     FlowedText Flow(const std::vector<TextRun>& runs, qreal width, qreal indent);
 
-    // As NaturalWidth and WidestWord on the cache's device.
+    // As NaturalWidth and WidestWord through the cache's shapes.
     struct Widths {
         qreal natural;
         qreal widestWord;

@@ -30,9 +30,10 @@ public:
           compiled_(compiled) {
         // Line widths at the normal size: they grow with the type.
         const PrintFonts fonts(device);
+        RunShapes shapes(device);
         for (const season::SeasonMatchday& matchday : season.matchdays) {
             for (const season::Fixture& match : matchday.matches) {
-                lineWidths_.push_back(NaturalWidth(MatchRuns(season, match, fonts.match), device));
+                lineWidths_.push_back(NaturalWidth(MatchRuns(season, match, fonts.match), shapes));
             }
         }
         std::sort(lineWidths_.begin(), lineWidths_.end());

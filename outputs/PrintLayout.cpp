@@ -84,7 +84,7 @@ public:
         for (const std::int32_t team : season_.GridTeams()) {
             nameWidth_ = std::max(
                 nameWidth_, NaturalWidth(NumberedNameRuns(season_, team, fonts_.grid),
-                                         flow_.Device()));
+                                         flow_.Shapes()));
         }
         nameWidth_ = std::min(nameWidth_ + 2 * padding_, flow_.Width() * 0.34);
         const auto columns = static_cast<std::size_t>(

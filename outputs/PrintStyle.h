@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHashFunctions>
 #include <QPaintDevice>
 #include <QString>
 #include <string_view>
@@ -46,6 +47,12 @@ struct PrintFonts {
     QFont grid;
     QFont footer;
 };
+
+// A hash of a font that QFont's == agrees with, from what tells the print's
+// fonts apart (size, weight, slant): Qt's own hashes every family name.
+inline std::size_t PrintFontHash(const QFont& font, std::size_t seed = 0) {
+    return qHashMulti(seed, font.pointSizeF(), font.weight(), font.italic());
+}
 
 inline constexpr qreal kMatchPoints = 9;
 // Type fitted to a page is tried in steps of a quarter point.

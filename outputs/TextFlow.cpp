@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "PrintStyle.h"
+
 namespace sferandi::outputs {
 
 namespace {
@@ -191,17 +193,21 @@ void FlowedText::Draw(QPainter& painter, QPointF topLeft) const {
 
 qreal RunShapes::Width(const QString& text, const QFont& font) {
     std::pair key{text, font};
-    const auto found = widths_.constFind(key);
-    if (found != widths_.constEnd()) {
-        return *found;
+    const auto found = widths_.find(key);
+    if (found != widths_.end()) {
+        return found->second;
     }
     const qreal width = NaturalWidth(text, font, device_);
-    widths_.insert(std::move(key), width);
+    widths_.emplace(std::move(key), width);
     return width;
 }
 
+std::size_t RunShapes::TextHash::operator()(const std::pair<QString, QFont>& key) const {
+    return qHashMulti(PrintFontHash(key.second), key.first);
+}
+
 std::size_t RunShapes::KeyHash::operator()(const Key& key) const {
-    return qHashMulti(0, key.text, key.font, key.cutWords, key.first, key.later);
+    return qHashMulti(PrintFontHash(key.font), key.text, key.cutWords, key.first, key.later);
 }
 
 const RunShapes::Broken& RunShapes::Break(const QString& text, const QFont& font, bool cutWords,
@@ -260,20 +266,20 @@ qreal NaturalWidth(const QString& text, const QFont& font, const QPaintDevice& d
     return text.isEmpty() ? 0 : QFontMetricsF(font, &device).horizontalAdvance(text);
 }
 
-qreal WidestWord(const std::vector<TextRun>& runs, const QPaintDevice& device) {
+qreal WidestWord(const std::vector<TextRun>& runs, RunShapes& shapes) {
     qreal widest = 0;
     for (const TextRun& run : runs) {
         for (const QString& word : run.text.split(QChar(' '), Qt::SkipEmptyParts)) {
-            widest = std::max(widest, NaturalWidth(word, run.font, device));
+            widest = std::max(widest, shapes.Width(word, run.font));
         }
     }
     return widest;
 }
 
-qreal NaturalWidth(const std::vector<TextRun>& runs, const QPaintDevice& device) {
+qreal NaturalWidth(const std::vector<TextRun>& runs, RunShapes& shapes) {
     qreal width = 0;
     for (const TextRun& run : runs) {
-        width += NaturalWidth(run.text, run.font, device);
+        width += shapes.Width(run.text, run.font);
     }
     return width;
 }

@@ -8,7 +8,6 @@
 // first is indented, so a wrapped name never reads as a new entry.
 
 #include <QFont>
-#include <QHash>
 #include <QPointF>
 #include <QString>
 #include <memory>
@@ -76,8 +75,12 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
+    struct TextHash {
+        std::size_t operator()(const std::pair<QString, QFont>& key) const;
+    };
+
     const QPaintDevice& device_;
-    QHash<std::pair<QString, QFont>, qreal> widths_;
+    std::unordered_map<std::pair<QString, QFont>, qreal, TextHash> widths_;
     std::unordered_map<Key, Broken, KeyHash> broken_;
 };
 
@@ -122,9 +125,9 @@ FlowedText FlowText(const QString& text, const QFont& font, qreal width, qreal i
 // The width `text` takes on one line in `font` on `device`.
 qreal NaturalWidth(const QString& text, const QFont& font, const QPaintDevice& device);
 // The width the runs take side by side on one line.
-qreal NaturalWidth(const std::vector<TextRun>& runs, const QPaintDevice& device);
+qreal NaturalWidth(const std::vector<TextRun>& runs, RunShapes& shapes);
 // The width of the widest word among the runs: the narrowest line that
 // holds them without cutting a word.
-qreal WidestWord(const std::vector<TextRun>& runs, const QPaintDevice& device);
+qreal WidestWord(const std::vector<TextRun>& runs, RunShapes& shapes);
 
 }  // namespace sferandi::outputs
