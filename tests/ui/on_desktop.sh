@@ -22,17 +22,26 @@ run_on_virtual_display() {
     unset QT_QPA_PLATFORM
 }
 
-# Starts openbox and waits until it manages the screen; it ends with the
-# calling script.
+# Starts openbox and waits, up to twenty seconds, until it manages the
+# screen; it ends with the calling script. When it does not, what openbox
+# and the display said is shown.
 start_window_manager() {
-    openbox --sm-disable >/dev/null 2>&1 &
+    local said
+    said=$(mktemp)
+    openbox --sm-disable >"$said" 2>&1 &
     window_manager=$!
     trap 'kill "$window_manager" 2>/dev/null' EXIT
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    for _ in $(seq 200); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+            rm -f "$said"
+            return 0
+        fi
         sleep 0.1
     done
-    echo "FAIL: openbox did not start"
+    echo "FAIL: openbox did not start on display $DISPLAY"
+    cat "$said"
+    xprop -root _NET_SUPPORTING_WM_CHECK || true
+    rm -f "$said"
     exit 1
 }
 
