@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <vector>
 
 #include "CalendarModel.h"
 #include "ChangesModel.h"
@@ -31,6 +32,37 @@ void StretchGround(QTableView& view, int groundPlace) {
         header.setStretchLastSection(stretch);
     }
 }
+// The cell each table's cursor is on, by row and column, to put it back on
+// after the models are reset.
+class KeptCursors {
+public:
+    explicit KeptCursors(std::initializer_list<QTableView*> views) {
+        for (QTableView* view : views) {
+            const QModelIndex current = view->currentIndex();
+            if (current.isValid()) {
+                kept_.push_back({view, current.row(), current.column()});
+            }
+        }
+    }
+
+    void restore() const {
+        for (const Kept& each : kept_) {
+            const QAbstractItemModel* model = each.view->model();
+            if (model != nullptr && each.row < model->rowCount() &&
+                each.column < model->columnCount()) {
+                each.view->setCurrentIndex(model->index(each.row, each.column));
+            }
+        }
+    }
+
+private:
+    struct Kept {
+        QTableView* view;
+        int row;
+        int column;
+    };
+    std::vector<Kept> kept_;
+};
 }  // namespace
 
 PreviewPane::PreviewPane(QWidget* parent)
@@ -201,6 +233,10 @@ void PreviewPane::showToRecover() {
 void PreviewPane::setBusy(bool busy) { ui_.busyLabel->setVisible(busy); }
 
 void PreviewPane::showPreview(const PreviewPtr& preview) {
+    // A match changed from its menu, or any edit, leaves the cursor of the
+    // tables of matches where it was, rather than on the first row: the
+    // next match to change is often the one beside.
+    const KeptCursors cursors{ui_.calendarView, ui_.gridView, ui_.teamView};
     preview_ = preview;
     ui_.problemLabel->setText(preview->season ? QString() : preview->problem);
     calendar_->setPreview(preview);
@@ -215,6 +251,7 @@ void PreviewPane::showPreview(const PreviewPtr& preview) {
     showToRecover();
     ui_.takeBackButton->setEnabled(changes_->holds(ui_.changesView->currentIndex().row()));
     StretchGround(*ui_.teamView, team_->placeOf(TeamSeasonModel::kGround));
+    cursors.restore();
 }
 
 void PreviewPane::fillTeamCombo() {

@@ -1,8 +1,9 @@
 // What a user who works by keyboard needs of the season window: every
 // entry of its menus, and of a match's menu, has a key of its own (a key
-// two entries share only moves between them), and Tab leaves each of the
+// two entries share only moves between them); Tab leaves each of the
 // preview's tables as it leaves any field, where Ctrl+Tab turns to the
-// next tab, instead of going from cell to cell with no way out.
+// next tab, instead of going from cell to cell with no way out; and a
+// change leaves the cursor of the tables of matches where it was.
 
 #include <QMenu>
 #include <QStandardPaths>
@@ -40,6 +41,8 @@ private slots:
     void everyMenuEntryHasAKeyOfItsOwn();
     void tabLeavesThePreviewTables_data();
     void tabLeavesThePreviewTables();
+    void aChangeLeavesTheCursorWhereItWas_data();
+    void aChangeLeavesTheCursorWhereItWas();
 };
 
 namespace {
@@ -62,6 +65,17 @@ void OpenChanged(MainWindow& window) {
         season::FindFixture(*window.previewPane()->preview()->season, 2, 0));
     QCOMPARE(window.matchChanges()->record(QStringLiteral("Rinvia"), postponed), QString());
     QVERIFY(test::WaitForPreview(window));
+}
+
+// Turns the preview to the tab of `view`, which takes the focus.
+void ShowInItsTab(PreviewPane& pane, QTableView& view) {
+    QTabWidget& tabs = *pane.ui().previewTabs;
+    for (QWidget* tab = view.parentWidget(); tab != nullptr; tab = tab->parentWidget()) {
+        if (tabs.indexOf(tab) >= 0) {
+            tabs.setCurrentWidget(tab);
+        }
+    }
+    view.setFocus();
 }
 
 QStringList Entries(const QMenu& menu) {
@@ -128,12 +142,7 @@ void KeyboardTest::tabLeavesThePreviewTables() {
     QTableView& view = *viewOf(pane);
     QTabWidget& tabs = *pane.ui().previewTabs;
     auto showView = [&] {
-        for (QWidget* tab = view.parentWidget(); tab != nullptr; tab = tab->parentWidget()) {
-            if (tabs.indexOf(tab) >= 0) {
-                tabs.setCurrentWidget(tab);
-            }
-        }
-        view.setFocus();
+        ShowInItsTab(pane, view);
         view.setCurrentIndex(view.model()->index(0, 0));
     };
     showView();
@@ -144,6 +153,37 @@ void KeyboardTest::tabLeavesThePreviewTables() {
     showView();
     QTest::keyClick(&view, Qt::Key_Tab);
     QVERIFY(!view.hasFocus());
+}
+
+void KeyboardTest::aChangeLeavesTheCursorWhereItWas_data() {
+    QTest::addColumn<ViewOf>("viewOf");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::newRow("Calendario") << ViewOf([](PreviewPane& pane) { return pane.ui().calendarView; }) << 5 << 2;
+    QTest::newRow("Tabella") << ViewOf([](PreviewPane& pane) { return pane.ui().gridView; }) << 2 << 1;
+    QTest::newRow("Squadra") << ViewOf([](PreviewPane& pane) { return pane.ui().teamView; }) << 2 << 0;
+}
+
+void KeyboardTest::aChangeLeavesTheCursorWhereItWas() {
+    QFETCH(ViewOf, viewOf);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    MainWindow window;
+    OpenChanged(window);
+    PreviewPane& pane = *window.previewPane();
+    QTableView& view = *viewOf(pane);
+    ShowInItsTab(pane, view);
+    const QModelIndex cell = view.model()->index(row, column);
+    view.setCurrentIndex(cell);
+    QCOMPARE(view.currentIndex(), cell);
+    season::CalendarChange matchday;
+    matchday.kind = season::ChangeKind::kMatchdayPostponed;
+    matchday.matchday = 3;
+    QCOMPARE(window.matchChanges()->record(QStringLiteral("Rinvia la giornata 3"), matchday),
+             QString());
+    QVERIFY(test::WaitForPreview(window));
+    QCOMPARE(view.currentIndex().row(), row);
+    QCOMPARE(view.currentIndex().column(), column);
 }
 
 QTEST_MAIN(KeyboardTest)
