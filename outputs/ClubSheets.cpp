@@ -27,35 +27,69 @@ struct ClubDay {
     const season::Fixture* match;  // nullptr: the club rests
 };
 
+// A run of a cell's text in one of the sheet's fonts, whatever their size.
+struct SheetRun {
+    QString text;
+    QFont PrintFonts::*font;
+};
+using SheetCell = std::vector<SheetRun>;
+
 // A column of the sheet: its heading and what each matchday's cell holds;
 // the flexible one takes the width the others leave.
 struct ClubColumn {
     std::string_view heading;
-    std::function<std::vector<TextRun>(const ClubDay&)> cell;
+    std::function<SheetCell(const ClubDay&)> cell;
     bool flexible = false;
+};
+
+// A row of the sheet's table: a band across it when `band` is set.
+struct SheetRow {
+    std::vector<SheetCell> cells;
+    QColor fill;
+    bool band = false;
 };
 
 class ClubSheet {
 public:
-    ClubSheet(const season::Season& season, std::int32_t club, qreal dotsPerInch)
-        : season_(season), club_(club), dotsPerInch_(dotsPerInch) {}
+    // The sheet's texts are worked out here, once for every size of type
+    // tried.
+    ClubSheet(const season::Season& season, std::int32_t club, qreal dotsPerInch,
+              std::string_view compiled)
+        : season_(season),
+          club_(club),
+          dotsPerInch_(dotsPerInch),
+          name_(QUtf8(season.Name(club))),
+          details_(QUtf8(DetailsLine(season, compiled, club))),
+          tally_(QUtf8(Tally())) {
+        if (const auto notice = IncompleteNotice(season)) {
+            notice_ = QUtf8(*notice);
+        }
+        const std::vector<ClubColumn> columns = Columns();
+        for (const ClubColumn& column : columns) {
+            headings_.push_back(QUtf8(column.heading));
+        }
+        flexible_ = static_cast<std::size_t>(
+            std::find_if(columns.begin(), columns.end(),
+                         [](const ClubColumn& column) { return column.flexible; }) -
+            columns.begin());
+        rows_ = Rows(columns);
+    }
 
     // The sheet's pages in type of `points`, the table in `columns`.
-    std::vector<LaidOutPage> LayOut(FlowCache& cache, QRectF body, qreal points, int columns,
-                                    std::string_view compiled) const {
+    std::vector<LaidOutPage> LayOut(FlowCache& cache, QRectF body, qreal points,
+                                    int columns) const {
         const PrintFonts fonts(cache.Device(), points / kMatchPoints);
         PageFlow flow(cache.Device(), body);
         PlaceParagraph(flow,
                        {TextRun{QStringLiteral("Calendario di "), fonts.title, true},
-                        TextRun{QUtf8(season_.Name(club_)), fonts.title}},
+                        TextRun{name_, fonts.title}},
                        flow.Left(), flow.Width(), Mm(6 * fonts.scale));
         flow.Skip(Mm(1.5 * fonts.scale));
-        if (const auto notice = IncompleteNotice(season_)) {
-            PlaceParagraph(flow, Runs(QUtf8(*notice), fonts.matchday), flow.Left(), flow.Width());
+        if (notice_) {
+            PlaceParagraph(flow, Runs(*notice_, fonts.matchday), flow.Left(), flow.Width());
         }
-        PlaceParagraph(flow, Runs(QUtf8(DetailsLine(season_, compiled, club_)), fonts.detail),
-                       flow.Left(), flow.Width(), Mm(3));
-        PlaceParagraph(flow, Runs(QUtf8(Tally()), fonts.detail), flow.Left(), flow.Width());
+        PlaceParagraph(flow, Runs(details_, fonts.detail), flow.Left(), flow.Width(), Mm(3));
+        PlaceParagraph(flow, Runs(tally_, fonts.detail), flow.Left(), flow.Width());
         flow.Skip(Mm(3 * fonts.scale));
         flow.SetColumns(columns, Mm(6));
         Table(fonts).Place(flow, cache);
@@ -71,95 +105,115 @@ private:
 
     // The sheet's columns, left to right: each is one entry here, its
     // heading and its cell.
-    std::vector<ClubColumn> Columns(const PrintFonts& fonts) const {
+    std::vector<ClubColumn> Columns() const {
         std::vector<ClubColumn> columns;
-        columns.push_back({kMatchdayColumn, [&fonts](const ClubDay& day) {
-                               return Runs(QString::number(day.matchday->number), fonts.matchday);
+        columns.push_back({kMatchdayColumn, [](const ClubDay& day) {
+                               return SheetCell{{QString::number(day.matchday->number),
+                                                 &PrintFonts::matchday}};
                            }});
         if (season_.dates) {
-            columns.push_back({kDateColumn, [this, &fonts](const ClubDay& day) {
+            columns.push_back({kDateColumn, [this](const ClubDay& day) {
                                    const auto when = When(day);
-                                   return Runs(when ? UnbrokenDate(when->date) : QString(),
-                                               fonts.detail);
+                                   return SheetCell{{when ? UnbrokenDate(when->date) : QString(),
+                                                     &PrintFonts::detail}};
                                }});
             if (season_.dates->kickOff || season_.HasOwnTimes()) {
-                columns.push_back({kTimeColumn, [this, &fonts](const ClubDay& day) {
+                columns.push_back({kTimeColumn, [this](const ClubDay& day) {
                                        const auto when = When(day);
-                                       return Runs(when && when->kickOff
-                                                       ? QUtf8(ClockTime(*when->kickOff))
-                                                       : QString(),
-                                                   fonts.detail);
+                                       return SheetCell{{when && when->kickOff
+                                                             ? QUtf8(ClockTime(*when->kickOff))
+                                                             : QString(),
+                                                         &PrintFonts::detail}};
                                    }});
             }
         }
-        columns.push_back({kVenueColumn, [this, &fonts](const ClubDay& day) {
+        columns.push_back({kVenueColumn, [this](const ClubDay& day) {
                                const std::string_view venue = !day.match ? kRest
                                                               : day.match->sides.home == club_
                                                                   ? kHome
                                                                   : kAway;
-                               return Runs(QUtf8(venue), day.match ? fonts.match : fonts.date);
+                               return SheetCell{{QUtf8(venue), day.match ? &PrintFonts::match
+                                                                          : &PrintFonts::date}};
                            }});
-        columns.push_back({kOpponentColumn, [this, &fonts](const ClubDay& day) {
+        columns.push_back({kOpponentColumn, [this](const ClubDay& day) {
                                if (!day.match) {
-                                   return std::vector<TextRun>{};
+                                   return SheetCell{};
                                }
                                const std::int32_t opponent = day.match->sides.home == club_
                                                                  ? day.match->sides.away
                                                                  : day.match->sides.home;
-                               std::vector<TextRun> runs =
-                                   Runs(QUtf8(season_.Name(opponent)), fonts.match);
+                               SheetCell runs = {{QUtf8(season_.Name(opponent)), &PrintFonts::match}};
                                // A changed match says what became of it.
                                if (const std::string_view state = StateWord(day.match->state);
                                    !state.empty()) {
                                    runs.push_back({QUtf8(" (" + std::string(state) + ")"),
-                                                   fonts.detail});
+                                                   &PrintFonts::detail});
                                }
                                return runs;
                            },
                            true});
         if (season_.HasGrounds()) {
-            columns.push_back({kGroundColumn, [&fonts](const ClubDay& day) {
-                                   return day.match ? Runs(QUtf8(day.match->Ground()), fonts.detail)
-                                                    : std::vector<TextRun>{};
+            columns.push_back({kGroundColumn, [](const ClubDay& day) {
+                                   return day.match ? SheetCell{{QUtf8(day.match->Ground()),
+                                                                 &PrintFonts::detail}}
+                                                    : SheetCell{};
                                }});
         }
         return columns;
     }
 
-    PrintTable Table(const PrintFonts& fonts) const {
-        const std::vector<ClubColumn> columns = Columns(fonts);
-        std::vector<QString> headings;
-        for (const ClubColumn& column : columns) {
-            headings.push_back(QUtf8(column.heading));
-        }
-        const TableStyle style{fonts.gridHeading, Mm(1.5 * fonts.scale), Mm(0.8 * fonts.scale),
-                               Mm(4 * fonts.scale)};
-        const auto flexible = static_cast<std::size_t>(
-            std::find_if(columns.begin(), columns.end(),
-                         [](const ClubColumn& column) { return column.flexible; }) -
-            columns.begin());
-        PrintTable table(headings, flexible, style);
+    // The rows of the table, a leg's band before its first.
+    std::vector<SheetRow> Rows(const std::vector<ClubColumn>& columns) const {
+        std::vector<SheetRow> rows;
         std::optional<Leg> leg;
         for (const ClubDay& day : Days()) {
             if (season_.TwoLegs() && leg != day.matchday->leg) {
                 leg = day.matchday->leg;
-                table.AddBand(Runs(QUtf8(LegTitle(*leg)), fonts.matchday));
+                rows.push_back({{{{QUtf8(LegTitle(*leg)), &PrintFonts::matchday}}},
+                                QColor(0xEE, 0xEE, 0xEE),
+                                true});
             }
-            std::vector<std::vector<TextRun>> cells;
+            SheetRow row;
             for (const ClubColumn& column : columns) {
-                cells.push_back(column.cell(day));
+                row.cells.push_back(column.cell(day));
             }
-            const QColor fill = !day.match                       ? kRestFill
-                                : day.match->sides.home == club_ ? kHomeFill
-                                                                 : QColor();
-            table.AddRow(std::move(cells), fill);
+            row.fill = !day.match                       ? kRestFill
+                       : day.match->sides.home == club_ ? kHomeFill
+                                                        : QColor();
+            rows.push_back(std::move(row));
         }
         if (!season_.Complete()) {
-            table.AddBand(Runs(QUtf8(MatchdayHeading(season_.failedDay, season_.failedLeg,
+            rows.push_back({{{{QUtf8(MatchdayHeading(season_.failedDay, season_.failedLeg,
                                                      season_.TwoLegs()) +
                                      ": " + std::string(kFailedMatchday)),
-                               fonts.matchday),
-                          QColor());
+                               &PrintFonts::matchday}}},
+                            QColor(),
+                            true});
+        }
+        return rows;
+    }
+
+    PrintTable Table(const PrintFonts& fonts) const {
+        const TableStyle style{fonts.gridHeading, Mm(1.5 * fonts.scale), Mm(0.8 * fonts.scale),
+                               Mm(4 * fonts.scale)};
+        PrintTable table(headings_, flexible_, style);
+        const auto inFonts = [&fonts](const SheetCell& cell) {
+            std::vector<TextRun> runs;
+            for (const SheetRun& run : cell) {
+                runs.push_back({run.text, fonts.*run.font});
+            }
+            return runs;
+        };
+        for (const SheetRow& row : rows_) {
+            if (row.band) {
+                table.AddBand(inFonts(row.cells.front()), row.fill);
+                continue;
+            }
+            std::vector<std::vector<TextRun>> cells;
+            for (const SheetCell& cell : row.cells) {
+                cells.push_back(inFonts(cell));
+            }
+            table.AddRow(std::move(cells), row.fill);
         }
         return table;
     }
@@ -192,6 +246,13 @@ private:
     const season::Season& season_;
     std::int32_t club_;
     qreal dotsPerInch_;
+    QString name_;
+    QString details_;
+    QString tally_;
+    std::optional<QString> notice_;
+    std::vector<QString> headings_;
+    std::size_t flexible_ = 0;
+    std::vector<SheetRow> rows_;
 };
 
 // The sheet in the largest type that puts it on one page in one column,
@@ -200,12 +261,11 @@ private:
 // more pages in smaller type, so the smallest type says which of these it
 // is, and halving the sizes between finds the largest: a few layouts for
 // each club, however many matches it has.
-std::vector<LaidOutPage> FittedSheet(const ClubSheet& sheet, FlowCache& cache, QRectF body,
-                                     std::string_view compiled) {
+std::vector<LaidOutPage> FittedSheet(const ClubSheet& sheet, FlowCache& cache, QRectF body) {
     const int smallest =
         static_cast<int>(std::round((kMatchPoints - kMinLegiblePoints) / kTypeStep));
     auto layOut = [&](int columns, int step) {
-        return sheet.LayOut(cache, body, kMatchPoints - step * kTypeStep, columns, compiled);
+        return sheet.LayOut(cache, body, kMatchPoints - step * kTypeStep, columns);
     };
     int columns = 1;
     std::vector<LaidOutPage> best = layOut(columns, smallest);
@@ -242,7 +302,7 @@ void LayOutClubSheets(std::vector<LaidOutPage>& pages, const QPaintDevice& devic
     FlowCache cache(device);
     for (const std::int32_t club : season.GridTeams()) {
         std::vector<LaidOutPage> sheet =
-            FittedSheet(ClubSheet(season, club, dotsPerInch), cache, body, compiled);
+            FittedSheet(ClubSheet(season, club, dotsPerInch, compiled), cache, body);
         std::move(sheet.begin(), sheet.end(), std::back_inserter(pages));
     }
 }
