@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QTime>
 #include <QUuid>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,6 +37,24 @@ struct SeasonConstraint {
 };
 
 struct SavedCalendar;
+
+// A request's saved calendar, shared by the request's copies. Two are equal
+// when they hold the same calendar, planned from the same request, wherever
+// each is kept: a season file read twice gives two equal requests.
+class SavedCalendarRef {
+public:
+    SavedCalendarRef() = default;
+    SavedCalendarRef(std::nullptr_t) {}
+    SavedCalendarRef(std::shared_ptr<const SavedCalendar> saved) : saved_(std::move(saved)) {}
+    const SavedCalendar* operator->() const { return saved_.get(); }
+    const SavedCalendar& operator*() const { return *saved_; }
+    explicit operator bool() const { return saved_ != nullptr; }
+    friend bool operator==(const SavedCalendarRef& a, const SavedCalendarRef& b);  // SavedCalendar.cpp
+    friend bool operator==(const SavedCalendarRef& a, std::nullptr_t) { return !a.saved_; }
+
+private:
+    std::shared_ptr<const SavedCalendar> saved_;
+};
 
 struct SeasonSpec {
     std::vector<std::string> teams;
@@ -82,7 +101,7 @@ struct SeasonSpec {
     // The calendar as it was saved, with the request it was planned from:
     // Plan shows it, without drawing again, while the draw asked is that
     // one (see SavedCalendar.h).
-    std::shared_ptr<const SavedCalendar> saved;
+    SavedCalendarRef saved;
 
     friend bool operator==(const SeasonSpec&, const SeasonSpec&) = default;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "CalendarFile.h"
 #include "Identity.h"
 #include "Plan.h"
 #include "Validate.h"
@@ -36,6 +37,15 @@ bool SamePlaces(const SeasonSpec& a, const SeasonSpec& b) {
 }
 
 }  // namespace
+
+bool operator==(const SavedCalendarRef& a, const SavedCalendarRef& b) {
+    if (a.saved_ == b.saved_) {
+        return true;
+    }
+    // The calendar as its file holds it.
+    return a && b && a->request == b->request &&
+           CalendarObject(a->calendar) == CalendarObject(b->calendar);
+}
 
 std::optional<Season> SavedSeason(const SeasonSpec& asked) {
     if (!asked.saved || !SameDraw(asked, asked.saved->request)) {
@@ -75,7 +85,7 @@ SeasonSpec SeasonToSave(SeasonSpec asked, const Season* planned) {
     saved->calendar.identity = asked.identity;
     saved->calendar.clubIds = asked.clubIds;
     saved->calendar.name = asked.name;
-    asked.saved = std::move(saved);
+    asked.saved = SavedCalendarRef(std::move(saved));
     return asked;
 }
 

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <string>
 #include <variant>
@@ -93,6 +94,48 @@ TEST(CalendarFile, ReadBackIsTheCalendarSavedAndDrawsNothing) {
     EXPECT_EQ(shown.venues, planned.venues);
     EXPECT_EQ(shown.totalBreaks, planned.totalBreaks);
     EXPECT_EQ(shown.calendar.numbering.teamOfNumber, planned.calendar.numbering.teamOfNumber);
+}
+
+// A request read from a file is the one written: read twice, or written
+// again and read, it is equal, its saved calendar compared by what it holds
+// and not by where it is kept; another calendar makes it unequal. A fixture
+// given the date and time of its matchday, which the writer leaves out,
+// reads as the same calendar.
+TEST(CalendarFile, ARequestReadTwiceIsEqualAndAnotherCalendarIsNot) {
+    const QByteArray bytes = SavedBytes(FiveClubs());
+    const SeasonSpec first = Read(bytes);
+    ASSERT_NE(first.saved, nullptr);
+    EXPECT_EQ(Read(bytes), first);
+    EXPECT_EQ(Read(season::SeasonFileBytes(first)), first);
+
+    QJsonObject root = QJsonDocument::fromJson(bytes).object();
+    QJsonObject calendar = root["calendario"].toObject();
+    QJsonArray matchdays = calendar["giornate"].toArray();
+    QJsonObject matchday = matchdays[0].toObject();
+    QJsonArray matches = matchday["partite"].toArray();
+    QJsonObject match = matches[0].toObject();
+    ASSERT_FALSE(match.contains("data"));
+    match["data"] = matchday["data"];
+    match["ora"] = "15:00";
+    matches[0] = match;
+    matchday["partite"] = matches;
+    matchdays[0] = matchday;
+    calendar["giornate"] = matchdays;
+    root["calendario"] = calendar;
+    const QByteArray dated = QJsonDocument(root).toJson();
+    EXPECT_EQ(Read(dated), first);
+
+    // A copy of the saved calendar kept elsewhere is the same; one with a
+    // match's sides exchanged is not.
+    SeasonSpec copied = first;
+    copied.saved = std::make_shared<const season::SavedCalendar>(*first.saved);
+    EXPECT_EQ(copied, first);
+    auto swapped = std::make_shared<season::SavedCalendar>(*first.saved);
+    std::swap(swapped->calendar.matchdays[0].matches[0].sides.home,
+              swapped->calendar.matchdays[0].matches[0].sides.away);
+    SeasonSpec other = first;
+    other.saved = season::SavedCalendarRef(std::move(swapped));
+    EXPECT_NE(other, first);
 }
 
 // The file's JSON, changed by `change`, written back.
