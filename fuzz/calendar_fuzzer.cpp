@@ -255,6 +255,34 @@ void CheckOutputs(const season::Season& season, const std::optional<std::int32_t
     }
 }
 
+// The season as its changes leave it: every format written, in UTF-8, the
+// JSON holding each match of the calendar as drawn.
+void CheckChangedOutputs(const season::Season& season, const season::Season& drawn,
+                         std::string_view stamp) {
+    outputs::RunContext context;
+    context.stamp = std::string(stamp);
+    context.generated = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+    for (const auto format : {outputs::OutputFormat::kText, outputs::OutputFormat::kCsv,
+                              outputs::OutputFormat::kJson, outputs::OutputFormat::kHtml,
+                              outputs::OutputFormat::kIcs}) {
+        if (format == outputs::OutputFormat::kIcs && !outputs::CalendarFileHolds(season)) continue;
+        Require(fuzz::IsWellFormedUtf8(outputs::CalendarOutput(format, season, context).text),
+                "every output of a changed calendar is UTF-8");
+    }
+    const QJsonArray matchdays =
+        QJsonDocument::fromJson(QByteArray::fromStdString(
+                                    outputs::CalendarOutput(outputs::OutputFormat::kJson, season, context).text))
+            .object()["giornate"]
+            .toArray();
+    Require(static_cast<std::size_t>(matchdays.size()) == drawn.matchdays.size(),
+            "a changed calendar keeps its matchdays");
+    for (qsizetype i = 0; i < matchdays.size(); ++i) {
+        Require(static_cast<std::size_t>(matchdays[i]["partite"].toArray().size()) ==
+                    drawn.matchdays[static_cast<std::size_t>(i)].matches.size(),
+                "a changed calendar keeps every match, cancelled ones too");
+    }
+}
+
 // A valid SeasonSpec, planned: either the constraints that clash, named in one
 // line, or a season whose calendar and outputs hold every check.
 void CheckPlanned(season::SeasonSpec asked, std::span<const std::string> labels,
@@ -274,8 +302,20 @@ void CheckPlanned(season::SeasonSpec asked, std::span<const std::string> labels,
         return;
     }
     const auto& season = std::get<season::Season>(plan);
-    CheckConstraintsHold(asked, season);
-    CheckOutputs(season, onlyTeam, stamp);
+    if (season.changeLog.empty()) {
+        CheckConstraintsHold(asked, season);
+        CheckOutputs(season, onlyTeam, stamp);
+        return;
+    }
+    // A published calendar's changes take matches off the rules: the rules
+    // hold on the calendar as drawn, and the season as it stands writes
+    // every format, each match of the draw still in it.
+    const season::PlanResult drawn = season::PlanDrawn(asked);
+    Require(std::holds_alternative<season::Season>(drawn), "a changed calendar was drawn");
+    const auto& asDrawn = std::get<season::Season>(drawn);
+    CheckConstraintsHold(asked, asDrawn);
+    CheckOutputs(asDrawn, onlyTeam, stamp);
+    CheckChangedOutputs(season, asDrawn, stamp);
 }
 
 // The standard input as a season file: refused with a reason, or a SeasonSpec
