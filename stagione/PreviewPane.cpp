@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <vector>
 
 #include "CalendarModel.h"
@@ -143,15 +144,9 @@ void PreviewPane::showModelOfTab(int tab) {
         if (ui_.previewTabs->indexOf(shown.tab) == tab && shown.view->model() != shown.model) {
             shown.view->setModel(shown.model);
             if (shown.view == ui_.changesView) {
-                // The matches before and after share the width the other
-                // columns leave, on two lines if need be (whole on hovering
-                // too), so that the reason stays in view.
-                for (const int column : {ChangesModel::kBefore, ChangesModel::kAfter}) {
-                    ui_.changesView->horizontalHeader()->setSectionResizeMode(column,
-                                                                              QHeaderView::Stretch);
-                }
                 ui_.changesView->setWordWrap(true);
                 ui_.changesView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+                fitChangesColumns();
                 connect(ui_.changesView->selectionModel(), &QItemSelectionModel::currentRowChanged,
                         this, [this](const QModelIndex& current) {
                             ui_.takeBackButton->setEnabled(changes_->holds(current.row()));
@@ -248,10 +243,27 @@ void PreviewPane::showPreview(const PreviewPtr& preview) {
     fillTeamCombo();
     team_->setPreview(preview);
     changes_->setPreview(preview);
+    fitChangesColumns();
     showToRecover();
     ui_.takeBackButton->setEnabled(changes_->holds(ui_.changesView->currentIndex().row()));
     StretchGround(*ui_.teamView, team_->placeOf(TeamSeasonModel::kGround));
     cursors.restore();
+}
+
+void PreviewPane::fitChangesColumns() {
+    if (ui_.changesView->model() != changes_) {
+        return;
+    }
+    // The matches before and after, as wide as they are up to a cap and on
+    // two lines past it: on a wide pane the reason stays in view, and a
+    // narrow one scrolls rather than squeezing them.
+    QHeaderView& header = *ui_.changesView->horizontalHeader();
+    const int widest = ui_.changesView->fontMetrics().averageCharWidth() * 34;
+    for (const int column : {ChangesModel::kBefore, ChangesModel::kAfter}) {
+        header.setSectionResizeMode(column, QHeaderView::Interactive);
+        ui_.changesView->resizeColumnToContents(column);
+        header.resizeSection(column, std::min(header.sectionSize(column), widest));
+    }
 }
 
 void PreviewPane::fillTeamCombo() {

@@ -55,6 +55,7 @@ public slots:
 private:
     void connectSignals();
     void showModelOfTab(int tab);
+    void fitChangesColumns();
     void fillTeamCombo();
     void showToRecover();
     void requestMatchMenu(QTableView* view, const QPoint& at);

@@ -107,16 +107,25 @@ void ChangesTabTest::everyChangeIsListed() {
     QVERIFY2(test::Cell(changes, 1, ChangesModel::kAfter).endsWith(QStringLiteral("mer 15/09/2027 20:30, spostata")),
              qPrintable(test::Cell(changes, 1, ChangesModel::kAfter)));
     QCOMPARE(test::Cell(changes, 1, ChangesModel::kReason), QString());
-    // The matches before and after are cut to the table, whole on hovering,
-    // and the reason stays in view without scrolling.
+    // The matches before and after, whole on hovering, are never squeezed
+    // below a readable width by a narrow pane (it scrolls), and on a wide
+    // one the reason stays in view without scrolling.
     QCOMPARE(changes.index(0, ChangesModel::kAfter).data(Qt::ToolTipRole).toString(),
              test::Cell(changes, 0, ChangesModel::kAfter));
-    window.resize(1024, 700);
-    window.show();
     PreviewPane& pane = *window.previewPane();
-    pane.ui().previewTabs->setCurrentWidget(pane.ui().changesTab);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QTableView& view = *pane.ui().changesView;
+    const int readable = view.fontMetrics().horizontalAdvance(QStringLiteral("Ancona - Bari, dom 12/09"));
+    for (const int width : {1024, 1700}) {
+        window.resize(width, 700);
+        window.show();
+        pane.ui().previewTabs->setCurrentWidget(pane.ui().changesTab);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        for (const int column : {ChangesModel::kBefore, ChangesModel::kAfter}) {
+            QVERIFY2(view.columnWidth(column) >= readable,
+                     qPrintable(QStringLiteral("%1 px wide at %2").arg(view.columnWidth(column)).arg(width)));
+        }
+    }
     QVERIFY2(view.columnViewportPosition(ChangesModel::kReason) +
                      view.columnWidth(ChangesModel::kReason) <= view.viewport()->width(),
              qPrintable(QString::number(view.columnViewportPosition(ChangesModel::kReason))));
