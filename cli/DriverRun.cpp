@@ -89,12 +89,20 @@ DriverRun RunDriver(std::span<const std::string_view> arguments, std::istream& s
     if (const auto refused = RecordChanges(request, planned, now)) {
         return Refused(std::move(run.standardError), *refused, false, kExitUsage);
     }
-    if ((request.format == OutputFormat::kIcs || request.siteFolder) &&
-        !outputs::CalendarFileHolds(planned)) {
-        const QDate last = *planned.DateOf(planned.matchdays.back().number);
+    const season::Fixture* late = request.format == OutputFormat::kIcs || request.siteFolder
+                                      ? outputs::MatchBeyondCalendarFile(planned)
+                                      : nullptr;
+    if (late != nullptr) {
+        const std::int32_t lastDay = planned.matchdays.back().number;
+        // A match moved past the last matchday is named by its own day.
+        const std::string when =
+            late->matchday == lastDay
+                ? "l'ultima giornata cade il " + season::IsoDate(*planned.DateOf(lastDay))
+                : "una partita della giornata " + std::to_string(late->matchday) + " cade il " +
+                      season::IsoDate(late->When()->date);
         return Refused(std::move(run.standardError),
                        "Il formato ics non ammette partite che finiscono dopo il 31 dicembre "
-                       "3000: l'ultima giornata cade il " + season::IsoDate(last) + ".",
+                       "3000: " + when + ".",
                        true, kExitUsage);
     }
     // Every format of a failed classic run ends early, some without a word

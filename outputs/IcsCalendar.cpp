@@ -237,19 +237,24 @@ private:
 
 }  // namespace
 
-bool CalendarFileHolds(const season::Season& season) {
-    if (!season.dates || season.matchdays.empty()) {
-        return true;
+const season::Fixture* MatchBeyondCalendarFile(const season::Season& season) {
+    if (!season.dates) {
+        return nullptr;
     }
-    const season::SeasonDates& dates = *season.dates;
-    const season::SeasonMatchday& last = season.matchdays.back();
-    // The last event of all ends with one of the last matchday's matches.
-    for (const season::Fixture& match : last.matches) {
-        if (!icaltime_is_valid_time(EventSpan(dates, *match.When()).second)) {
-            return false;
+    // A match moved, or saved on a day of its own, may end after the last
+    // matchday's: each is looked at, the last matchday's first.
+    for (auto matchday = season.matchdays.rbegin(); matchday != season.matchdays.rend(); ++matchday) {
+        for (const season::Fixture& match : matchday->matches) {
+            if (!icaltime_is_valid_time(EventSpan(*season.dates, *match.When()).second)) {
+                return &match;
+            }
         }
     }
-    return true;
+    return nullptr;
+}
+
+bool CalendarFileHolds(const season::Season& season) {
+    return MatchBeyondCalendarFile(season) == nullptr;
 }
 
 CalendarText IcsCalendar(const season::Season& season, const RunContext& context) {

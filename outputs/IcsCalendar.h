@@ -32,5 +32,7 @@ CalendarText IcsCalendar(const season::Season& season, const RunContext& context
 // library that writes the file holds no time past the end of the year 3000
 // (UTC), and IcsCalendar refuses a season that goes beyond it.
 bool CalendarFileHolds(const season::Season& season);
+// The match that goes beyond it, or null.
+const season::Fixture* MatchBeyondCalendarFile(const season::Season& season);
 
 }  // namespace sferandi::outputs

@@ -115,6 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeRefusal{"GroundWithAControlCharacter", {"--campo-gara", "2:Atalanta=Cam\x07po"},
                       "Il campo della partita contiene un carattere di controllo "
                       "(--campo-gara \"2:Atalanta=Cam\\x07po\")."},
+        ChangeRefusal{"MovedPastTheCalendarFilesLastYear",
+                      {"--formato", "ics", "--sposta", "2:Atalanta=3001-01-01"},
+                      "Il formato ics non ammette partite che finiscono dopo il 31 dicembre "
+                      "3000: una partita della giornata 2 cade il 3001-01-01.",
+                      true},
         ChangeRefusal{"ReasonWithoutAChange", {"--motivo", "neve"},
                       "L'opzione --motivo va dopo la variazione che spiega.", true},
         ChangeRefusal{"MoveWithoutADate", {"--sposta", "2:Atalanta"},
