@@ -35,6 +35,7 @@
 #include "ProblemMessages.h"
 #include "ReportFromRecord.h"
 #include "Require.h"
+#include "SavedCalendar.h"
 #include "SeasonFile.h"
 #include "SeasonMessages.h"
 #include "Utf8Check.h"
@@ -255,8 +256,9 @@ void CheckOutputs(const season::Season& season, const std::optional<std::int32_t
     }
 }
 
-// The season as its changes leave it: every format written, in UTF-8, the
-// JSON holding each match of the calendar as drawn.
+// The season as its changes leave it, or as its file saved it: every
+// format written, in UTF-8, the JSON holding each match of the calendar as
+// drawn.
 void CheckChangedOutputs(const season::Season& season, const season::Season& drawn,
                          std::string_view stamp) {
     outputs::RunContext context;
@@ -341,8 +343,24 @@ void CheckSeasonFile(std::string_view bytes) {
         Require(fuzz::IsWellFormedUtf8(message) && !HoldsLineBreak(message),
                 "a problem is told in one line");
     }
-    if (problems.empty()) {
+    if (problems.empty() && !season::SavedSeason(asked)) {
         CheckPlanned(asked, {}, std::nullopt, kFuzzStamp);
+    } else if (problems.empty()) {
+        // A saved calendar, while the request asks for its draw, is shown as
+        // the file holds it, whatever today's rules would give: the rules
+        // are checked on the bare request planned anew, and the calendar as
+        // saved writes every format.
+        season::SeasonSpec anew = asked;
+        anew.saved = nullptr;
+        anew.publication = {};
+        CheckPlanned(anew, {}, std::nullopt, kFuzzStamp);
+        const season::PlanResult shown = season::Plan(asked);
+        const season::PlanResult drawn = season::PlanDrawn(asked);
+        Require(std::holds_alternative<season::Season>(shown) &&
+                    std::holds_alternative<season::Season>(drawn),
+                "a saved calendar is shown without a conflict");
+        CheckChangedOutputs(std::get<season::Season>(shown), std::get<season::Season>(drawn),
+                            kFuzzStamp);
     }
 }
 
