@@ -167,14 +167,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+namespace {
+
+// The desktop's own keys for `key`, or `fallback` where it has none (a
+// desktop without a theme of its own gives Salva con nome and Esci none).
+void SetShortcut(QAction& action, QKeySequence::StandardKey key, const QKeySequence& fallback) {
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    action.setShortcuts(keys.isEmpty() ? QList<QKeySequence>{fallback} : keys);
+}
+
+}  // namespace
+
 void MainWindow::setUpShortcuts() {
     ui_.actionNew->setShortcut(QKeySequence::New);
     ui_.actionOpen->setShortcut(QKeySequence::Open);
     ui_.actionSave->setShortcut(QKeySequence::Save);
-    ui_.actionSaveAs->setShortcut(QKeySequence::SaveAs);
+    SetShortcut(*ui_.actionSaveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     ui_.actionPrint->setShortcut(QKeySequence::Print);
     ui_.actionExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    ui_.actionQuit->setShortcut(QKeySequence::Quit);
+    SetShortcut(*ui_.actionQuit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void MainWindow::connectSignals() {

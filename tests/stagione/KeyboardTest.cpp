@@ -39,6 +39,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void everyMenuEntryHasAKeyOfItsOwn_data();
     void everyMenuEntryHasAKeyOfItsOwn();
+    void fileEntriesHaveShortcuts();
     void tabLeavesThePreviewTables_data();
     void tabLeavesThePreviewTables();
     void aChangeLeavesTheCursorWhereItWas_data();
@@ -118,6 +119,17 @@ void KeyboardTest::everyMenuEntryHasAKeyOfItsOwn() {
         QVERIFY2(!keys.contains(key),
                  qPrintable(QStringLiteral("\"%1\" and \"%2\" share a key").arg(keys.value(key), text)));
         keys.insert(key, text);
+    }
+}
+
+// The file commands have a shortcut whatever the desktop: Salva con nome
+// has none in some desktops' own bindings.
+void KeyboardTest::fileEntriesHaveShortcuts() {
+    MainWindow window;
+    for (QAction* action : {window.ui().actionNew, window.ui().actionOpen, window.ui().actionSave,
+                            window.ui().actionSaveAs, window.ui().actionPrint,
+                            window.ui().actionExport, window.ui().actionQuit}) {
+        QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->text()));
     }
 }
 
