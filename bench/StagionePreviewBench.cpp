@@ -16,6 +16,7 @@
 #include "ConstraintsPage.h"
 #include "MainWindow.h"
 #include "PreviewPane.h"
+#include "Plan.h"
 #include "PreviewPlanner.h"
 #include "PublishedEdits.h"
 #include "SeasonDocument.h"
@@ -51,12 +52,8 @@ season::SeasonSpec FortyTeams() {
 // the edit until the preview shows its result.
 void TimeEdits(benchmark::State& state, const QString& label,
                const std::function<void(season::SeasonSpec&, int)>& edit,
-               const season::SeasonSpec& start = FortyTeams(),
-               stagione::MainWindow** shown = nullptr) {
+               const season::SeasonSpec& start = FortyTeams(), bool changesShown = false) {
     stagione::MainWindow window;
-    if (shown) {
-        *shown = &window;
-    }
     // Every page and preview tab opened once, as a secretary will have: the
     // views of tabs never shown have no model to update.
     window.constraintsPage()->model();
@@ -65,6 +62,8 @@ void TimeEdits(benchmark::State& state, const QString& label,
     for (int tab = tabs.count() - 1; tab >= 0; --tab) {
         tabs.setCurrentIndex(tab);
     }
+    stagione::PreviewPane& pane = *window.previewPane();
+    tabs.setCurrentWidget(changesShown ? pane.ui().changesTab : pane.ui().calendarTab);
     window.document()->reset(start, QString());
     QEventLoop loop;
     QObject::connect(window.planner(), &stagione::PreviewPlanner::previewReady, &loop,
@@ -126,32 +125,46 @@ season::SeasonSpec FortyPublished() {
     return asked;
 }
 
-// One change recorded on the published season as the window records it,
-// from the calendar the preview shows: the first club's match of matchday
-// 5 postponed, then recovered on a Wednesday evening, in turn. The log of
-// changes grows by one at each step.
-void BM_PreviewAfterOneChange(benchmark::State& state) {
-    const season::SeasonSpec published = FortyPublished();
-    stagione::MainWindow* shown = nullptr;
-    const auto record = [&shown](season::SeasonSpec& asked, int count) {
-        const season::Season& current = *shown->previewPane()->preview()->season;
-        season::CalendarChange change;
-        change.fixture = std::get<season::FixtureKey>(season::FindFixture(current, 5, 0));
-        change.kind = count % 2 == 1 ? season::ChangeKind::kPostponed : season::ChangeKind::kMoved;
-        if (change.kind == season::ChangeKind::kMoved) {
-            change.date = QDate(2027, 10, 6);
-            change.time = QTime(20, 30);
-        }
-        const QDateTime now(QDate(2027, 10, 1), QTime(10, 0).addSecs(count), QTimeZone::utc());
-        // A refused change would leave nothing to wait for.
-        if (!std::holds_alternative<season::Season>(
-                season::RecordChange(asked, current, change, now))) {
-            qFatal("the change was refused");
-        }
-    };
-    TimeEdits(state, QStringLiteral("Rinvia"), record, published, &shown);
+// `kind` recorded on `club`'s match of `matchday`, at the season as it
+// stands; a recovery on the Wednesday after, at 20:30.
+void Record(season::SeasonSpec& asked, season::ChangeKind kind, std::int32_t matchday,
+            std::int32_t club, int minute) {
+    const season::Season current = std::get<season::Season>(season::Plan(asked));
+    season::CalendarChange change;
+    change.kind = kind;
+    change.fixture = std::get<season::FixtureKey>(season::FindFixture(current, matchday, club));
+    if (kind == season::ChangeKind::kMoved) {
+        change.date = current.DateOf(matchday)->addDays(3);
+        change.time = QTime(20, 30);
+    }
+    const QDateTime now(QDate(2027, 8, 2), QTime(10, 0).addSecs(60 * minute), QTimeZone::utc());
+    if (!std::holds_alternative<season::Season>(season::RecordChange(asked, current, change, now))) {
+        qFatal("the change was refused");
+    }
 }
-BENCHMARK(BM_PreviewAfterOneChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A season well into its changes: 30 matches postponed, 20 of them
+// recovered, so 50 changes listed and 10 matches to recover. One more
+// change is recorded and taken away in turn (a postponement, as the window
+// records it), and the preview shows each.
+void BM_PreviewAfterOneChange(benchmark::State& state) {
+    // Calendario shown (0), or Variazioni (1), whose columns fit the changes.
+    const bool changesShown = state.range(0) != 0;
+    season::SeasonSpec base = FortyPublished();
+    for (int day = 1; day <= 30; ++day) {
+        Record(base, season::ChangeKind::kPostponed, day, day, day);
+    }
+    for (int day = 1; day <= 20; ++day) {
+        Record(base, season::ChangeKind::kMoved, day, day, 30 + day);
+    }
+    season::SeasonSpec changed = base;
+    Record(changed, season::ChangeKind::kPostponed, 35, 1, 60);
+    TimeEdits(
+        state, QStringLiteral("Rinvia"),
+        [&](season::SeasonSpec& asked, int count) { asked = count % 2 == 1 ? changed : base; },
+        base, changesShown);
+}
+BENCHMARK(BM_PreviewAfterOneChange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // An edit that would draw the published calendar again (another seed for
 // the draw): the window plans the season as published and as edited to

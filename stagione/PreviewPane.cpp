@@ -82,10 +82,17 @@ PreviewPane::PreviewPane(QWidget* parent)
                              ui_.changesView, ui_.toRecoverView}) {
         view->setTabKeyNavigation(false);
     }
-    for (QTableView* view : {ui_.calendarView, ui_.summaryView, ui_.teamView, ui_.changesView}) {
+    for (QTableView* view : {ui_.calendarView, ui_.summaryView, ui_.teamView}) {
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
+    for (QTableView* view : {ui_.calendarView, ui_.summaryView, ui_.teamView, ui_.changesView}) {
         view->setAlternatingRowColors(true);
     }
+    // The changes, two lines a row: fitted to their texts when shown
+    // (fitChangesColumns), so that a long list costs nothing while hidden.
+    ui_.changesView->setWordWrap(true);
+    ui_.changesView->verticalHeader()->setDefaultSectionSize(2 * fontMetrics().lineSpacing() +
+                                                             kRowPadding);
     // Rows one line of text high, so that a whole matchday of 40 teams (and
     // the whole grid) shows at once; the style's default is twice that.
     for (QTableView* view : {ui_.calendarView, ui_.gridView, ui_.summaryView, ui_.teamView}) {
@@ -144,9 +151,6 @@ void PreviewPane::showModelOfTab(int tab) {
         if (ui_.previewTabs->indexOf(shown.tab) == tab && shown.view->model() != shown.model) {
             shown.view->setModel(shown.model);
             if (shown.view == ui_.changesView) {
-                ui_.changesView->setWordWrap(true);
-                ui_.changesView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-                fitChangesColumns();
                 connect(ui_.changesView->selectionModel(), &QItemSelectionModel::currentRowChanged,
                         this, [this](const QModelIndex& current) {
                             ui_.takeBackButton->setEnabled(changes_->holds(current.row()));
@@ -155,6 +159,7 @@ void PreviewPane::showModelOfTab(int tab) {
             }
         }
     }
+    fitChangesColumns();
 }
 
 void PreviewPane::requestMatchMenu(QTableView* view, const QPoint& at) {
@@ -251,18 +256,18 @@ void PreviewPane::showPreview(const PreviewPtr& preview) {
 }
 
 void PreviewPane::fitChangesColumns() {
-    if (ui_.changesView->model() != changes_) {
+    if (ui_.changesView->model() != changes_ ||
+        ui_.previewTabs->currentWidget() != ui_.changesTab) {
         return;
     }
-    // The matches before and after, as wide as they are up to a cap and on
-    // two lines past it: on a wide pane the reason stays in view, and a
-    // narrow one scrolls rather than squeezing them.
-    QHeaderView& header = *ui_.changesView->horizontalHeader();
-    const int widest = ui_.changesView->fontMetrics().averageCharWidth() * 34;
+    // Each column as wide as its texts; the matches before and after up to
+    // a cap, on two lines past it: on a wide pane the reason stays in view,
+    // and a narrow one scrolls rather than squeezing them.
+    QTableView& view = *ui_.changesView;
+    view.resizeColumnsToContents();
+    const int widest = view.fontMetrics().averageCharWidth() * 32;
     for (const int column : {ChangesModel::kBefore, ChangesModel::kAfter}) {
-        header.setSectionResizeMode(column, QHeaderView::Interactive);
-        ui_.changesView->resizeColumnToContents(column);
-        header.resizeSection(column, std::min(header.sectionSize(column), widest));
+        view.setColumnWidth(column, std::min(view.columnWidth(column), widest));
     }
 }
 
